@@ -1,0 +1,125 @@
+#include "app/frontend/App.hpp"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <SDL2/SDL_ttf.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "platform/audio/AudioBackend.hpp"
+#include "platform/audio/MixerAudioBackend.hpp"
+#include "platform/input/SdlInput.hpp"
+#include "platform/log/Log.hpp"
+#include "platform/object/DataDirectory.hpp"
+#include "platform/object/World.hpp"
+#include "platform/render/RenderDevice.hpp"
+#include "platform/render/Renderer.hpp"
+#include "platform/render/SdlSpriteLoader.hpp"
+#include "platform/store/KeyValueStore.hpp"
+#include "platform/ui/Sprites.hpp"
+#include "scenes/SceneRegistry.hpp"
+
+namespace madobe {
+
+namespace {
+
+constexpr int kWidth = 540;
+constexpr int kHeight = 960;
+constexpr double kFrame = 1.0 / 60;
+
+int Fail(const std::string& message) {
+    Log::Error(message);
+    std::fprintf(stderr, "madobe: %s\n", message.c_str());
+    return 1;
+}
+
+// SDL's subsystems for the lifetime of a run
+struct SdlSession {
+    SdlSession() {
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        SDL_Init(0);
+        IMG_Init(IMG_INIT_PNG);
+        TTF_Init();
+    }
+    ~SdlSession() {
+        TTF_Quit();
+        IMG_Quit();
+        SDL_Quit();
+    }
+};
+
+}  // namespace
+
+int App::Run(const Options& options) {
+    if (!options.dataDir.empty()) DataDirectory::Set(options.dataDir);
+    const std::filesystem::path dataDir = DataDirectory::Path();
+    std::error_code ec;
+    std::filesystem::create_directories(dataDir, ec);
+    Log::SetVerbose(options.verbose);
+    Log::OpenFile(dataDir / "madobe.log");
+    Log::Info("madobe " MADOBE_VERSION " starting; data in " + dataDir.string());
+
+    SdlSession sdl;
+    RenderDevice device;
+    std::string error;
+    const bool opened = options.headless ? device.OpenHeadless(kWidth, kHeight, error)
+                                         : device.OpenWindow("madobe", kWidth, kHeight, error);
+    if (!opened) return Fail(error);
+
+    std::shared_ptr<MixerAudioBackend> mixer;
+    if (!options.headless) {
+        mixer = std::make_shared<MixerAudioBackend>();
+        if (mixer->Open(error)) {
+            Audio::Install(mixer);
+        } else {
+            Log::Info(error + "; playing silently");
+            mixer.reset();
+        }
+    }
+    Sprites::Install(std::make_shared<SdlSpriteLoader>());
+
+    int status = 0;
+    {
+        World world;
+        world.SetStore(KeyValueStore::Open(dataDir));
+        if (!world.System<Renderer>().Attach(device, options.font, error)) return Fail(error);
+        SdlInput input(world);
+        RegisterScenes(world);
+        const std::string first = options.scene.empty() ? FirstSceneName() : options.scene;
+        if (!world.LoadScene(first)) return Fail("no scene named \"" + first + "\"");
+
+        Uint64 last = SDL_GetPerformanceCounter();
+        const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
+        for (int frame = 0; options.frames == 0 || frame < options.frames; ++frame) {
+            if (!input.Poll()) break;
+            double dt = kFrame;
+            if (!options.headless) {
+                const Uint64 now = SDL_GetPerformanceCounter();
+                dt = std::min(0.1, (now - last) / ticksPerSecond);
+                last = now;
+            }
+            world.Step(dt);
+            if (options.headless) {
+                // real pace: a frame every 1/60 s, so the game's real-time timers behave
+                const Uint64 now = SDL_GetPerformanceCounter();
+                const double spent = (now - last) / ticksPerSecond;
+                if (spent < kFrame)
+                    std::this_thread::sleep_for(std::chrono::duration<double>(kFrame - spent));
+                last = SDL_GetPerformanceCounter();
+            }
+        }
+        if (!options.screenshot.empty() && !device.SavePng(options.screenshot, error)) status = Fail(error);
+    }
+    Sprites::Install(nullptr);
+    Audio::Install(nullptr);
+    mixer.reset();
+    Log::Info("madobe stopped");
+    Log::CloseFile();
+    return status;
+}
+
+}  // namespace madobe

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace madobe {
+
+// What the command line asked for.
+struct Options {
+    bool headless = false;
+    int frames = 0;  // 0: until the window closes
+    std::string screenshot;
+    std::string dataDir;
+    std::string font;
+    std::string scene;  // start in this scene instead of the first one
+    bool verbose = false;
+    bool help = false;
+    bool version = false;
+
+    // nullopt and a message for an unknown option or a missing or bad value
+    static std::optional<Options> Parse(const std::vector<std::string>& args, std::string& error);
+    static const char* Usage();
+};
+
+}  // namespace madobe

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <SDL2/SDL.h>
+
+namespace madobe {
+
+class World;
+
+// Turns SDL's mouse and touch events into the UI's pointer events (the mouse is the finger)
+// and notices when the player closes the window.
+class SdlInput {
+public:
+    explicit SdlInput(World& world) : world_(world) {}
+    // drains SDL's queue; false once the game should quit
+    bool Poll();
+    void Handle(const SDL_Event& event);
+    bool quitRequested() const { return quit_; }
+
+private:
+    // window coordinates to renderer output pixels (they differ on high-density screens)
+    void ToPixels(SDL_Window* window, float& x, float& y) const;
+
+    World& world_;
+    bool quit_ = false;
+    bool mouseDown_ = false;
+};
+
+}  // namespace madobe

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/object/ObjectId.hpp"
+
+namespace madobe {
+
+class GameObject;
+class Transform;
+class World;
+class Collider2D;
+
+// Base of everything attached to a GameObject. The world calls the hooks in a fixed order:
+// Awake once when the object is first active, OnEnable/OnDisable as activity changes, Start
+// before the first Update, Update every frame, the overlap and visibility calls as they
+// happen, OnDestroy once before the component is freed.
+class Component {
+public:
+    Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+    virtual ~Component() = default;
+
+    GameObject& gameObject() const { return *owner_; }
+    Transform& transform() const;
+    ObjectId objectId() const;
+    std::uint32_t serial() const { return serial_; }
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    // enabled, on an object active in the hierarchy, and not waiting to be destroyed
+    bool isActiveAndEnabled() const;
+    bool destroyPending() const { return destroyPending_; }
+
+protected:
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void OnDisable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void OnBecameInvisible() {}
+    virtual void OnTriggerEnter2D(Collider2D& other) {}
+    virtual void OnTriggerExit2D(Collider2D& other) {}
+    virtual void OnDestroy() {}
+
+private:
+    friend class World;
+    friend class GameObject;
+
+    GameObject* owner_ = nullptr;  // the owner outlives its components
+    std::uint32_t serial_ = 0;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enabledCalled_ = false;
+    bool destroyPending_ = false;
+};
+
+}  // namespace madobe

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/object/ObjectId.hpp"
+#include "platform/object/WorldSystem.hpp"
+
+namespace madobe {
+
+class World;
+class Collider2D;
+
+// Moves dynamic bodies and reports overlap start and end, once per pair, to the components of
+// both objects. An area that is disabled or destroyed ends its overlaps.
+class Physics2D : public WorldSystem {
+public:
+    explicit Physics2D(World& world) : world_(world) {}
+    static Physics2D& Get();
+
+    // canvas units per second squared, downwards
+    float gravity = 1960;
+
+    void OnPhase(FramePhase phase) override;
+    void OnObjectDestroyed(ObjectId id) override;
+    void ColliderDisabled(Collider2D& collider);
+
+    static bool Overlap(const Collider2D& a, const Collider2D& b);
+
+private:
+    struct Key {
+        ObjectId object;
+        std::uint32_t serial;
+        bool operator==(const Key&) const = default;
+    };
+    struct Pair {
+        Key a;
+        Key b;
+    };
+    void Simulate(float dt);
+    void UpdateOverlaps();
+    void EndPair(const Pair& pair);
+    Collider2D* Resolve(const Key& k) const;
+
+    World& world_;
+    std::vector<Pair> pairs_;
+    std::vector<Key> colliders_;  // reused every frame
+};
+
+}  // namespace madobe

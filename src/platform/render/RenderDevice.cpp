@@ -1,0 +1,101 @@
+#include "platform/render/RenderDevice.hpp"
+
+#include <SDL2/SDL_image.h>
+
+#include <system_error>
+
+namespace madobe {
+
+RenderDevice::~RenderDevice() {
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+    if (window_) SDL_DestroyWindow(window_);
+}
+
+bool RenderDevice::OpenWindow(const std::string& title, int width, int height, std::string& error) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = std::string("cannot start video: ") + SDL_GetError();
+        return false;
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) {
+        error = std::string("cannot open a window: ") + SDL_GetError();
+        return false;
+    }
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) {
+        error = std::string("cannot create a renderer: ") + SDL_GetError();
+        return false;
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    return true;
+}
+
+bool RenderDevice::OpenHeadless(int width, int height, std::string& error) {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface_) {
+        error = std::string("cannot create a surface: ") + SDL_GetError();
+        return false;
+    }
+    renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    if (!renderer_) {
+        error = std::string("cannot create a software renderer: ") + SDL_GetError();
+        return false;
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    return true;
+}
+
+void RenderDevice::OutputSize(int& width, int& height) const {
+    if (surface_) {
+        width = surface_->w;
+        height = surface_->h;
+        return;
+    }
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+}
+
+void RenderDevice::Present() {
+    if (window_) SDL_RenderPresent(renderer_);
+}
+
+SDL_Surface* RenderDevice::ReadPixels() const {
+    int w = 0, h = 0;
+    OutputSize(w, h);
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!shot) return nullptr;
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) != 0) {
+        SDL_FreeSurface(shot);
+        return nullptr;
+    }
+    return shot;
+}
+
+bool RenderDevice::SavePng(const std::filesystem::path& file, std::string& error) {
+    SDL_Surface* shot = ReadPixels();
+    if (!shot) {
+        error = std::string("cannot read the frame: ") + SDL_GetError();
+        return false;
+    }
+    std::error_code ec;
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+    const std::filesystem::path partial = file.string() + ".part";
+    const bool ok = IMG_SavePNG(shot, partial.string().c_str()) == 0;
+    SDL_FreeSurface(shot);
+    if (!ok) {
+        error = "cannot write " + file.string() + ": " + IMG_GetError();
+        return false;
+    }
+    std::filesystem::rename(partial, file, ec);
+    if (ec) {
+        error = "cannot write " + file.string() + ": " + ec.message();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace madobe

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <SDL2/SDL.h>
+
+#include <filesystem>
+#include <string>
+
+namespace madobe {
+
+// Where frames are drawn: an SDL window, or a software surface when headless (no display).
+class RenderDevice {
+public:
+    RenderDevice() = default;
+    RenderDevice(const RenderDevice&) = delete;
+    RenderDevice& operator=(const RenderDevice&) = delete;
+    ~RenderDevice();
+
+    bool OpenWindow(const std::string& title, int width, int height, std::string& error);
+    bool OpenHeadless(int width, int height, std::string& error);
+
+    SDL_Renderer* renderer() const { return renderer_; }
+    SDL_Window* window() const { return window_; }
+    bool headless() const { return window_ == nullptr; }
+    // the drawable size in pixels
+    void OutputSize(int& width, int& height) const;
+
+    void Present();
+    // the last drawn frame as a PNG, written whole under a temporary name and then renamed so
+    // a reader never sees half a file
+    bool SavePng(const std::filesystem::path& file, std::string& error);
+    SDL_Surface* ReadPixels() const;
+
+private:
+    SDL_Window* window_ = nullptr;
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+};
+
+}  // namespace madobe

@@ -1,0 +1,359 @@
+#include "platform/render/Renderer.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/log/Log.hpp"
+#include "platform/object/Assets.hpp"
+#include "platform/object/Camera.hpp"
+#include "platform/object/RectTransform.hpp"
+#include "platform/object/ScreenCapture.hpp"
+#include "platform/object/World.hpp"
+#include "platform/render/RenderDevice.hpp"
+#include "platform/render/SurfacePixels.hpp"
+#include "platform/render/TextLayout.hpp"
+#include "platform/ui/Image.hpp"
+#include "platform/ui/Text.hpp"
+
+namespace madobe {
+
+namespace {
+
+SDL_Color ToSdl(Color c) {
+    auto ch = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+    return {ch(c.r), ch(c.g), ch(c.b), ch(c.a)};
+}
+
+// Rasterisation sizes step by a quarter octave, so a scale tween re-rasterises a few times
+// rather than every frame.
+float Bucket(float k) {
+    k = std::clamp(k, 1.0f / 16, 4.0f);
+    return std::pow(2.0f, std::ceil(std::log2(k) * 4 - 1e-4f) / 4);
+}
+
+float ColumnLength(float a, float b) { return std::sqrt(a * a + b * b); }
+
+std::uint64_t Key(ObjectId id) { return (static_cast<std::uint64_t>(id.index) << 32) | id.generation; }
+
+}  // namespace
+
+Renderer& Renderer::Get() { return World::Current().System<Renderer>(); }
+
+Renderer::~Renderer() {
+    for (auto& [key, t] : spriteTextures_) SDL_DestroyTexture(t.texture);
+    for (auto& [key, t] : labelTextures_) SDL_DestroyTexture(t.texture);
+}
+
+bool Renderer::Attach(RenderDevice& device, const std::string& fontPath, std::string& error) {
+    device_ = &device;
+    return fonts_.Open(fontPath.empty() ? FontCache::DefaultPath() : fontPath, error);
+}
+
+void Renderer::OnPhase(FramePhase phase) {
+    if (phase != FramePhase::Render || !device_) return;
+    Draw();
+    std::string error;
+    for (const auto& file : ScreenCapture::Get().TakeRequests()) {
+        if (!device_->SavePng(file, error)) Log::Error(error);
+    }
+}
+
+void Renderer::OnObjectDestroyed(ObjectId id) { visible_.erase(Key(id)); }
+
+void Renderer::Draw() {
+    ++frame_;
+    SDL_Renderer* r = device_->renderer();
+    int w = 0, h = 0;
+    device_->OutputSize(w, h);
+    Camera& camera = Camera::Main();
+    if (camera.windowWidth() != w || camera.windowHeight() != h) camera.SetWindowSize(w, h);
+
+    const SDL_Color bars = ToSdl(kLetterbox);
+    SDL_SetRenderDrawColor(r, bars.r, bars.g, bars.b, 255);
+    SDL_RenderClear(r);
+    const Vec2 origin = camera.viewportOrigin();
+    const Vec2 size = camera.viewportSize();
+    const SDL_Color canvas = ToSdl(kCanvas);
+    SDL_SetRenderDrawColor(r, canvas.r, canvas.g, canvas.b, 255);
+    const SDL_FRect area{origin.x, origin.y, size.x, size.y};
+    SDL_RenderFillRectF(r, &area);
+    // nothing of the canvas spills onto the bars
+    const SDL_Rect clip{static_cast<int>(std::floor(origin.x)), static_cast<int>(std::floor(origin.y)),
+                        static_cast<int>(std::ceil(size.x)), static_cast<int>(std::ceil(size.y))};
+    SDL_RenderSetClipRect(r, &clip);
+
+    world_.VisitObjects([&](GameObject& obj) {
+        if (obj.destroyPending() || !obj.activeInHierarchy()) return;
+        for (const auto& c : obj.components()) {
+            if (!c->enabled() || c->destroyPending()) continue;
+            if (const auto* image = dynamic_cast<const Image*>(c.get())) {
+                DrawImage(*image, obj);
+            } else if (const auto* text = dynamic_cast<const Text*>(c.get())) {
+                DrawText(*text, obj);
+            }
+        }
+    });
+    SDL_RenderSetClipRect(r, nullptr);
+    Evict();
+    device_->Present();
+}
+
+void Renderer::DrawQuads(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices) {
+    indices_.clear();
+    for (int q = 0; q < static_cast<int>(vertices.size()) / 4; ++q) {
+        const int b = q * 4;
+        for (int i : {b, b + 1, b + 2, b, b + 2, b + 3}) indices_.push_back(i);
+    }
+    SDL_RenderGeometry(device_->renderer(), texture, vertices.data(), static_cast<int>(vertices.size()),
+                       indices_.data(), static_cast<int>(indices_.size()));
+}
+
+Renderer::Texture* Renderer::SpriteTexture(const Sprite& sprite, float pixelsPerTexel) {
+    const bool svg = IsSvg(sprite.path);
+    const float k = svg ? Bucket(pixelsPerTexel) : 1.0f;
+    std::string key = sprite.path.empty() ? "mem:" + std::to_string(reinterpret_cast<std::uintptr_t>(&sprite))
+                                          : sprite.path;
+    int tw = sprite.textureWidth;
+    int th = sprite.textureHeight;
+    if (svg) {
+        tw = std::clamp(static_cast<int>(std::lround(sprite.textureWidth * k)), 1, 4096);
+        th = std::clamp(static_cast<int>(std::lround(sprite.textureHeight * k)), 1, 4096);
+        key += "@" + std::to_string(tw) + "x" + std::to_string(th);
+    }
+    if (auto it = spriteTextures_.find(key); it != spriteTextures_.end()) {
+        it->second.lastUsed = frame_;
+        return &it->second;
+    }
+    SDL_Surface* surface = nullptr;
+    if (!sprite.path.empty() && (svg || !sprite.readable())) {
+        surface = LoadSurface(Assets::Path(sprite.path).string(), svg ? tw : 0, svg ? th : 0);
+    }
+    if (!surface && sprite.readable()) {
+        surface = SDL_CreateRGBSurfaceWithFormat(0, sprite.textureWidth, sprite.textureHeight, 32,
+                                                 SDL_PIXELFORMAT_ABGR8888);
+        if (surface) {
+            SDL_LockSurface(surface);
+            const auto& px = sprite.pixels();
+            for (int y = 0; y < sprite.textureHeight; ++y) {
+                std::copy_n(px.data() + static_cast<std::size_t>(y) * sprite.textureWidth * 4,
+                            static_cast<std::size_t>(sprite.textureWidth) * 4,
+                            static_cast<std::uint8_t*>(surface->pixels) +
+                                static_cast<std::size_t>(y) * surface->pitch);
+            }
+            SDL_UnlockSurface(surface);
+        }
+    }
+    if (!surface) return nullptr;
+    Texture t;
+    t.texture = SDL_CreateTextureFromSurface(device_->renderer(), surface);
+    t.width = surface->w;
+    t.height = surface->h;
+    t.lastUsed = frame_;
+    SDL_FreeSurface(surface);
+    if (!t.texture) return nullptr;
+    SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+    ++texturesRasterised_;
+    return &(spriteTextures_[key] = t);
+}
+
+void Renderer::DrawImage(const Image& image, GameObject& obj) {
+    const auto* rt = dynamic_cast<const RectTransform*>(&obj.transform());
+    if (!rt) return;
+    const Color color = image.drawnColor();
+    const Camera& camera = Camera::Main();
+    const Affine m = rt->WorldMatrix();
+    Vec2 lo = rt->rectMin();
+    Vec2 size = rt->size();
+    const Sprite* sprite = image.sprite.get();
+
+    if (sprite && image.preserveAspect && image.type == ImageType::Simple && sprite->rect.width > 0 &&
+        sprite->rect.height > 0 && size.x > 0 && size.y > 0) {
+        const float aspect = sprite->rect.width / sprite->rect.height;
+        if (size.x / size.y > aspect) {
+            const float wNew = size.y * aspect;
+            lo.x += (size.x - wNew) / 2;
+            size.x = wNew;
+        } else {
+            const float hNew = size.x / aspect;
+            lo.y += (size.y - hNew) / 2;
+            size.y = hNew;
+        }
+    }
+    const Vec2 hi = lo + size;
+    auto screen = [&](Vec2 local) { return camera.WorldToScreenPoint(m.Apply(local)); };
+    TrackVisibility(obj, screen(lo), screen(hi));
+    if (color.a <= 0.0f || size.x == 0 || size.y == 0) return;
+    const SDL_Color vc = ToSdl(color);
+    vertices_.clear();
+    auto vertex = [&](Vec2 local, float u, float v) {
+        const Vec2 p = screen(local);
+        vertices_.push_back(SDL_Vertex{{p.x, p.y}, vc, {u, v}});
+    };
+
+    if (!sprite) {
+        for (Vec2 p : {lo, Vec2{hi.x, lo.y}, hi, Vec2{lo.x, hi.y}}) vertex(p, 0, 0);
+        DrawQuads(nullptr, vertices_);
+        return;
+    }
+    const float sx = ColumnLength(m.a, m.b) * camera.scale();
+    const float sy = ColumnLength(m.c, m.d) * camera.scale();
+    const SpriteRect& sr = sprite->rect;
+    float ppt = std::max(sx, sy);  // window pixels per texture pixel when sliced
+    if (image.type == ImageType::Simple && sr.width > 0 && sr.height > 0) {
+        ppt = std::max(size.x * sx / sr.width, size.y * sy / sr.height);
+    }
+    Texture* tex = SpriteTexture(*sprite, ppt);
+    if (!tex || sprite->textureWidth <= 0 || sprite->textureHeight <= 0) return;
+    const float tw = static_cast<float>(sprite->textureWidth);
+    const float th = static_cast<float>(sprite->textureHeight);
+    const float u0 = sr.x / tw, u1 = (sr.x + sr.width) / tw;
+    const float vTop = 1 - (sr.y + sr.height) / th, vBottom = 1 - sr.y / th;
+
+    if (image.type == ImageType::Simple) {
+        vertex(lo, u0, vBottom);
+        vertex({hi.x, lo.y}, u1, vBottom);
+        vertex(hi, u1, vTop);
+        vertex({lo.x, hi.y}, u0, vTop);
+        DrawQuads(tex->texture, vertices_);
+        return;
+    }
+    // nine-slice: borders one canvas unit per texture pixel, shrunk together when the rect is
+    // smaller than the two borders
+    const SpriteBorder& b = sprite->border;
+    const float ppu = sprite->pixelsPerUnit > 0 ? sprite->pixelsPerUnit : 1;
+    float l = b.left / ppu, rgt = b.right / ppu, bot = b.bottom / ppu, top = b.top / ppu;
+    if (l + rgt > size.x && l + rgt > 0) {
+        const float f = size.x / (l + rgt);
+        l *= f;
+        rgt *= f;
+    }
+    if (bot + top > size.y && bot + top > 0) {
+        const float f = size.y / (bot + top);
+        bot *= f;
+        top *= f;
+    }
+    const float xs[4] = {lo.x, lo.x + l, hi.x - rgt, hi.x};
+    const float ys[4] = {lo.y, lo.y + bot, hi.y - top, hi.y};
+    const float us[4] = {u0, u0 + b.left / tw, u1 - b.right / tw, u1};
+    const float vs[4] = {vBottom, vBottom - b.bottom / th, vTop + b.top / th, vTop};
+    for (int j = 0; j < 3; ++j) {
+        for (int i = 0; i < 3; ++i) {
+            if (xs[i + 1] <= xs[i] || ys[j + 1] <= ys[j]) continue;
+            vertex({xs[i], ys[j]}, us[i], vs[j]);
+            vertex({xs[i + 1], ys[j]}, us[i + 1], vs[j]);
+            vertex({xs[i + 1], ys[j + 1]}, us[i + 1], vs[j + 1]);
+            vertex({xs[i], ys[j + 1]}, us[i], vs[j + 1]);
+        }
+    }
+    DrawQuads(tex->texture, vertices_);
+}
+
+void Renderer::DrawText(const Text& text, GameObject& obj) {
+    const auto* rt = dynamic_cast<const RectTransform*>(&obj.transform());
+    if (!rt || text.text.empty()) return;
+    const Color color = text.drawnColor();
+    const Camera& camera = Camera::Main();
+    const Affine m = rt->WorldMatrix();
+    const Vec2 lo = rt->rectMin();
+    const Vec2 size = rt->size();
+    const float scale = std::max(0.01f, ColumnLength(m.c, m.d) * camera.scale());
+    auto screen = [&](Vec2 local) { return camera.WorldToScreenPoint(m.Apply(local)); };
+    TrackVisibility(obj, screen(lo), screen(lo + size));
+    if (color.a <= 0.0f) return;
+
+    const int col = static_cast<int>(text.alignment) % 3;
+    const int row = static_cast<int>(text.alignment) / 3;
+    const TextHAlign align = col == 0 ? TextHAlign::Left : col == 1 ? TextHAlign::Center : TextHAlign::Right;
+    const bool wrap = text.horizontalOverflow == HorizontalOverflow::Wrap;
+    const bool truncate = text.verticalOverflow == VerticalOverflow::Truncate;
+    const float maxWidth = wrap ? size.x * scale : 0;
+    const float maxHeight = truncate ? size.y * scale : 0;
+    const std::string key =
+        text.text + '\x1f' + std::to_string(text.fontSize) + '/' + std::to_string(text.richText) + '/' +
+        std::to_string(col) + '/' + std::to_string(std::lround(maxWidth)) + '/' +
+        std::to_string(std::lround(maxHeight)) + '/' + std::to_string(std::lround(scale * 100)) + '/' +
+        std::to_string(std::lround(text.lineSpacing * 100));
+    Texture* tex = nullptr;
+    if (auto it = labelTextures_.find(key); it != labelTextures_.end()) {
+        tex = &it->second;
+    } else {
+        std::vector<TextPiece> pieces;
+        for (const TextRun& run : text.Runs()) pieces.push_back({run.text, static_cast<float>(run.size)});
+        TextLayout::Result laid =
+            TextLayout::Render(fonts_, pieces, scale, maxWidth, maxHeight, align, text.lineSpacing);
+        if (!laid.surface) return;
+        Texture t;
+        t.texture = SDL_CreateTextureFromSurface(device_->renderer(), laid.surface);
+        t.width = laid.width;
+        t.height = laid.height;
+        SDL_FreeSurface(laid.surface);
+        if (!t.texture) return;
+        SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+        ++labelsRasterised_;
+        tex = &(labelTextures_[key] = t);
+    }
+    tex->lastUsed = frame_;
+    const float bw = tex->width / scale;
+    const float bh = tex->height / scale;
+    float x0 = lo.x;
+    if (col == 1) x0 = lo.x + (size.x - bw) / 2;
+    if (col == 2) x0 = lo.x + size.x - bw;
+    float y1 = lo.y + size.y;  // top of the block
+    if (row == 1) y1 = lo.y + (size.y + bh) / 2;
+    if (row == 2) y1 = lo.y + bh;
+    const SDL_Color vc = ToSdl(color);
+    vertices_.clear();
+    auto vertex = [&](Vec2 local, float u, float v) {
+        const Vec2 p = screen(local);
+        vertices_.push_back(SDL_Vertex{{p.x, p.y}, vc, {u, v}});
+    };
+    vertex({x0, y1 - bh}, 0, 1);
+    vertex({x0 + bw, y1 - bh}, 1, 1);
+    vertex({x0 + bw, y1}, 1, 0);
+    vertex({x0, y1}, 0, 0);
+    DrawQuads(tex->texture, vertices_);
+}
+
+void Renderer::TrackVisibility(GameObject& obj, Vec2 a, Vec2 b) {
+    const Camera& camera = Camera::Main();
+    const float minX = std::min(a.x, b.x), maxX = std::max(a.x, b.x);
+    const float minY = std::min(a.y, b.y), maxY = std::max(a.y, b.y);
+    const bool onScreen =
+        maxX >= 0 && maxY >= 0 && minX <= camera.windowWidth() && minY <= camera.windowHeight();
+    auto [it, inserted] = visible_.try_emplace(Key(obj.id()), onScreen);
+    if (inserted) return;
+    const bool was = it->second;
+    it->second = onScreen;
+    if (was && !onScreen) {
+        const ObjectId id = obj.id();
+        for (std::size_t i = 0; i < obj.components().size(); ++i) {
+            Component* c = obj.components()[i].get();
+            if (c->isActiveAndEnabled()) World::SendBecameInvisible(*c);
+            if (!world_.Resolve(id)) return;
+        }
+    }
+}
+
+// Textures not drawn for a few seconds go, so the caches follow what is on screen.
+void Renderer::Evict() {
+    if (frame_ % 60 != 0) return;
+    auto old = [&](const Texture& t) { return frame_ - t.lastUsed > 300; };
+    for (auto it = spriteTextures_.begin(); it != spriteTextures_.end();) {
+        if (old(it->second)) {
+            SDL_DestroyTexture(it->second.texture);
+            it = spriteTextures_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = labelTextures_.begin(); it != labelTextures_.end();) {
+        if (old(it->second)) {
+            SDL_DestroyTexture(it->second.texture);
+            it = labelTextures_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace madobe

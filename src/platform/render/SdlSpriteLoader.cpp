@@ -1,0 +1,37 @@
+#include "platform/render/SdlSpriteLoader.hpp"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/log/Log.hpp"
+#include "platform/object/Assets.hpp"
+#include "platform/render/SurfacePixels.hpp"
+#include "platform/ui/Sprite.hpp"
+
+namespace madobe {
+
+std::shared_ptr<Sprite> SdlSpriteLoader::Load(const std::string& assetPath) {
+    if (auto it = cache_.find(assetPath); it != cache_.end()) return it->second;
+    const std::string file = Assets::Path(assetPath).string();
+    SDL_Surface* surface = LoadSurface(file, 0, 0);
+    if (!surface) {
+        const std::string message = "cannot load sprite " + file + ": " + IMG_GetError();
+        Log::Error(message);
+        if (exitOnFailure_) {
+            std::fprintf(stderr, "madobe: %s\n", message.c_str());
+            std::exit(1);
+        }
+        return nullptr;
+    }
+    auto sprite = std::make_shared<Sprite>(assetPath, surface->w, surface->h);
+    sprite->SetPixels(SurfaceToRgba(surface));
+    SDL_FreeSurface(surface);
+    cache_[assetPath] = sprite;
+    return sprite;
+}
+
+}  // namespace madobe

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/ui/SpriteLoader.hpp"
+
+namespace madobe {
+
+// Loads sprites from the assets folder: SVG rasterised at its own view box size, PNG as is,
+// pixels kept on the CPU for hit tests. The renderer rasterises SVG again at the size drawn.
+// A sprite that will not load is an authoring fault: the game stops with one message.
+class SdlSpriteLoader : public SpriteLoader {
+public:
+    explicit SdlSpriteLoader(bool exitOnFailure = true) : exitOnFailure_(exitOnFailure) {}
+    std::shared_ptr<Sprite> Load(const std::string& assetPath) override;
+
+private:
+    bool exitOnFailure_;
+    std::map<std::string, std::shared_ptr<Sprite>> cache_;
+};
+
+}  // namespace madobe

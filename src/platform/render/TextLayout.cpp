@@ -1,0 +1,179 @@
+#include "platform/render/TextLayout.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/render/FontCache.hpp"
+
+namespace madobe {
+
+namespace {
+
+struct Glyph {
+    std::string utf8;
+    int px;
+    int advance = 0;
+    bool newline = false;
+};
+
+struct Line {
+    std::vector<Glyph> glyphs;
+    int width = 0;
+};
+
+std::size_t CodepointLength(unsigned char lead) {
+    if (lead < 0x80) return 1;
+    if ((lead >> 5) == 0x6) return 2;
+    if ((lead >> 4) == 0xe) return 3;
+    if ((lead >> 3) == 0x1e) return 4;
+    return 1;  // a stray byte stands alone
+}
+
+// closing marks that must not begin a line
+bool NoLineStart(const std::string& g) {
+    static const char* marks[] = {"。", "、", "」", "』", "）", ")",  "！", "？", "!",
+                                  "?",  ",",  ".",  "ー", "ぁ", "ぃ", "ぅ", "ぇ", "ぉ",
+                                  "っ", "ゃ", "ゅ", "ょ", "ッ", "ャ", "ュ", "ョ", "～"};
+    return std::any_of(std::begin(marks), std::end(marks), [&](const char* m) { return g == m; });
+}
+
+bool IsWordChar(const std::string& g) {
+    return g.size() == 1 && (std::isalnum(static_cast<unsigned char>(g[0])) || g[0] == '\'' || g[0] == '-');
+}
+
+}  // namespace
+
+TextLayout::Result TextLayout::Render(FontCache& fonts, const std::vector<TextPiece>& pieces, float scale,
+                                      float maxWidth, float maxHeight, TextHAlign align, float lineSpacing) {
+    std::vector<Glyph> glyphs;
+    for (const TextPiece& piece : pieces) {
+        const int px = std::max(4, static_cast<int>(std::lround(piece.size * scale)));
+        for (std::size_t i = 0; i < piece.text.size();) {
+            const std::size_t n =
+                std::min(CodepointLength(static_cast<unsigned char>(piece.text[i])), piece.text.size() - i);
+            Glyph g{piece.text.substr(i, n), px};
+            if (g.utf8 == "\n") {
+                g.newline = true;
+            } else if (g.utf8 != "\r") {
+                int w = 0, h = 0;
+                if (TTF_Font* font = fonts.At(px)) TTF_SizeUTF8(font, g.utf8.c_str(), &w, &h);
+                g.advance = w;
+            } else {
+                i += n;
+                continue;
+            }
+            glyphs.push_back(std::move(g));
+            i += n;
+        }
+    }
+
+    std::vector<Line> lines(1);
+    int lastPx = glyphs.empty() ? 16 : glyphs.front().px;
+    for (Glyph& g : glyphs) {
+        Line* line = &lines.back();
+        if (g.newline) {
+            line->glyphs.push_back(g);  // remembers the size for an empty line
+            lines.emplace_back();
+            continue;
+        }
+        if (maxWidth > 0 && !line->glyphs.empty() && line->width + g.advance > maxWidth &&
+            !NoLineStart(g.utf8) && g.utf8 != " ") {
+            Line next;
+            // an English word moves whole to the next line when it can
+            if (IsWordChar(g.utf8)) {
+                auto& v = line->glyphs;
+                auto space = std::find_if(v.rbegin(), v.rend(), [](const Glyph& x) { return x.utf8 == " "; });
+                if (space != v.rend()) {
+                    auto cut = space.base();
+                    next.glyphs.assign(cut, v.end());
+                    v.erase(cut, v.end());
+                    line->width = 0;
+                    for (const Glyph& x : v) line->width += x.advance;
+                    for (const Glyph& x : next.glyphs) next.width += x.advance;
+                }
+            }
+            lines.push_back(std::move(next));
+            line = &lines.back();
+        }
+        line->glyphs.push_back(g);
+        line->width += g.advance;
+        lastPx = g.px;
+    }
+
+    struct Metrics {
+        int ascent = 0;
+        int height = 0;
+    };
+    std::vector<Metrics> metrics;
+    int width = 0;
+    int height = 0;
+    for (const Line& line : lines) {
+        Metrics m;
+        int px = lastPx;
+        for (const Glyph& g : line.glyphs) {
+            TTF_Font* font = fonts.At(g.px);
+            if (!font) continue;
+            m.ascent = std::max(m.ascent, TTF_FontAscent(font));
+            m.height =
+                std::max(m.height, static_cast<int>(std::lround(TTF_FontLineSkip(font) * lineSpacing)));
+            px = g.px;
+        }
+        if (m.height == 0) {
+            if (TTF_Font* font = fonts.At(px)) {
+                m.ascent = TTF_FontAscent(font);
+                m.height = static_cast<int>(std::lround(TTF_FontLineSkip(font) * lineSpacing));
+            }
+        }
+        if (maxHeight > 0 && !metrics.empty() && height + m.height > maxHeight + 0.5f) break;
+        metrics.push_back(m);
+        width = std::max(width, line.width);
+        height += m.height;
+    }
+    lines.resize(metrics.size());
+    Result result;
+    if (width <= 0 || height <= 0) return result;
+
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) return result;
+    // transparent white, so blended glyph edges keep their colour
+    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 255, 255, 255, 0));
+    const SDL_Color white{255, 255, 255, 255};
+    int y = 0;
+    for (std::size_t li = 0; li < lines.size(); ++li) {
+        const Line& line = lines[li];
+        int x = 0;
+        if (align == TextHAlign::Center) x = (width - line.width) / 2;
+        if (align == TextHAlign::Right) x = width - line.width;
+        // render runs of one size together so the font's own spacing is kept
+        for (std::size_t i = 0; i < line.glyphs.size();) {
+            if (line.glyphs[i].newline) {
+                ++i;
+                continue;
+            }
+            const int px = line.glyphs[i].px;
+            std::string run;
+            std::size_t j = i;
+            while (j < line.glyphs.size() && line.glyphs[j].px == px && !line.glyphs[j].newline) {
+                run += line.glyphs[j].utf8;
+                ++j;
+            }
+            i = j;
+            TTF_Font* font = fonts.At(px);
+            if (!font || run.empty()) continue;
+            SDL_Surface* text = TTF_RenderUTF8_Blended(font, run.c_str(), white);
+            if (!text) continue;
+            SDL_SetSurfaceBlendMode(text, SDL_BLENDMODE_BLEND);
+            SDL_Rect dst{x, y + metrics[li].ascent - TTF_FontAscent(font), text->w, text->h};
+            SDL_BlitSurface(text, nullptr, surface, &dst);
+            x += text->w;
+            SDL_FreeSurface(text);
+        }
+        y += metrics[li].height;
+    }
+    result.surface = surface;
+    result.width = width;
+    result.height = height;
+    return result;
+}
+
+}  // namespace madobe

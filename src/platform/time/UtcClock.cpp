@@ -1,0 +1,7 @@
+#include "platform/time/UtcClock.hpp"
+
+namespace madobe {
+
+UtcClock::~UtcClock() = default;
+
+}  // namespace madobe

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace madobe {
+
+class Sprite;
+
+// Turns an asset path into a sprite. The SDL layer installs the real one through Sprites;
+// reporting a sprite that will not load is the loader's job.
+class SpriteLoader {
+public:
+    virtual ~SpriteLoader() = default;
+    virtual std::shared_ptr<Sprite> Load(const std::string& assetPath) = 0;
+};
+
+}  // namespace madobe

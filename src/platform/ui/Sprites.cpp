@@ -1,0 +1,23 @@
+#include "platform/ui/Sprites.hpp"
+
+namespace madobe {
+
+namespace {
+std::shared_ptr<SpriteLoader>& InstalledLoader() {
+    static std::shared_ptr<SpriteLoader> loader;
+    return loader;
+}
+}  // namespace
+
+void Sprites::Install(std::shared_ptr<SpriteLoader> loader) { InstalledLoader() = std::move(loader); }
+
+bool Sprites::HasLoader() { return InstalledLoader() != nullptr; }
+
+std::shared_ptr<Sprite> Sprites::Load(const std::string& assetPath) {
+    // a copy, so a loader that swaps itself out while loading stays alive until it returns
+    const std::shared_ptr<SpriteLoader> loader = InstalledLoader();
+    if (loader) return loader->Load(assetPath);
+    return Sprite::Solid(1, 1, Color::White(), assetPath);
+}
+
+}  // namespace madobe

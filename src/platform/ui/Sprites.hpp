@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/ui/Sprite.hpp"
+#include "platform/ui/SpriteLoader.hpp"
+
+namespace madobe {
+
+// The process-wide way from an asset path to a sprite. Scenes call Load; the front end
+// installs the loader. Main thread only.
+class Sprites {
+public:
+    // nullptr removes the loader
+    static void Install(std::shared_ptr<SpriteLoader> loader);
+    static bool HasLoader();
+    // Without a loader (headless tests) every path gives a fresh 1x1 white readable sprite
+    // carrying the path, so scenes build and hit tests run without any art.
+    static std::shared_ptr<Sprite> Load(const std::string& assetPath);
+};
+
+}  // namespace madobe

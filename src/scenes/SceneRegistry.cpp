@@ -1,0 +1,12 @@
+#include "scenes/SceneRegistry.hpp"
+
+#include "platform/object/World.hpp"
+#include "scenes/ShowcaseScene.hpp"
+
+namespace madobe {
+
+void RegisterScenes(World& world) { world.RegisterScene(ShowcaseScene::kName, ShowcaseScene::Build); }
+
+std::string FirstSceneName() { return ShowcaseScene::kName; }
+
+}  // namespace madobe
