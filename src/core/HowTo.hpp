@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace madobe {
+
+// The how-to pages: row k of the first sheet is page k.
+struct HowTo {
+    struct Param {
+        int id = 0;
+        std::string tit;
+        std::string mess;
+    };
+    struct Sheet {
+        std::string name;
+        std::vector<Param> list;
+    };
+    std::vector<Sheet> sheets;
+};
+
+}  // namespace madobe

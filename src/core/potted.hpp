@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace madobe {
+
+// The pot catalogue: row k of the first sheet is pot number k.
+struct potted {
+    struct Param {
+        int id = 0;
+        std::string name;
+        int buy_money = 0;
+        std::string text;
+    };
+    struct Sheet {
+        std::string name;
+        std::vector<Param> list;
+    };
+    std::vector<Sheet> sheets;
+};
+
+}  // namespace madobe

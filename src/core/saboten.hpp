@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace madobe {
+
+// The cactus catalogue: row k of the first sheet is cactus kind k.
+struct saboten {
+    struct Param {
+        int id = 0;
+        std::string name;
+        int sell_money = 0;  // yen per unit of size
+        int buy_money = 0;   // seed price
+        std::string text;
+        int kobuki = 0;  // love needed before the cactus flowers
+        int soil = 0;    // item slot 0-4 that makes the kind sowable
+        int speed = 0;   // seconds per growth step once the sprout is a cactus
+    };
+    struct Sheet {
+        std::string name;
+        std::vector<Param> list;
+    };
+    std::vector<Sheet> sheets;
+};
+
+}  // namespace madobe
