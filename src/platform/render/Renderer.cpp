@@ -24,14 +24,44 @@ SDL_Color ToSdl(Color c) {
     return {ch(c.r), ch(c.g), ch(c.b), ch(c.a)};
 }
 
-// Rasterisation sizes step by a quarter octave, so a scale tween re-rasterises a few times
-// rather than every frame.
-float Bucket(float k) {
-    k = std::clamp(k, 1.0f / 16, 4.0f);
-    return std::pow(2.0f, std::ceil(std::log2(k) * 4 - 1e-4f) / 4);
+float ColumnLength(float a, float b) { return std::sqrt(a * a + b * b); }
+
+// Whether every pixel is opaque, and the rectangle that holds every pixel that is not fully
+// transparent (blitting only that skips the empty margins of a sprite).
+bool Opaque(SDL_Surface* rgba, SDL_Rect& painted) {
+    bool opaque = true;
+    int minX = rgba->w, minY = rgba->h, maxX = -1, maxY = -1;
+    SDL_LockSurface(rgba);
+    for (int y = 0; y < rgba->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch);
+        for (int x = 0; x < rgba->w; ++x) {
+            const Uint32 a = row[x] >> 24;
+            if (a != 0xff) opaque = false;
+            if (a != 0) {
+                minX = std::min(minX, x);
+                maxX = std::max(maxX, x);
+                minY = std::min(minY, y);
+                maxY = std::max(maxY, y);
+            }
+        }
+    }
+    SDL_UnlockSurface(rgba);
+    painted = maxX < 0 ? SDL_Rect{0, 0, 0, 0} : SDL_Rect{minX, minY, maxX - minX + 1, maxY - minY + 1};
+    return opaque;
 }
 
-float ColumnLength(float a, float b) { return std::sqrt(a * a + b * b); }
+// Textures in the target's own pixel layout blit without a per-pixel conversion, which on the
+// software renderer is the difference between a copy and a slow generic loop.
+SDL_Surface* InTargetFormat(SDL_Surface* surface) {
+    if (surface->format->format == SDL_PIXELFORMAT_ARGB8888) return surface;
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(surface);
+    return converted;
+}
+
+constexpr SDL_Rect kWhole{0, 0, 1 << 20, 1 << 20};
+
+bool OpaqueTexture(SDL_Texture* texture) { return SDL_GetTextureUserData(texture) != nullptr; }
 
 std::uint64_t Key(ObjectId id) { return (static_cast<std::uint64_t>(id.index) << 32) | id.generation; }
 
@@ -62,6 +92,7 @@ void Renderer::OnObjectDestroyed(ObjectId id) { visible_.erase(Key(id)); }
 
 void Renderer::Draw() {
     ++frame_;
+    rasterisedThisFrame_ = 0;
     SDL_Renderer* r = device_->renderer();
     int w = 0, h = 0;
     device_->OutputSize(w, h);
@@ -75,6 +106,8 @@ void Renderer::Draw() {
     const Vec2 size = camera.viewportSize();
     const SDL_Color canvas = ToSdl(kCanvas);
     SDL_SetRenderDrawColor(r, canvas.r, canvas.g, canvas.b, 255);
+    // opaque fills skip the blender, which on the software renderer is several times slower
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
     const SDL_FRect area{origin.x, origin.y, size.x, size.y};
     SDL_RenderFillRectF(r, &area);
     // nothing of the canvas spills onto the bars
@@ -98,31 +131,102 @@ void Renderer::Draw() {
     device_->Present();
 }
 
-void Renderer::DrawQuads(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices) {
+void Renderer::DrawQuads(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices, const SDL_Rect& painted) {
+    SDL_Renderer* r = device_->renderer();
+    if (texture && !vertices.empty()) {
+        // an opaque picture being faded out needs blending after all
+        SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+        SDL_GetTextureBlendMode(texture, &mode);
+        const bool fading = vertices[0].color.a < 255;
+        if (fading && mode == SDL_BLENDMODE_NONE) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        if (!fading && mode == SDL_BLENDMODE_BLEND && OpaqueTexture(texture)) {
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+        }
+    }
+    // Axis-aligned quads go through RenderCopy: on the software renderer that is a scaled blit,
+    // many times faster than rasterising two triangles per quad.
+    bool aligned = true;
+    for (std::size_t q = 0; q + 3 < vertices.size() && aligned; q += 4) {
+        const SDL_Vertex* v = &vertices[q];
+        aligned = v[0].position.y == v[1].position.y && v[1].position.x == v[2].position.x &&
+                  v[2].position.y == v[3].position.y && v[3].position.x == v[0].position.x &&
+                  v[1].position.x > v[0].position.x && v[0].position.y > v[3].position.y &&
+                  v[1].tex_coord.x >= v[0].tex_coord.x && v[0].tex_coord.y >= v[3].tex_coord.y;
+    }
+    if (aligned && !vertices.empty()) {
+        const SDL_Color c = vertices[0].color;
+        if (texture) {
+            int tw = 0, th = 0;
+            SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+            SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+            SDL_SetTextureAlphaMod(texture, c.a);
+            for (std::size_t q = 0; q + 3 < vertices.size(); q += 4) {
+                const SDL_Vertex* v = &vertices[q];
+                const SDL_FRect dst{v[3].position.x, v[3].position.y, v[1].position.x - v[3].position.x,
+                                    v[1].position.y - v[3].position.y};
+                const int sx = static_cast<int>(std::lround(v[3].tex_coord.x * tw));
+                const int sy = static_cast<int>(std::lround(v[3].tex_coord.y * th));
+                const SDL_Rect src{sx, sy, static_cast<int>(std::lround(v[1].tex_coord.x * tw)) - sx,
+                                   static_cast<int>(std::lround(v[1].tex_coord.y * th)) - sy};
+                if (src.w <= 0 || src.h <= 0) continue;
+                // only the painted part of the texture: the rest is transparent anyway
+                SDL_Rect part;
+                if (!SDL_IntersectRect(&src, &painted, &part)) continue;
+                const float fx = dst.w / src.w, fy = dst.h / src.h;
+                const SDL_FRect shown{dst.x + (part.x - src.x) * fx, dst.y + (part.y - src.y) * fy, part.w * fx,
+                                      part.h * fy};
+                SDL_RenderCopyF(r, texture, &part, &shown);
+            }
+        } else {
+            SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
+            SDL_SetRenderDrawBlendMode(r, c.a < 255 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+            for (std::size_t q = 0; q + 3 < vertices.size(); q += 4) {
+                const SDL_Vertex* v = &vertices[q];
+                const SDL_FRect dst{v[3].position.x, v[3].position.y, v[1].position.x - v[3].position.x,
+                                    v[1].position.y - v[3].position.y};
+                SDL_RenderFillRectF(r, &dst);
+            }
+        }
+        return;
+    }
     indices_.clear();
     for (int q = 0; q < static_cast<int>(vertices.size()) / 4; ++q) {
         const int b = q * 4;
         for (int i : {b, b + 1, b + 2, b, b + 2, b + 3}) indices_.push_back(i);
     }
-    SDL_RenderGeometry(device_->renderer(), texture, vertices.data(), static_cast<int>(vertices.size()),
-                       indices_.data(), static_cast<int>(indices_.size()));
+    SDL_RenderGeometry(r, texture, vertices.data(), static_cast<int>(vertices.size()), indices_.data(),
+                       static_cast<int>(indices_.size()));
 }
 
+// SVG sprites are rasterised at exactly the size they are drawn, so a still picture is a plain
+// blit. A size not seen before costs a rasterisation; beyond a few per frame (a scale tween)
+// the nearest size already made stands in, scaled, until the budget allows the exact one.
 Renderer::Texture* Renderer::SpriteTexture(const Sprite& sprite, float pixelsPerTexel) {
     const bool svg = IsSvg(sprite.path);
-    const float k = svg ? Bucket(pixelsPerTexel) : 1.0f;
-    std::string key = sprite.path.empty() ? "mem:" + std::to_string(reinterpret_cast<std::uintptr_t>(&sprite))
-                                          : sprite.path;
+    std::string base = sprite.path.empty() ? "mem:" + std::to_string(reinterpret_cast<std::uintptr_t>(&sprite))
+                                           : sprite.path;
     int tw = sprite.textureWidth;
     int th = sprite.textureHeight;
     if (svg) {
-        tw = std::clamp(static_cast<int>(std::lround(sprite.textureWidth * k)), 1, 4096);
-        th = std::clamp(static_cast<int>(std::lround(sprite.textureHeight * k)), 1, 4096);
-        key += "@" + std::to_string(tw) + "x" + std::to_string(th);
+        const float k = std::clamp(pixelsPerTexel, 1.0f / 64, 4.0f);
+        tw = std::clamp(static_cast<int>(std::ceil(sprite.textureWidth * k - 0.01f)), 1, 4096);
+        th = std::clamp(static_cast<int>(std::ceil(sprite.textureHeight * k - 0.01f)), 1, 4096);
     }
+    const std::string key = base + "@" + std::to_string(tw) + "x" + std::to_string(th);
     if (auto it = spriteTextures_.find(key); it != spriteTextures_.end()) {
         it->second.lastUsed = frame_;
         return &it->second;
+    }
+    if (svg && rasterisedThisFrame_ >= kRasterisePerFrame) {
+        Texture* nearest = nullptr;
+        for (auto it = spriteTextures_.lower_bound(base + "@"); it != spriteTextures_.end(); ++it) {
+            if (it->first.compare(0, base.size() + 1, base + "@") != 0) break;
+            if (!nearest || std::abs(it->second.width - tw) < std::abs(nearest->width - tw)) nearest = &it->second;
+        }
+        if (nearest) {
+            nearest->lastUsed = frame_;
+            return nearest;
+        }
     }
     SDL_Surface* surface = nullptr;
     if (!sprite.path.empty() && (svg || !sprite.readable())) {
@@ -137,22 +241,29 @@ Renderer::Texture* Renderer::SpriteTexture(const Sprite& sprite, float pixelsPer
             for (int y = 0; y < sprite.textureHeight; ++y) {
                 std::copy_n(px.data() + static_cast<std::size_t>(y) * sprite.textureWidth * 4,
                             static_cast<std::size_t>(sprite.textureWidth) * 4,
-                            static_cast<std::uint8_t*>(surface->pixels) +
-                                static_cast<std::size_t>(y) * surface->pitch);
+                            static_cast<std::uint8_t*>(surface->pixels) + static_cast<std::size_t>(y) * surface->pitch);
             }
             SDL_UnlockSurface(surface);
         }
     }
+    if (!surface) return nullptr;
+    surface = InTargetFormat(surface);
     if (!surface) return nullptr;
     Texture t;
     t.texture = SDL_CreateTextureFromSurface(device_->renderer(), surface);
     t.width = surface->w;
     t.height = surface->h;
     t.lastUsed = frame_;
+    const bool opaque = Opaque(surface, t.painted);
     SDL_FreeSurface(surface);
     if (!t.texture) return nullptr;
-    SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+    // an opaque picture (the wall) is copied, not blended
+    SDL_SetTextureBlendMode(t.texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    static int opaqueMark = 1;
+    if (opaque) SDL_SetTextureUserData(t.texture, &opaqueMark);
+    t.opaque = opaque;
     ++texturesRasterised_;
+    ++rasterisedThisFrame_;
     return &(spriteTextures_[key] = t);
 }
 
@@ -192,7 +303,7 @@ void Renderer::DrawImage(const Image& image, GameObject& obj) {
 
     if (!sprite) {
         for (Vec2 p : {lo, Vec2{hi.x, lo.y}, hi, Vec2{lo.x, hi.y}}) vertex(p, 0, 0);
-        DrawQuads(nullptr, vertices_);
+        DrawQuads(nullptr, vertices_, kWhole);
         return;
     }
     const float sx = ColumnLength(m.a, m.b) * camera.scale();
@@ -214,7 +325,7 @@ void Renderer::DrawImage(const Image& image, GameObject& obj) {
         vertex({hi.x, lo.y}, u1, vBottom);
         vertex(hi, u1, vTop);
         vertex({lo.x, hi.y}, u0, vTop);
-        DrawQuads(tex->texture, vertices_);
+        DrawQuads(tex->texture, vertices_, tex->painted);
         return;
     }
     // nine-slice: borders one canvas unit per texture pixel, shrunk together when the rect is
@@ -245,7 +356,7 @@ void Renderer::DrawImage(const Image& image, GameObject& obj) {
             vertex({xs[i], ys[j + 1]}, us[i], vs[j + 1]);
         }
     }
-    DrawQuads(tex->texture, vertices_);
+    DrawQuads(tex->texture, vertices_, tex->painted);
 }
 
 void Renderer::DrawText(const Text& text, GameObject& obj) {
@@ -311,7 +422,7 @@ void Renderer::DrawText(const Text& text, GameObject& obj) {
     vertex({x0 + bw, y1 - bh}, 1, 1);
     vertex({x0 + bw, y1}, 1, 0);
     vertex({x0, y1}, 0, 0);
-    DrawQuads(tex->texture, vertices_);
+    DrawQuads(tex->texture, vertices_, tex->painted);
 }
 
 void Renderer::TrackVisibility(GameObject& obj, Vec2 a, Vec2 b) {

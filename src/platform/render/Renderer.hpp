@@ -50,10 +50,13 @@ private:
         int width = 0;
         int height = 0;
         std::uint64_t lastUsed = 0;
+        bool opaque = false;
+        SDL_Rect painted{0, 0, 1 << 20, 1 << 20};  // the part with any visible pixel
     };
+    static constexpr int kRasterisePerFrame = 3;
     void DrawImage(const Image& image, GameObject& obj);
     void DrawText(const Text& text, GameObject& obj);
-    void DrawQuads(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices);
+    void DrawQuads(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices, const SDL_Rect& painted);
     Texture* SpriteTexture(const Sprite& sprite, float pixelsPerTexel);
     void Evict();
     void TrackVisibility(GameObject& obj, Vec2 lo, Vec2 hi);
@@ -67,6 +70,7 @@ private:
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     std::uint64_t frame_ = 0;
+    int rasterisedThisFrame_ = 0;
     std::size_t texturesRasterised_ = 0;
     std::size_t labelsRasterised_ = 0;
 };

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/object/Vec.hpp"
+
+namespace madobe {
+
+// Where the main screen's pieces sit, in canvas units (origin at the centre, y up).
+namespace GameLayout {
+constexpr Vec2 kPot{0, -230};  // bottom centre of the pot, on the sill
+constexpr Vec2 kPotSize{860, 440};
+constexpr float kPotPivotY = 10.0f / 440;  // the pot's foot is 10 px above its picture's bottom
+constexpr Vec2 kSoil{0, 150};
+constexpr Vec2 kSoilSize{800, 140};
+constexpr Vec2 kSoilArea{0, 160};  // the trigger area that counts as "on the soil"
+constexpr Vec2 kSoilAreaSize{760, 110};
+constexpr Vec2 kCat{372, -178};  // bottom centre, behind the pot's right end
+constexpr float kCatScale = 0.8f;
+constexpr float kPlateY = 880;
+constexpr float kMenuClosedY = 1178;
+constexpr float kMenuOpenY = 743;
+constexpr float kTableClosedX = -840;
+constexpr float kTableOpenX = -143;
+constexpr Vec2 kCanStart{800, 745};
+constexpr Vec2 kDropSpace{128, 70};
+constexpr Vec2 kMenuToggle{436, -846};
+}  // namespace GameLayout
+
+}  // namespace madobe
