@@ -3,8 +3,28 @@
 #include <string>
 #include <vector>
 
+#include <cstdio>
+#include <cstdlib>
+
+#include "core/CatalogueLoader.hpp"
+#include "core/GameManager.hpp"
+#include "cacti/TaneAction.hpp"
+#include "cacti/TaneNode.hpp"
+#include "cacti/Tanemaki.hpp"
+#include "mainscreen/GamePlay.hpp"
+#include "mainscreen/Message.hpp"
+#include "platform/audio/AudioBackend.hpp"
+#include "platform/audio/AudioSource.hpp"
+#include "platform/log/Log.hpp"
+#include "platform/object/Assets.hpp"
+#include "platform/object/Ref.hpp"
 #include "platform/object/World.hpp"
 #include "platform/physics/Collider2D.hpp"
+#include "platform/ui/RectMask.hpp"
+#include "platform/ui/ScrollRect.hpp"
+#include "platform/ui/Sprites.hpp"
+#include "platform/ui/VerticalLayoutGroup.hpp"
+#include "scenes/PlantTemplate.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/EventTrigger.hpp"
 #include "scenes/GameLayout.hpp"
@@ -35,7 +55,51 @@ struct Built {
     std::vector<GameObject*> menuButtons;  // sow, water, pot, shop, howto, share, sound, menu
     GameObject* menuToggle = nullptr;
     GameObject* coins = nullptr;
+    GameObject* sowPanel = nullptr;
+    GameObject* potPanel = nullptr;
+    GameObject* shopPanel = nullptr;
+    GameObject* howtoPanel = nullptr;
 };
+
+std::string SpritePath(const char* group, const char* name, int index) {
+    char buf[96];
+    std::snprintf(buf, sizeof buf, "sprites/%s/%s%02d.svg", group, name, index);
+    return buf;
+}
+
+// A catalogue table that will not load is an authoring fault: the game stops here with the
+// loader's one message, which names the file and the row.
+CatalogueLoader::Tables LoadTables() {
+    CatalogueLoader::Result result = CatalogueLoader(Assets::Path("tables")).Load();
+    if (!result.tables) {
+        Log::Error(result.error);
+        std::fprintf(stderr, "madobe: %s\n", result.error.c_str());
+        std::exit(1);
+    }
+    return std::move(*result.tables);
+}
+
+// pointer enter and exit grow and shrink a button, as every button of the main screen does
+void Hover(GameObject& button) {
+    Ref<GameObject> ref(button);
+    auto& trigger = button.AddComponent<EventTrigger>();
+    trigger.Add(EventTriggerType::PointerEnter, [ref](const PointerEventData&) {
+        GamePlay* play = GamePlay::Instance();
+        if (play && ref) play->OnMaus(*ref.Get());
+    });
+    trigger.Add(EventTriggerType::PointerExit, [ref](const PointerEventData&) {
+        GamePlay* play = GamePlay::Instance();
+        if (play && ref) play->OutMaus(*ref.Get());
+    });
+}
+
+void OnClick(GameObject& obj, std::function<void(GamePlay&)> action) {
+    Button* b = obj.GetComponent<Button>();
+    if (!b) b = &obj.AddComponent<Button>();
+    b->onClick.AddListener([action] {
+        if (GamePlay* play = GamePlay::Instance()) action(*play);
+    });
+}
 
 Button& MakeButton(GameObject& obj) {
     Button& b = obj.AddComponent<Button>();
@@ -61,12 +125,14 @@ void BuildRoom(Built& b) {
     auto& box = area.AddComponent<BoxCollider2D>();
     box.size = kSoilAreaSize;
 
-    b.sill = &SceneKit::Node("sill", b.root, {0, 0}, {1080, 1920});
-
     Image& pot = SceneKit::Picture("pot", b.root, "sprites/pots/pot00.svg", kPot, kPotSize);
     SceneKit::Rect(pot.gameObject()).pivot = {0.5f, kPotPivotY};
     pot.raycastTarget = false;
     b.pot = &pot.gameObject();
+
+    // the plants stand in front of the pot; a new seed appears on the ledge below it, to be
+    // dragged onto the soil
+    b.sill = &SceneKit::Node("sill", b.root, kSill, {10, 10});
 }
 
 void BuildWatering(Built& b) {
@@ -154,9 +220,297 @@ void BuildMenu(Built& b) {
     b.menuToggle = &toggle.gameObject();
 }
 
+// A panel that covers the screen: a veil, a board with a title ribbon, a close button and an
+// inset where the rows go. Later parts fill it; it opens and closes already.
+GameObject& PanelShell(Built& b, const std::string& name, const std::string& title, const char* board,
+                       std::function<void()> onClose = {}) {
+    GameObject& root = SceneKit::Node(name, b.root, {0, 0}, {1080, 1920});
+    Image& veil = SceneKit::Picture("shade", &root.transform(), "sprites/ui/shade.svg", {0, 0}, {1080, 1920});
+    veil.raycastTarget = true;  // the sill behind does not take taps
+    Image& panel = SceneKit::Panel("board", &root.transform(), board, {0, -20}, {980, 1560}, 0);
+    panel.sprite->border = {60, 60, 60, 70};
+    Image& ribbon = SceneKit::Panel("header", &panel.transform(), "sprites/ui/header.svg", {0, 770}, {640, 130}, 0);
+    ribbon.sprite->border = {100, 50, 100, 50};
+    SceneKit::Label("title", &ribbon.transform(), title, 52, {0, 10}, {440, 80}, TextAlignment::MiddleCenter, kPaper);
+    Image& inset = SceneKit::Panel("inset", &panel.transform(), "sprites/ui/inset.svg", {0, -30}, {880, 1300}, 44);
+    // the list scrolls inside the inset: a masked view, its content stacked by a layout
+    GameObject& view = SceneKit::Node("view", &inset.transform(), {0, 0}, {860, 1270});
+    view.AddComponent<Image>().color = {1, 1, 1, 0};  // catches drags between rows
+    view.AddComponent<RectMask>();
+    GameObject& list = SceneKit::Node("list", &view.transform(), {0, 0}, {840, 1260});
+    auto& layout = list.AddComponent<VerticalLayoutGroup>();
+    layout.spacing = 10;
+    layout.paddingTop = 10;
+    layout.paddingBottom = 10;
+    view.AddComponent<ScrollRect>().content = SceneKit::Rect(list);
+    Image& close = SceneKit::Picture("close", &panel.transform(), "sprites/ui/close.svg", {440, 730});
+    Ref<GameObject> rootRef(root);
+    if (!onClose) {
+        onClose = [rootRef] {
+            if (GamePlay* play = GamePlay::Instance()) play->SE(2);
+            if (GameObject* r = rootRef.Get()) r->SetActive(false);
+        };
+    }
+    close.gameObject().AddComponent<Button>().onClick.AddListener(onClose);
+    root.SetActive(false);
+    return root;
+}
+
+// Until the page viewer comes, the how-to panel shows its first page.
+void FillHowto(GameObject& panel, const HowTo& how) {
+    GameObject* list = panel.Find("board/inset/view/list");
+    if (!list || how.sheets.empty() || how.sheets[0].list.empty()) return;
+    const HowTo::Param& page = how.sheets[0].list[0];
+    if (auto* layout = list->GetComponent<VerticalLayoutGroup>()) World::Current().Destroy(*layout);
+    Transform* t = &list->transform();
+    Image& frame = SceneKit::Panel("page_frame", t, "sprites/ui/page_frame.svg", {0, 330}, {800, 520}, 0);
+    frame.sprite->border = {60, 60, 60, 70};
+    SceneKit::Picture("page", &frame.transform(), "sprites/howto/howto0.svg", {0, 4}, {704, 426});
+    SceneKit::Label("tit", t, page.tit, 56, {0, -10}, {800, 90});
+    SceneKit::Label("mess", t, page.mess, 38, {0, -330}, {800, 520}, TextAlignment::UpperCenter);
+}
+
+void BuildPanels(Built& b) {
+    b.sowPanel = &PanelShell(b, "tanemaki", "たねまき", "sprites/ui/board_sage.svg", [] {
+        if (Tanemaki* t = Tanemaki::Instance()) t->Toziru();
+    });
+    b.potPanel = &PanelShell(b, "potted", "はちえらび", "sprites/ui/board.svg");
+    b.shopPanel = &PanelShell(b, "shop", "ショップ", "sprites/ui/board.svg");
+    b.howtoPanel = &PanelShell(b, "howto", "あそびかた", "sprites/ui/board.svg");
+}
+
+// The message dialog: a veil and the board with its title, body, close control and the two
+// answer buttons.
+Message& BuildDialog(Built& b) {
+    GameObject& holder = SceneKit::Node("Message", b.root, {0, 0}, {10, 10});
+    Message& message = holder.AddComponent<Message>();
+    GameObject& all = SceneKit::Node("all", b.root, {0, 0}, {1080, 1920});
+    Image& veil = SceneKit::Picture("shade", &all.transform(), "sprites/ui/shade.svg", {0, 0}, {1080, 1920});
+    veil.raycastTarget = true;
+    Image& board = SceneKit::Panel("boad", &all.transform(), "sprites/ui/dialog.svg", {0, 0}, {900, 640}, 0);
+    board.sprite->border = {84, 160, 84, 80};
+    Transform* bt = &board.transform();
+    Text& title = SceneKit::Label("tittole", bt, "", 50, {0, 230}, {720, 90});
+    Text& body = SceneKit::Label("text", bt, "", 38, {0, 40}, {760, 280});
+    Image& close = SceneKit::Picture("close", bt, "sprites/ui/close.svg", {400, 280});
+    close.gameObject().AddComponent<Button>().onClick.AddListener([] {
+        if (Message* m = Message::Instance()) m->Toziru();
+    });
+    auto answer = [&](const char* name, const char* sprite, float x, const char* arg) -> Text& {
+        Image& img = SceneKit::Panel(name, bt, sprite, {x, -210}, {330, 120}, 0);
+        img.sprite->border = {50, 46, 50, 56};
+        Text& label = SceneKit::Label("label", &img.transform(), "", 42, {0, 6}, {290, 90}, TextAlignment::MiddleCenter,
+                                      kPaper);
+        const std::string a = arg;
+        img.gameObject().AddComponent<Button>().onClick.AddListener([a] {
+            if (Message* m = Message::Instance()) m->SelectAnther(a);
+        });
+        return label;
+    };
+    Text& txtA = answer("selectA", "sprites/ui/button.svg", -185, "A");
+    Text& txtB = answer("selectB", "sprites/ui/button_wood.svg", 185, "B");
+    txtB.color = kCocoa;
+    message.tittole = title;
+    message.text = body;
+    message.all = all;
+    message.boad = board.gameObject();
+    message.selectA = txtA.transform().parent()->gameObject();
+    message.selectB = txtB.transform().parent()->gameObject();
+    message.txtA = txtA;
+    message.txtB = txtB;
+    return message;
+}
+
+Prefab Coin(const char* name, const char* sprite) {
+    const std::string path = sprite;
+    return Prefab{name, [path](GameObject& root) {
+                      Image& img = root.AddComponent<Image>();
+                      img.SetSprite(Sprites::Load(path));
+                      img.SetNativeSize();
+                      img.raycastTarget = false;
+                  }};
+}
+
+std::vector<std::shared_ptr<Sprite>> Kinds(const char* suffix) {
+    std::vector<std::shared_ptr<Sprite>> out;
+    for (int i = 0; i < GameManager::SABOTEN_MAX; ++i) {
+        char path[64];
+        std::snprintf(path, sizeof path, "sprites/cacti/kind%02d%s.svg", i, suffix);
+        out.push_back(Sprites::Load(path));
+    }
+    return out;
+}
+
+// one row of the sowing list: the kind's picture, name, seed price and description
+Prefab SowRow() {
+    auto pict = std::make_shared<std::vector<std::shared_ptr<Sprite>>>(Kinds(""));
+    return Prefab{"node", [pict](GameObject& root) {
+                      auto& rect = SceneKit::Rect(root);
+                      rect.sizeDelta = {820, 200};
+                      Image& card = root.AddComponent<Image>();
+                      card.SetSprite(Sprites::Load("sprites/ui/row.svg"));
+                      card.sprite->border = {44, 40, 44, 48};
+                      card.type = ImageType::Sliced;
+                      Transform* t = &root.transform();
+                      SceneKit::Picture("well", t, "sprites/ui/well.svg", {-318, 4}, {160, 160}).raycastTarget = false;
+                      Image& img = SceneKit::Picture("img", t, "sprites/cacti/kind00.svg", {-318, 6}, {112, 140});
+                      img.preserveAspect = true;
+                      img.raycastTarget = false;
+                      Text& names = SceneKit::Label("names", t, "", 44, {90, 50}, {560, 60}, TextAlignment::MiddleLeft);
+                      SceneKit::Picture("coin", t, "sprites/ui/glyph_coin.svg", {286, 50}, {48, 48}).raycastTarget = false;
+                      Text& count = SceneKit::Label("count", t, "", 40, {346, 50}, {120, 60}, TextAlignment::MiddleRight);
+                      Text& text = SceneKit::Label("text", t, "", 30, {90, -38}, {560, 100}, TextAlignment::UpperLeft,
+                                                   Color::Hex("#6b5848"));
+                      TaneNode& node = root.AddComponent<TaneNode>();
+                      node.img = img;
+                      node.pict = *pict;
+                      node.names = names;
+                      node.count = count;
+                      node.text = text;
+                      Ref<TaneNode> nodeRef(node);
+                      root.AddComponent<Button>().onClick.AddListener([nodeRef] {
+                          if (TaneNode* n = nodeRef.Get()) n->Select();
+                      });
+                  }};
+}
+
+void BuildSowing(Built& b) {
+    GameObject& holder = SceneKit::Node("Tanemaki", b.root, {0, 0}, {10, 10});
+    Tanemaki& sowing = holder.AddComponent<Tanemaki>();
+    sowing.tanemaki = *b.sowPanel;
+    sowing.tane = PlantTemplate::Make();
+    sowing.SabotenPlice = *b.sill;
+    sowing.node = SowRow();
+    sowing.space = *b.sowPanel->Find("board/inset/view/list");
+}
+
+// the cactus panel: picture, name, size and price, browse arrows, sell or flower item, close
+void BuildActionPanel(Built& b) {
+    GameObject& holder = SceneKit::Node("TaneAction", b.root, {0, 0}, {10, 10});
+    TaneAction& action = holder.AddComponent<TaneAction>();
+    Image& board = SceneKit::Panel("menu", b.root, "sprites/ui/board.svg", {0, -600}, {1040, 600}, 0);
+    board.sprite->border = {60, 60, 60, 70};
+    Transform* t = &board.transform();
+    Image& ribbon = SceneKit::Panel("header", t, "sprites/ui/header.svg", {0, 290}, {620, 130}, 0);
+    ribbon.sprite->border = {100, 50, 100, 50};
+    Text& names = SceneKit::Label("names", &ribbon.transform(), "", 46, {0, 10}, {460, 80}, TextAlignment::MiddleCenter, kPaper);
+    SceneKit::Picture("well", t, "sprites/ui/well.svg", {-300, -20}, {300, 300}).raycastTarget = false;
+    Image& img = SceneKit::Picture("img", t, "sprites/cacti/kind00.svg", {-300, -16}, {200, 240});
+    img.preserveAspect = true;
+    img.raycastTarget = false;
+    Image& forward = SceneKit::Picture("forward", t, "sprites/ui/arrow_left.svg", {-472, -20});
+    Image& next = SceneKit::Picture("next", t, "sprites/ui/arrow_right.svg", {-128, -20});
+    SceneKit::Picture("size_glyph", t, "sprites/ui/glyph_cactus.svg", {20, 120}, {64, 64}).raycastTarget = false;
+    Text& miri = SceneKit::Label("miri", t, "", 42, {250, 120}, {400, 70}, TextAlignment::MiddleLeft);
+    SceneKit::Picture("price_glyph", t, "sprites/ui/glyph_coin.svg", {20, 30}, {64, 64}).raycastTarget = false;
+    Text& sells = SceneKit::Label("sells", t, "", 42, {250, 30}, {400, 70}, TextAlignment::MiddleLeft);
+    auto wide = [&](const char* name, const char* label, Vec2 at) -> GameObject& {
+        Image& img2 = SceneKit::Panel(name, t, "sprites/ui/button_coral.svg", at, {400, 130}, 0);
+        img2.sprite->border = {50, 46, 50, 56};
+        SceneKit::Label("label", &img2.transform(), label, 44, {0, 6}, {360, 90}, TextAlignment::MiddleCenter, kPaper);
+        return img2.gameObject();
+    };
+    GameObject& uru = wide("uru", "うる", {210, -150});
+    GameObject& sakusaku = wide("sakusaku", "さくさくフラワー", {210, -150});
+    Image& close = SceneKit::Picture("close", t, "sprites/ui/close.svg", {470, 250});
+    action.menu = board.gameObject();
+    action.next = next.gameObject();
+    action.forward = forward.gameObject();
+    action.sakusaku = sakusaku;
+    action.uru = uru;
+    action.img = img;
+    action.sabo = Kinds("");
+    action.sabo_ = Kinds("_rare");
+    action.names = names;
+    action.miri = miri;
+    action.sells = sells;
+    auto bind = [](GameObject& obj, std::function<void(TaneAction&)> f) {
+        obj.AddComponent<Button>().onClick.AddListener([f] {
+            if (TaneAction* a = TaneAction::Instance()) f(*a);
+        });
+    };
+    bind(next.gameObject(), [](TaneAction& a) { a.Next(1); });
+    bind(forward.gameObject(), [](TaneAction& a) { a.Next(-1); });
+    bind(uru, [](TaneAction& a) { a.Sell(); });
+    bind(sakusaku, [](TaneAction& a) { a.SakusakuFlower(); });
+    bind(close.gameObject(), [](TaneAction& a) { a.Toziru(); });
+    sakusaku.SetActive(false);
+    board.gameObject().SetActive(false);
+}
+
+void BuildControllers(Built& b, CatalogueLoader::Tables tables) {
+    GameObject& managerObj = SceneKit::Node("GameManager", b.root, {0, 0}, {10, 10});
+    auto& bgm = managerObj.AddComponent<AudioSource>();
+    bgm.clip = Audio::Load("sounds/bgm_sill.wav");
+    bgm.loop = true;
+    bgm.playOnAwake = true;
+    GameManager& manager = managerObj.AddComponent<GameManager>();
+    manager.pot = b.pot->GetComponent<Image>();
+    for (int i = 0; i < 39; ++i) manager.pots.push_back(Sprites::Load(SpritePath("pots", "pot", i)));
+    for (int i = 0; i < 21; ++i) manager.shop.push_back(Sprites::Load(SpritePath("items", "item", i)));
+    for (int i = 0; i < 9; ++i) {
+        manager.sandPict.push_back(Sprites::Load("sprites/soils/soil" + std::to_string(i) + ".svg"));
+    }
+    manager.SoilPict = b.soil->GetComponent<Image>();
+    manager.cat = *b.cat;
+    manager.SabotenData = std::make_shared<const saboten>(std::move(tables.SabotenData));
+    manager.PottedNode = std::make_shared<const potted>(std::move(tables.PottedNode));
+    manager.ShopData = std::make_shared<const shop>(std::move(tables.ShopData));
+
+    GameObject& playObj = SceneKit::Node("GamePlay", b.root, {0, 0}, {10, 10});
+    playObj.AddComponent<AudioSource>();
+    GamePlay& play = playObj.AddComponent<GamePlay>();
+    play.tanemaki = *b.sowPanel;
+    play.potted = *b.potPanel;
+    play.shop = *b.shopPanel;
+    play.howto = *b.howtoPanel;
+    for (GameObject* t : b.tables) play.table.emplace_back(&SceneKit::Rect(*t));
+    play.space = *b.drops;
+    for (int i = 0; i <= 10; ++i) {
+        char clip[32];
+        std::snprintf(clip, sizeof clip, "sounds/se%02d.wav", i);
+        play.se.push_back(Audio::Load(clip));
+    }
+    play.menuboad = *b.menu;
+    play.zyouro = *b.can;
+    play.mizu = Prefab{"mizu", [](GameObject& root) {
+                           Image& img = root.AddComponent<Image>();
+                           img.SetSprite(Sprites::Load("sprites/room/drop.svg"));
+                           img.SetNativeSize();
+                           img.raycastTarget = false;
+                       }};
+    play.CountText = b.countText->GetComponent<Text>();
+    play.WaterText = b.waterText->GetComponent<Text>();
+    play.MoneyText = b.moneyText->GetComponent<Text>();
+    play.coin_space = *b.coins;
+    play.coin_1 = Coin("coin_1", "sprites/coins/coin1.svg");
+    play.coin_10 = Coin("coin_10", "sprites/coins/coin10.svg");
+}
+
+void BindButtons(Built& b) {
+    const std::function<void(GamePlay&)> actions[] = {
+        [](GamePlay& p) { p.TanemakiSelect(); }, [](GamePlay& p) { p.Water(); },
+        [](GamePlay& p) { p.PottedSelect(); },   [](GamePlay& p) { p.ShopSelect(); },
+        [](GamePlay& p) { p.SodatekataSelect(); }, [](GamePlay& p) { p.Share(); },
+        [](GamePlay& p) { p.Vol(); },            [](GamePlay& p) { p.MenuOpen(); },
+    };
+    for (std::size_t i = 0; i < b.menuButtons.size(); ++i) {
+        OnClick(*b.menuButtons[i], actions[i]);
+        Hover(*b.menuButtons[i]);
+    }
+    OnClick(*b.menuToggle, [](GamePlay& p) { p.MenuOpen(); });
+    Hover(*b.menuToggle);
+    for (std::size_t i = 0; i < b.tables.size(); ++i) {
+        GameObject* tab = b.tables[i]->Find("tab");
+        const int index = static_cast<int>(i);
+        OnClick(*tab, [index](GamePlay& p) { p.StateTable(index); });
+    }
+}
+
 }  // namespace
 
 void GameScene::Build(World& world) {
+    (void)world;
     Built b;
     GameObject& canvas = SceneKit::Node("Canvas", nullptr, {0, 0}, {1080, 1920});
     b.root = &canvas.transform();
@@ -165,10 +519,15 @@ void GameScene::Build(World& world) {
     BuildPlates(b);
     BuildTables(b);
     BuildMenu(b);
+    BuildPanels(b);
+    BuildSowing(b);
+    BuildActionPanel(b);
     b.coins = &SceneKit::Node("coin_space", b.root, {0, 0}, {10, 10});
-    (void)world;
-    (void)kCocoa;
-    (void)kPaper;
+    BuildDialog(b);
+    CatalogueLoader::Tables tables = LoadTables();
+    FillHowto(*b.howtoPanel, tables.how);
+    BuildControllers(b, std::move(tables));
+    BindButtons(b);
 }
 
 }  // namespace madobe

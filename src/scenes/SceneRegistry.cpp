@@ -11,6 +11,6 @@ void RegisterScenes(World& world) {
     world.RegisterScene(GameScene::kName, GameScene::Build);
 }
 
-std::string FirstSceneName() { return ShowcaseScene::kName; }
+std::string FirstSceneName() { return GameScene::kName; }
 
 }  // namespace madobe

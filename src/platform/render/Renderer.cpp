@@ -13,6 +13,7 @@
 #include "platform/render/SurfacePixels.hpp"
 #include "platform/render/TextLayout.hpp"
 #include "platform/ui/Image.hpp"
+#include "platform/ui/RectMask.hpp"
 #include "platform/ui/Text.hpp"
 
 namespace madobe {
@@ -115,20 +116,41 @@ void Renderer::Draw() {
                         static_cast<int>(std::ceil(size.x)), static_cast<int>(std::ceil(size.y))};
     SDL_RenderSetClipRect(r, &clip);
 
-    world_.VisitObjects([&](GameObject& obj) {
-        if (obj.destroyPending() || !obj.activeInHierarchy()) return;
-        for (const auto& c : obj.components()) {
-            if (!c->enabled() || c->destroyPending()) continue;
-            if (const auto* image = dynamic_cast<const Image*>(c.get())) {
-                DrawImage(*image, obj);
-            } else if (const auto* text = dynamic_cast<const Text*>(c.get())) {
-                DrawText(*text, obj);
-            }
-        }
-    });
+    for (GameObject* root : world_.Roots()) DrawTree(*root, clip);
     SDL_RenderSetClipRect(r, nullptr);
     Evict();
     device_->Present();
+}
+
+// Depth first in sibling order; a RectMask narrows the clip for everything below it.
+void Renderer::DrawTree(GameObject& obj, const SDL_Rect& clip) {
+    if (obj.destroyPending() || !obj.activeSelf()) return;
+    for (const auto& c : obj.components()) {
+        if (!c->enabled() || c->destroyPending()) continue;
+        if (const auto* image = dynamic_cast<const Image*>(c.get())) {
+            DrawImage(*image, obj);
+        } else if (const auto* text = dynamic_cast<const Text*>(c.get())) {
+            DrawText(*text, obj);
+        }
+    }
+    SDL_Rect inner = clip;
+    const RectMask* mask = obj.GetComponent<RectMask>();
+    const auto* rt = dynamic_cast<const RectTransform*>(&obj.transform());
+    if (mask && mask->enabled() && rt) {
+        const Affine m = rt->WorldMatrix();
+        const Camera& camera = Camera::Main();
+        const Vec2 a = camera.WorldToScreenPoint(m.Apply(rt->rectMin()));
+        const Vec2 b = camera.WorldToScreenPoint(m.Apply(rt->rectMin() + rt->size()));
+        const SDL_Rect box{static_cast<int>(std::floor(std::min(a.x, b.x))), static_cast<int>(std::floor(std::min(a.y, b.y))),
+                           static_cast<int>(std::ceil(std::abs(b.x - a.x))), static_cast<int>(std::ceil(std::abs(b.y - a.y)))};
+        if (!SDL_IntersectRect(&clip, &box, &inner)) return;
+        SDL_RenderSetClipRect(device_->renderer(), &inner);
+    }
+    const Transform& t = obj.transform();
+    for (std::size_t i = 0; i < t.childCount(); ++i) {
+        if (Transform* child = t.GetChild(i)) DrawTree(child->gameObject(), inner);
+    }
+    if (mask && mask->enabled() && rt) SDL_RenderSetClipRect(device_->renderer(), &clip);
 }
 
 void Renderer::DrawQuads(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices, const SDL_Rect& painted) {

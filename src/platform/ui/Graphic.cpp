@@ -1,5 +1,7 @@
 #include "platform/ui/Graphic.hpp"
 
+#include "platform/ui/RectMask.hpp"
+
 #include <cstdint>
 #include <vector>
 
@@ -20,6 +22,13 @@ RectTransform* Graphic::rectTransform() const { return dynamic_cast<RectTransfor
 bool Graphic::Raycast(Vec2 screenPoint, const Camera& eventCamera) {
     const RectTransform* rect = rectTransform();
     if (!rect || !RectangleContainsScreenPoint(*rect, screenPoint, eventCamera)) return false;
+    // a masking ancestor hides, and so shields, what lies outside its rect
+    for (Transform* p = rect->parent(); p; p = p->parent()) {
+        const auto* maskRect = dynamic_cast<const RectTransform*>(p);
+        const RectMask* mask = p->gameObject().GetComponent<RectMask>();
+        if (maskRect && mask && mask->enabled() && !RectangleContainsScreenPoint(*maskRect, screenPoint, eventCamera))
+            return false;
+    }
 
     // A filter may remove itself (or add components) while it answers, so walk a list of
     // serials and look each one up again instead of iterating the live component list.

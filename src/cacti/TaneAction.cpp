@@ -1,0 +1,266 @@
+#include "cacti/TaneAction.hpp"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "cacti/Tane.hpp"
+#include "cacti/Tanemaki.hpp"
+#include "core/GameManager.hpp"
+#include "mainscreen/GamePlay.hpp"
+#include "mainscreen/Message.hpp"
+#include "platform/log/Log.hpp"
+#include "platform/tween/TweenService.hpp"
+
+namespace madobe {
+
+namespace {
+
+constexpr float kCompletion = 0.9f;  // the sale or removal takes effect once the cactus is gone
+
+void SE(int n) {
+    if (GamePlay* play = GamePlay::Instance()) play->SE(n);
+}
+
+void SetActive(const Ref<GameObject>& object, bool active) {
+    if (GameObject* obj = object.Get()) obj->SetActive(active);
+}
+
+void SetText(const Ref<Text>& label, std::string text) {
+    if (Text* t = label.Get()) t->text = std::move(text);
+}
+
+const saboten::Param* Row(const GameManager& gm, int kind) {
+    if (!gm.SabotenData || gm.SabotenData->sheets.empty()) return nullptr;
+    const auto& list = gm.SabotenData->sheets[0].list;
+    if (kind < 0 || kind >= static_cast<int>(list.size())) return nullptr;
+    return &list[static_cast<std::size_t>(kind)];
+}
+
+// size times the kind's price, truncated toward zero; rare cacti fetch ten times that
+int Price(float size, int sellMoney, bool rare) {
+    const int price = static_cast<int>(size * static_cast<float>(sellMoney));
+    return rare ? price * 10 : price;
+}
+
+std::string OneDecimal(float value) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.1f", static_cast<double>(value));
+    return buffer;
+}
+
+bool Listed(const Tanemaki& tanemaki, const GameObject& plant) {
+    return std::any_of(tanemaki.PlantList.begin(), tanemaki.PlantList.end(),
+                       [&](const Ref<GameObject>& p) { return p.objectId() == plant.id(); });
+}
+
+void AlphaAll(const Tanemaki& tanemaki, const GameObject* selected, float others) {
+    for (const Ref<GameObject>& p : tanemaki.PlantList) {
+        GameObject* plant = p.Get();
+        Tane* tane = plant ? plant->GetComponent<Tane>() : nullptr;
+        if (tane) tane->Alpha(plant == selected ? 1.0f : others);
+    }
+}
+
+}  // namespace
+
+void TaneAction::Sabotap(GameObject& plant) {
+    SetActive(sakusaku, false);
+    SetActive(uru, true);
+    Tane* tane = plant.GetComponent<Tane>();
+    GameManager* gm = GameManager::Instance();
+    Tanemaki* tanemaki = Tanemaki::Instance();
+    if (!tane || !gm || !tanemaki) return;
+    if (tane->kareta) {
+        Dell(plant);
+        return;
+    }
+    SE(2);
+    SetActive(menu, true);
+
+    int grown = 0;
+    for (int slot = 0; slot < 10; ++slot) grown += gm->TaneKind[slot] > 5 ? 1 : 0;
+    SetActive(next, grown != 1);
+    SetActive(forward, grown != 1);
+
+    const saboten::Param* row = Row(*gm, tane->TanePict);
+    const std::string name = row ? row->name : std::string();
+    const auto& pictures = tane->rea ? sabo_ : sabo;
+    if (Image* picture = img.Get();
+        picture && tane->TanePict >= 0 && tane->TanePict < static_cast<int>(pictures.size()))
+        picture->sprite = pictures[static_cast<std::size_t>(tane->TanePict)];
+    SetText(names, tane->rea ? name + "(レア)" : name);
+
+    const float size = gm->TaneSizeNow[tane->number];
+    SetText(miri, "サイズ：" + OneDecimal(size) + "ｃｍ");
+    sell_money = Price(size, row ? row->sell_money : 0, tane->rea);
+    SetText(sells, "売却価格：" + std::to_string(sell_money) + "円");
+
+    sellObj = Ref<GameObject>(plant);
+    AlphaAll(*tanemaki, &plant, 0.3f);
+
+    if (gm->Item[9] == 1) {
+        SetActive(sakusaku, true);
+        SetActive(uru, false);
+    }
+}
+
+void TaneAction::Next(int i) {
+    SE(2);
+    GameObject* current = sellObj.Get();
+    Tane* tane = current ? current->GetComponent<Tane>() : nullptr;
+    GameManager* gm = GameManager::Instance();
+    Tanemaki* tanemaki = Tanemaki::Instance();
+    if (!tane || !gm || !tanemaki) return;
+
+    // once every slot has been looked at there is nothing to browse to: the panel stays
+    int n = tane->number;
+    bool found = false;
+    for (int visited = 0; visited < 10 && !found; ++visited) {
+        n = ((n + i) % 10 + 10) % 10;
+        found = gm->TaneKind[n] >= 7;
+    }
+    if (!found) return;
+    for (const Ref<GameObject>& p : tanemaki->PlantList) {
+        GameObject* plant = p.Get();
+        Tane* t = plant ? plant->GetComponent<Tane>() : nullptr;
+        if (t && t->number == n) {
+            Sabotap(*plant);
+            return;
+        }
+    }
+}
+
+void TaneAction::Sell() {
+    GameObject* plant = sellObj.Get();
+    Tane* tane = plant ? plant->GetComponent<Tane>() : nullptr;
+    Tanemaki* tanemaki = Tanemaki::Instance();
+    // a cactus already on its way out is not sold twice
+    if (!tane || !tanemaki || !Listed(*tanemaki, *plant)) return;
+    const int slot = tane->number;
+    const int price = sell_money;
+    Log::Info(std::to_string(slot) + "番のサボテンを売却");
+
+    sell = true;
+    SetActive(menu, false);
+    SE(7);
+    number = slot;
+    Vanish(*plant, 300, kCompletion);
+
+    Ref<TaneAction> self(this);
+    TweenService::Get().DelayedCall(
+        kCompletion,
+        [self, slot, price] {
+            TaneAction* action = self.Get();
+            if (!action) return;
+            action->ClearSlot(slot);
+            if (GamePlay* play = GamePlay::Instance()) play->Money(price);
+            if (GameManager* gm = GameManager::Instance()) gm->AllSave();
+            action->sell = false;
+            if (GamePlay* play = GamePlay::Instance()) play->PrintText();
+        },
+        objectId());
+
+    AlphaAll(*tanemaki, nullptr, 1.0f);
+}
+
+void TaneAction::Dell(GameObject& plant) {
+    Tane* tane = plant.GetComponent<Tane>();
+    Tanemaki* tanemaki = Tanemaki::Instance();
+    if (!tane || !tanemaki || !Listed(*tanemaki, plant)) return;
+    const int slot = tane->number;
+
+    sell = true;
+    SetActive(menu, false);
+    SE(7);
+    number = slot;
+    Vanish(plant, 100, 0.8f);
+
+    Ref<TaneAction> self(this);
+    TweenService::Get().DelayedCall(
+        kCompletion,
+        [self, slot] {
+            TaneAction* action = self.Get();
+            if (!action) return;
+            action->ClearSlot(slot);
+            if (GameManager* gm = GameManager::Instance()) gm->AllSave();
+            action->sell = false;
+        },
+        objectId());
+}
+
+void TaneAction::SakusakuFlower() {
+    SE(2);
+    GameObject* plant = sellObj.Get();
+    Tane* tane = plant ? plant->GetComponent<Tane>() : nullptr;
+    GameManager* gm = GameManager::Instance();
+    if (!tane || !gm) return;
+    tane->love = 100;
+    gm->Love[tane->number] = 100;
+    tane->Grow();
+    gm->Item[9] = 0;
+    gm->AllSave();
+    Toziru();
+    if (Message* message = Message::Instance())
+        message->MessagePrint("さくさくフラワー使用",
+                              "さくさくフラワーを使用したのでサボテンの花が咲きました！");
+}
+
+void TaneAction::Toziru() {
+    SetActive(menu, false);
+    SE(2);
+    if (Tanemaki* tanemaki = Tanemaki::Instance()) AlphaAll(*tanemaki, nullptr, 1.0f);
+}
+
+void TaneAction::ClearSlot(int slot) const {
+    GameManager* gm = GameManager::Instance();
+    Tanemaki* tanemaki = Tanemaki::Instance();
+    if (!gm) return;
+    // a plant placed in the slot since the sale keeps its entries
+    if (tanemaki) {
+        for (const Ref<GameObject>& p : tanemaki->PlantList) {
+            GameObject* plant = p.Get();
+            Tane* t = plant ? plant->GetComponent<Tane>() : nullptr;
+            if (t && t->number == slot) return;
+        }
+    }
+    gm->TaneX[slot] = 0;
+    gm->TaneY[slot] = 0;
+    gm->TanePict[slot] = 0;
+    gm->TaneSizeNow[slot] = 0;
+    gm->TaneKind[slot] = 0;
+    gm->Times[slot].clear();
+}
+
+// the cactus image stretches, squashes, then rises and shrinks away; the plant leaves the
+// sill list at once and its object goes a little later
+void TaneAction::Vanish(GameObject& plant, float rise, float destroyAfter) {
+    Tane* tane = plant.GetComponent<Tane>();
+    Transform* image = tane ? tane->sabo_rect.Get() : nullptr;
+    if (!image && tane && tane->saboten) image = &tane->saboten->transform();
+    TweenService& tweens = TweenService::Get();
+    if (image) {
+        const Vec3 s = image->localScale;
+        const Vec3 p = image->localPosition;
+        Sequence seq = tweens.Sequence();
+        seq.Append(tweens.Scale(*image, {2 * s.x, s.y, s.z}, 0.1f));
+        seq.Append(tweens.Scale(*image, {s.x, 2 * s.y, s.z}, 0.1f));
+        seq.Append(tweens.MoveLocal(*image, {p.x, p.y + rise, p.z}, 0.3f));
+        seq.Join(tweens.Scale(*image, {0, 0, s.z}, 0.3f));
+    }
+    if (Tanemaki* tanemaki = Tanemaki::Instance()) {
+        auto& list = tanemaki->PlantList;
+        list.erase(std::remove_if(list.begin(), list.end(),
+                                  [&](const Ref<GameObject>& p) { return p.objectId() == plant.id(); }),
+                   list.end());
+    }
+    Ref<GameObject> doomed(plant);
+    tweens.DelayedCall(
+        destroyAfter,
+        [doomed] {
+            if (GameObject* obj = doomed.Get()) World::Current().Destroy(*obj);
+        },
+        plant.id());
+}
+
+}  // namespace madobe

@@ -1,0 +1,44 @@
+#include "cacti/TaneNode.hpp"
+
+#include <string>
+
+#include "cacti/Tanemaki.hpp"
+#include "core/GameManager.hpp"
+
+namespace madobe {
+
+namespace {
+
+// whole yen with thousands separators: 1500 reads 1,500
+std::string Grouped(int value) {
+    const std::string digits = std::to_string(value < 0 ? -static_cast<long long>(value) : value);
+    std::string out;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
+        out += digits[i];
+    }
+    return value < 0 ? "-" + out : out;
+}
+
+}  // namespace
+
+void TaneNode::Change(int i) {
+    const GameManager* gm = GameManager::Instance();
+    if (!gm || !gm->SabotenData || gm->SabotenData->sheets.empty()) return;
+    const auto& list = gm->SabotenData->sheets[0].list;
+    if (i < 0 || i >= static_cast<int>(list.size())) return;
+    const saboten::Param& row = list[static_cast<std::size_t>(i)];
+    if (Text* t = names.Get()) t->text = row.name;
+    if (Text* t = count.Get()) t->text = Grouped(row.buy_money) + "円";
+    tex = row.text;
+    if (Text* t = text.Get()) t->text = tex;
+    number = i;
+    if (Image* picture = img.Get(); picture && i < static_cast<int>(pict.size()))
+        picture->sprite = pict[static_cast<std::size_t>(i)];
+}
+
+void TaneNode::Select() {
+    if (Tanemaki* tanemaki = Tanemaki::Instance()) tanemaki->Maki(number);
+}
+
+}  // namespace madobe

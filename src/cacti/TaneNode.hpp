@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/object/Component.hpp"
+#include "platform/object/Ref.hpp"
+#include "platform/ui/Image.hpp"
+#include "platform/ui/Sprite.hpp"
+#include "platform/ui/Text.hpp"
+
+namespace madobe {
+
+// One row of the sowing list: a cactus kind with its picture, name, price and description.
+class TaneNode : public Component {
+private:
+    int number = 0;
+
+public:
+    // set by the row template
+    Ref<Image> img;
+    std::vector<std::shared_ptr<Sprite>> pict;
+    Ref<Text> names;
+    Ref<Text> count;
+    Ref<Text> text;
+
+    std::string tex;
+
+    void Change(int i);
+    // bound to the row's button
+    void Select();
+};
+
+}  // namespace madobe

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <vector>
+
+#include "core/SingletonComponent.hpp"
+#include "platform/object/GameObject.hpp"
+#include "platform/object/Prefab.hpp"
+#include "platform/object/Ref.hpp"
+
+namespace madobe {
+
+// Puts plants on the sill (sown, restored from a saved slot, or as an offshoot) and keeps the
+// list of the live ones; also runs the sowing list, one row per kind that may be sown.
+class Tanemaki : public SingletonComponent<Tanemaki> {
+public:
+    // set by the scene
+    Ref<GameObject> tanemaki;      // the sowing panel
+    Prefab tane;                   // the plant template
+    Ref<GameObject> SabotenPlice;  // the sill: parent of every plant
+    Prefab node;                   // a row of the sowing list (with TaneNode)
+    Ref<GameObject> space;         // the list's content area: parent of the rows
+
+    std::vector<Ref<GameObject>> NodeList;
+    // every live plant, one per slot; sorted by height for drawing
+    std::vector<Ref<GameObject>> PlantList;
+
+    void NodeCriate();
+    void Toziru();
+    void Maki(int number);
+    void SabotenCriate(int number);
+    void SabotenCriate_(int number);
+    void SabotenChild(int number, float x, float y);
+
+private:
+    void NodeCrear();
+    // the lowest slot no live plant holds, or -1 on a full sill
+    int FreeSlot() const;
+    GameObject* MakePlant();
+};
+
+}  // namespace madobe

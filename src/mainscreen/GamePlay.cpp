@@ -1,0 +1,422 @@
+#include "mainscreen/GamePlay.hpp"
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+#include <string>
+
+#include "cacti/Tane.hpp"
+#include "cacti/Tanemaki.hpp"
+#include "core/GameManager.hpp"
+#include "mainscreen/Message.hpp"
+#include "platform/log/Log.hpp"
+#include "platform/object/World.hpp"
+#include "platform/random/Random.hpp"
+#include "platform/tween/TweenService.hpp"
+#include "platform/ui/Image.hpp"
+
+#if __has_include("job/Arubaito.hpp")
+#include "job/Arubaito.hpp"
+#define MADOBE_HAS_JOB 1
+#endif
+
+namespace madobe {
+
+namespace {
+
+constexpr float kMenuOpenY = 743;
+constexpr float kMenuClosedY = 1178;
+constexpr float kTableOpenX = -143;
+constexpr float kTableClosedX = -840;
+constexpr int kMoneyGuard = 999'999'999;
+constexpr int kGrown = 6;  // stage from which a plant is a cactus
+
+void SetActive(const Ref<GameObject>& obj, bool active) {
+    if (GameObject* o = obj.Get()) o->SetActive(active);
+}
+
+void SetText(const Ref<Text>& label, const std::string& value) {
+    if (Text* t = label.Get()) t->text = value;
+}
+
+std::string WaterName(int water) {
+    switch (water) {
+        case 0:
+            return "かわきすぎ";
+        case 1:
+            return "ふつう";
+        case 2:
+            return "よいあんばい";
+        case 3:
+            return "あげすぎ";
+        case 4:
+            return "びちゃびちゃ";
+        default:
+            return "";
+    }
+}
+
+// the live plants, copied so that a plant leaving the list meanwhile does not upset the walk
+std::vector<Tane*> Plants() {
+    std::vector<Tane*> out;
+    Tanemaki* tanemaki = Tanemaki::Instance();
+    if (!tanemaki) return out;
+    const std::vector<Ref<GameObject>> list = tanemaki->PlantList;
+    for (const Ref<GameObject>& plant : list) {
+        if (GameObject* obj = plant.Get()) {
+            if (Tane* tane = obj->GetComponent<Tane>()) out.push_back(tane);
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string GamePlay::N0(long long value) {
+    const bool negative = value < 0;
+    std::string digits =
+        std::to_string(negative ? -(value + 1) + 1ULL : static_cast<unsigned long long>(value));
+    std::string out;
+    const std::size_t n = digits.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i > 0 && (n - i) % 3 == 0) out += ',';
+        out += digits[i];
+    }
+    return negative ? "-" + out : out;
+}
+
+std::string GamePlay::MoneyLabel(long long money) { return N0(money) + "<size=30> 円</size>"; }
+
+int& GamePlay::JobCoins() {
+#ifdef MADOBE_HAS_JOB
+    return Arubaito::coins;
+#else
+    // the job scene is not in the game yet; its counter waits here, process-wide as it will be
+    static int coins = 0;
+    return coins;
+#endif
+}
+
+void GamePlay::Start() {
+    SE_audioSource = Ref<AudioSource>(gameObject().GetComponent<AudioSource>());
+    if (JobCoins() > 0) Coins();
+}
+
+AudioSource* GamePlay::Player() {
+    // start-up may ask for a sound before this component's own Start has run
+    if (!SE_audioSource) SE_audioSource = Ref<AudioSource>(gameObject().GetComponent<AudioSource>());
+    return SE_audioSource.Get();
+}
+
+void GamePlay::SE(int num) {
+    if (num < 0 || num >= static_cast<int>(se.size()) || !se[num]) {
+        Log::Error("GamePlay.SE: no sound effect " + std::to_string(num));
+        return;
+    }
+    if (AudioSource* player = Player()) player->PlayOneShot(se[num]);
+}
+
+void GamePlay::MenuOpen() {
+    SE(1);
+    GameObject* board = menuboad.Get();
+    if (!board) return;
+    Transform& t = board->transform();
+    const float to = t.localPosition.y != kMenuClosedY ? kMenuClosedY : kMenuOpenY;
+    TweenService::Get().MoveLocalY(t, to, 1.0f);
+}
+
+void GamePlay::StateTable(int i) {
+    SE(1);
+    if (i < 0 || i >= static_cast<int>(table.size()) || !table[i]) {
+        Log::Error("GamePlay.StateTable: no panel " + std::to_string(i));
+        return;
+    }
+    RectTransform& t = *table[i];
+    const float to = t.localPosition.x != kTableOpenX ? kTableOpenX : kTableClosedX;
+    TweenService::Get().MoveLocalX(t, to, 1.0f);
+}
+
+void GamePlay::TanemakiSelect() {
+    SE(1);
+    SetActive(tanemaki, true);
+    if (Tanemaki* sow = Tanemaki::Instance()) sow->NodeCriate();
+}
+
+void GamePlay::PottedSelect() {
+    SE(1);
+    SetActive(potted, true);
+    // Potted::Instance()->NodeCriate() fills the list once the pot panel exists
+}
+
+void GamePlay::ShopSelect() {
+    SE(1);
+    SetActive(shop, true);
+    // Shop::Instance()->NodeCriate() fills the list once the shop exists
+}
+
+void GamePlay::SodatekataSelect() {
+    SE(1);
+    SetActive(howto, true);
+}
+
+void GamePlay::Share() {
+    // the board leaves the picture before the capture
+    if (GameObject* board = menuboad.Get())
+        TweenService::Get().MoveLocalY(board->transform(), kMenuClosedY, 0.01f);
+    SE(1);
+    // ShareController::Instance()->Share() takes the picture once sharing exists
+}
+
+void GamePlay::Vol() {
+    SE(1);
+    GameManager* gm = GameManager::Instance();
+    if (!gm) return;
+    gm->vol = gm->vol != 0 ? 0 : 1;
+    if (AudioSource* player = gm->audioSource.Get()) player->SetVolume(gm->vol != 0 ? 1.0f : 0.0f);
+    gm->VolSave();
+}
+
+void GamePlay::OnMaus(GameObject& obj) {
+    TweenService::Get().Scale(obj.transform(), {1.08f, 1.08f, 0}, 0.5f).SetEase(Ease::OutElastic);
+}
+
+void GamePlay::OutMaus(GameObject& obj) {
+    TweenService::Get().Scale(obj.transform(), {1, 1, 0}, 0.5f).SetEase(Ease::OutElastic);
+}
+
+void GamePlay::PrintText() {
+    const Tanemaki* sow = Tanemaki::Instance();
+    const long long plants = sow ? static_cast<long long>(sow->PlantList.size()) : 0;
+    SetText(CountText, N0(plants) + "<size=30> コ</size>");
+    GameManager* gm = GameManager::Instance();
+    if (!gm) return;
+    // while a count runs the label belongs to it
+    if (!count_.IsActive()) shownMoney_ = gm->money;
+    ShowMoney(shownMoney_);
+    SetText(WaterText, WaterName(gm->water));
+}
+
+void GamePlay::ShowMoney(int value) { SetText(MoneyText, MoneyLabel(value)); }
+
+void GamePlay::Money(int amount) {
+    SE(6);
+    if (GameManager* gm = GameManager::Instance()) {
+        const long long target = std::clamp(static_cast<long long>(gm->money) + amount,
+                                            static_cast<long long>(INT_MIN), static_cast<long long>(INT_MAX));
+        if (gm->money >= kMoneyGuard) gm->money = kMoneyGuard;
+        gm->MoneySave();
+        // A count still running goes on from what the label shows now; a new one starts from
+        // the money as it stood.
+        if (!count_.IsActive()) shownMoney_ = gm->money;
+        count_.Kill();
+        gm->money = static_cast<int>(target);
+
+        const Ref<GamePlay> self(this);
+        count_ = TweenService::Get()
+                     .Int([self] { return self ? self->shownMoney_ : 0; },
+                          [self](int v) {
+                              if (!self) return;
+                              self->shownMoney_ = v;
+                              self->ShowMoney(v);
+                          },
+                          static_cast<int>(target), 1.0f, gameObject().id())
+                     .OnComplete([self] {
+                         // the count ends on the money itself, whatever else has touched it
+                         if (!self) return;
+                         if (GameManager* manager = GameManager::Instance()) {
+                             self->shownMoney_ = manager->money;
+                             self->ShowMoney(manager->money);
+                         }
+                     });
+    }
+
+    if (amount >= 1) {
+        SE(8);
+        for (int i = 0; i < amount / 10; ++i) CriateCoin(coin_10);
+        for (int i = 0; i < amount % 10; ++i) CriateCoin(coin_1);
+    } else {
+        const long long n = -static_cast<long long>(amount);
+        for (long long i = 0; i < n / 10; ++i) CriateCoin_(coin_10);
+        for (long long i = 0; i < n % 10; ++i) CriateCoin_(coin_1);
+    }
+    PrintText();
+}
+
+void GamePlay::CriateCoin(const Prefab& coin) {
+    GameObject* parent = coin_space.Get();
+    if (!parent || !coin) return;
+    World& world = World::Current();
+    GameObject& obj = world.Instantiate(coin, &parent->transform());
+    Transform& t = obj.transform();
+    t.localScale = {1, 1, 0};
+    t.localPosition = {Random::Range(-380.0f, 230.0f), -450, 0};
+    const float d = Random::Range(0.8f, 1.5f);
+    TweenService& tweens = TweenService::Get();
+    tweens.Sequence()
+        .Append(tweens.MoveLocalY(t, -745, d).SetEase(Ease::OutBounce))
+        .Insert(d - 0.5f, tweens.Scale(t, {0, 0, 0}, 1.0f))
+        .SetOwner(obj.id());
+    world.Destroy(obj, 2.0f);
+}
+
+void GamePlay::CriateCoin_(const Prefab& coin) {
+    GameObject* parent = coin_space.Get();
+    if (!parent || !coin) return;
+    World& world = World::Current();
+    GameObject& obj = world.Instantiate(coin, &parent->transform());
+    Transform& t = obj.transform();
+    t.localScale = {1, 1, 0};
+    t.localPosition = {Random::Range(-380.0f, 230.0f), -745, 0};
+    const float d = Random::Range(0.8f, 1.5f);
+    TweenService& tweens = TweenService::Get();
+    tweens.Sequence()
+        .Append(tweens.MoveLocalY(t, 88, d).SetEase(Ease::InBounce))
+        .Insert(d - 0.5f, tweens.Scale(t, {0, 0, 0}, 1.0f))
+        .SetOwner(obj.id());
+    world.Destroy(obj, 2.0f);
+}
+
+void GamePlay::Coins() {
+    SE(1);
+    const Ref<GamePlay> self(this);
+    TweenService::Get().DelayedCall(
+        0.8f,
+        [self] {
+            if (!self) return;
+            const int earned = JobCoins();
+            if (Message* message = Message::Instance()) {
+                message->MessagePrint(
+                    "アルバイトの報酬ゲット",
+                    "レアサボテン堀りで稼いだバイト代、\n『" + std::to_string(earned) + "円』を受け取った！");
+            }
+            self->Money(earned);
+            JobCoins() = 0;
+            if (GameManager* gm = GameManager::Instance()) {
+                gm->hori = false;
+                gm->HoriSave();
+            }
+        },
+        gameObject().id());
+}
+
+void GamePlay::Water() {
+    if (zyouro_siyou) return;
+    MenuOpen();
+    zyouro_siyou = true;
+
+    TweenService& tweens = TweenService::Get();
+    const Ref<GamePlay> self(this);
+    const ObjectId owner = gameObject().id();
+    GameManager* gm = GameManager::Instance();
+    if (gm) {
+        if (gm->water == 0 || gm->water == 1 || gm->water == 2) {
+            gm->water = gm->water == 2 ? 3 : 2;
+            // the live plants only: the saved love stays, so a restart restores it
+            for (Tane* tane : Plants()) {
+                if (tane->kind >= kGrown) tane->love += 1;
+            }
+        } else if (gm->water >= 3) {
+            gm->water = 4;
+            tweens.DelayedCall(
+                4.5f,
+                [self] {
+                    if (self) self->Kareru();
+                },
+                owner);
+        }
+    }
+
+    if (GameObject* can = zyouro.Get()) {
+        can->SetActive(true);
+        Transform& t = can->transform();
+        tweens.Sequence()
+            .Append(tweens.MoveLocalX(t, 293, 1.0f))
+            .Append(tweens.Rotate(t, 20, 0.5f))
+            .AppendInterval(1.5f)
+            .Append(tweens.Rotate(t, 0, 0.5f))
+            .Append(tweens.MoveLocalX(t, 800, 1.0f))
+            .SetOwner(can->id());
+    }
+
+    tweens.DelayedCall(
+        1.4f,
+        [self] {
+            if (self) self->Pour();
+        },
+        owner);
+    if (gm) gm->WaterSave();
+    tweens.DelayedCall(
+        5.0f,
+        [self] {
+            if (self) self->WaterEnd();
+        },
+        owner);
+}
+
+void GamePlay::Pour() {
+    SE(4);
+    SE(5);
+    const Ref<GamePlay> self(this);
+    for (int i = 0; i < 20; ++i) {
+        TweenService::Get().DelayedCall(
+            0.1f * static_cast<float>(i),
+            [self] {
+                if (self) self->Drops();
+            },
+            gameObject().id());
+    }
+}
+
+void GamePlay::Drops() {
+    GameObject* parent = space.Get();
+    if (!parent || !mizu) return;
+    World& world = World::Current();
+    TweenService& tweens = TweenService::Get();
+    for (int i = 0; i < 10; ++i) {
+        GameObject& drop = world.Instantiate(mizu, &parent->transform());
+        Transform& t = drop.transform();
+        const float x0 = Random::Range(-30.0f, 30.0f);
+        const float y0 = Random::Range(600.0f, 630.0f);
+        t.localPosition = {x0, y0, 0};
+        const float s = Random::Range(0.1f, 0.5f);
+        t.localScale = {s, s, 0};
+        const float u = Random::Range(-500.0f, 500.0f);
+        const float v = Random::Range(200.0f, -45.0f);
+        Sequence fall = tweens.Sequence().Append(tweens.MoveLocal(t, {x0 + u, v, 0}, 2.0f));
+        if (Image* image = drop.GetComponentInChildren<Image>(true)) fall.Join(tweens.Alpha(*image, 0, 5.5f));
+        fall.SetOwner(drop.id());
+        world.Destroy(drop, 5.0f);
+    }
+}
+
+void GamePlay::WaterEnd() {
+    if (AudioSource* player = Player()) {
+        player->Stop();
+        // Stop leaves one-shots playing; a player that is switched off cuts them all
+        if (player->enabled()) {
+            player->SetEnabled(false);
+            player->SetEnabled(true);
+        }
+    }
+    zyouro_siyou = false;
+    SetActive(zyouro, false);
+    PrintText();
+}
+
+void GamePlay::Kareru() {
+    bool withered = false;
+    for (Tane* tane : Plants()) {
+        if (tane->kind < kGrown) continue;
+        tane->Kareta();
+        withered = true;
+    }
+    if (!withered) return;
+    SE(10);
+    if (Message* message = Message::Instance()) {
+        message->MessagePrint(
+            "サボテンが枯れた…",
+            "サボテンに水をあげすぎて枯らしてしまいました。\n『あげすぎ』になったら水やりは控えよう。");
+    }
+}
+
+}  // namespace madobe

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/SingletonComponent.hpp"
+#include "platform/audio/AudioClip.hpp"
+#include "platform/audio/AudioSource.hpp"
+#include "platform/object/GameObject.hpp"
+#include "platform/object/Prefab.hpp"
+#include "platform/object/RectTransform.hpp"
+#include "platform/object/Ref.hpp"
+#include "platform/tween/Tween.hpp"
+#include "platform/ui/Text.hpp"
+
+namespace madobe {
+
+// The main screen: menu board, side panels, the buttons that open the other panels, the sound
+// switch, the sill's three labels, the numbered sound effects, every money change with its
+// coins, and watering.
+class GamePlay : public SingletonComponent<GamePlay> {
+public:
+    // set by the scene
+    Ref<GameObject> tanemaki;
+    Ref<GameObject> potted;
+    Ref<GameObject> shop;
+    Ref<GameObject> howto;
+    std::vector<Ref<RectTransform>> table;
+    Ref<GameObject> space;
+    // the player on this object, taken at start
+    Ref<AudioSource> SE_audioSource;
+    // set by the scene: sound effects 0-10
+    std::vector<std::shared_ptr<AudioClip>> se;
+    Ref<GameObject> menuboad;
+    Ref<GameObject> zyouro;
+    Prefab mizu;
+    Ref<Text> CountText;
+    Ref<Text> WaterText;
+    Ref<Text> MoneyText;
+    bool zyouro_siyou = false;
+    Ref<GameObject> coin_space;
+    Prefab coin_1;
+    Prefab coin_10;
+
+    void MenuOpen();
+    void StateTable(int i);
+    void TanemakiSelect();
+    void PottedSelect();
+    void ShopSelect();
+    void SodatekataSelect();
+    void Share();
+    void Vol();
+    void OnMaus(GameObject& obj);
+    void OutMaus(GameObject& obj);
+    void PrintText();
+    void SE(int num);
+
+    // Adds (above 0) or spends (0 or less) money. GameManager.money takes the whole amount at
+    // once; the label counts to it over a second, from whatever it shows, so overlapping
+    // changes all land.
+    void Money(int amount);
+    // pays out the job's earnings
+    void Coins();
+    void CriateCoin(const Prefab& coin);
+    void CriateCoin_(const Prefab& coin);
+
+    void Water();
+    void Kareru();
+
+    // "N0": the whole number with comma thousands separators
+    static std::string N0(long long value);
+    // the money label's text for an amount
+    static std::string MoneyLabel(long long money);
+    // The job's earnings counter, Arubaito::coins once the job exists (it outlives scene loads).
+    static int& JobCoins();
+
+protected:
+    void Start() override;
+
+private:
+    AudioSource* Player();
+    void ShowMoney(int value);
+    void Pour();
+    void Drops();
+    void WaterEnd();
+
+    int shownMoney_ = 0;  // what the money label shows while it counts
+    Tween count_;
+};
+
+}  // namespace madobe

@@ -1,0 +1,108 @@
+#include "mainscreen/Message.hpp"
+
+#include "mainscreen/GamePlay.hpp"
+#include "platform/object/World.hpp"
+#include "platform/tween/TweenService.hpp"
+
+namespace madobe {
+
+namespace {
+
+constexpr float kPopSeconds = 0.3f;
+
+void SetActive(const Ref<GameObject>& obj, bool active) {
+    if (GameObject* o = obj.Get()) o->SetActive(active);
+}
+
+void SetText(const Ref<Text>& label, const std::string& value) {
+    if (Text* t = label.Get()) t->text = value;
+}
+
+void PlaySE(int num) {
+    if (GamePlay* play = GamePlay::Instance()) play->SE(num);
+}
+
+}  // namespace
+
+void Message::Start() {
+    // Controllers start in no fixed order: a notice that start-up showed before this Start
+    // (the withering at launch) must stay up.
+    if (shown_) return;
+    SetActive(all, false);
+    SetActive(selectA, false);
+    SetActive(selectB, false);
+}
+
+void Message::MessagePrint(const std::string& tit, const std::string& tex) {
+    SetActive(selectA, false);
+    SetActive(selectB, false);
+    SetActive(all, true);
+    SetText(tittole, tit);
+    SetText(text, tex);
+    PopIn();
+}
+
+void Message::MessageSelect(const std::string& tit, const std::string& tex, const std::string& A,
+                            const std::string& B) {
+    SetActive(selectA, true);
+    SetActive(selectB, true);
+    SetText(txtA, A);
+    SetText(txtB, B);
+    SetActive(all, true);
+    SetText(tittole, tit);
+    SetText(text, tex);
+    PopIn();
+}
+
+void Message::Toziru() {
+    PlaySE(1);
+    Shrink();
+}
+
+void Message::SelectAnther(const std::string& A) {
+    PlaySE(1);
+    if (A == "A") {
+        const std::string label = txtA ? txtA->text : std::string();
+        if (label == "視聴する") {
+            // Shop::Instance()->AdsPlay() once the shop exists
+        }
+        if (label == "やる！") {
+            // Shop::Instance()->Sabohori() once the shop exists
+        }
+    }
+    if (A == "B") Toziru();
+    SetActive(selectA, false);
+    SetActive(selectB, false);
+    Shrink();
+}
+
+void Message::PopIn() {
+    shown_ = true;
+    // A message shown while a close is still running stays up: the close's hide would
+    // otherwise take it away 0.3 s after the close, before the player could read it.
+    hide_.Kill();
+    scale_.Kill();
+    GameObject* board = boad.Get();
+    if (!board) return;
+    board->transform().localScale = {0, 0, 0};
+    TweenService& tweens = TweenService::Get();
+    scale_ = tweens.Sequence()
+                 .Append(tweens.Scale(board->transform(), {1, 1, 0}, kPopSeconds))
+                 .SetOwner(board->id());
+}
+
+void Message::Shrink() {
+    TweenService& tweens = TweenService::Get();
+    scale_.Kill();
+    if (GameObject* board = boad.Get()) {
+        scale_ = tweens.Sequence()
+                     .Append(tweens.Scale(board->transform(), {0, 0, 0}, kPopSeconds))
+                     .SetOwner(board->id());
+    }
+    hide_.Kill();
+    const Ref<GameObject> dialog = all;
+    hide_ = tweens.DelayedCall(
+        kPopSeconds, [dialog] { SetActive(dialog, false); }, gameObject().id());
+}
+
+}  // namespace madobe

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+
+#include "core/SingletonComponent.hpp"
+#include "platform/object/GameObject.hpp"
+#include "platform/object/Ref.hpp"
+#include "platform/tween/DelayedCall.hpp"
+#include "platform/tween/Sequence.hpp"
+#include "platform/ui/Text.hpp"
+
+namespace madobe {
+
+// The one dialog of the main screen: notices, and the shop's two yes/no questions. A new
+// message replaces whatever is shown; there is no queue.
+class Message : public SingletonComponent<Message> {
+public:
+    // set by the scene
+    Ref<Text> tittole;
+    Ref<Text> text;
+    Ref<GameObject> all;  // the board and the shade behind it
+    Ref<GameObject> boad;
+    Ref<GameObject> selectA;
+    Ref<GameObject> selectB;
+    Ref<Text> txtA;
+    Ref<Text> txtB;
+
+    void MessagePrint(const std::string& tit, const std::string& tex);
+    void MessageSelect(const std::string& tit, const std::string& tex, const std::string& A,
+                       const std::string& B);
+    // the close control
+    void Toziru();
+    // the answer buttons: selectA passes "A", selectB "B"
+    void SelectAnther(const std::string& A);
+
+protected:
+    void Start() override;
+
+private:
+    void PopIn();
+    void Shrink();
+
+    Sequence scale_;      // the board's running pop-in or shrink
+    DelayedCall hide_;    // the hide that ends a close
+    bool shown_ = false;  // a message has been shown since the dialog was made
+};
+
+}  // namespace madobe

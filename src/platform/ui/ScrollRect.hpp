@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/object/Component.hpp"
+#include "platform/object/RectTransform.hpp"
+#include "platform/object/Ref.hpp"
+#include "platform/ui/PointerHandlers.hpp"
+
+namespace madobe {
+
+// A vertical list the player drags: the content moves with the pointer and stops at its ends;
+// let go while moving and it glides to rest. Rows inside keep their clicks for still taps.
+class ScrollRect : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+public:
+    Ref<RectTransform> content;
+    float deceleration = 0.135f;  // velocity kept per second after a fling
+
+    void OnBeginDrag(const PointerEventData& data) override;
+    void OnDrag(const PointerEventData& data) override;
+    void OnEndDrag(const PointerEventData& data) override;
+    // back to the top (a list that is filled anew)
+    void ScrollToTop();
+    float MaxOffset() const;
+
+protected:
+    void Update() override;
+
+private:
+    void Move(float dy);
+    float velocity_ = 0;
+    bool dragging_ = false;
+};
+
+}  // namespace madobe

@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "cacti/Tane.hpp"
+#include "cacti/TaneAction.hpp"
+#include "cacti/Tanemaki.hpp"
+#include "core/GameManager.hpp"
+#include "mainscreen/GamePlay.hpp"
+#include "platform/audio/AudioBackend.hpp"
+#include "platform/audio/SilentAudioBackend.hpp"
+#include "platform/log/Log.hpp"
+#include "platform/object/Camera.hpp"
+#include "platform/object/World.hpp"
+#include "platform/store/KeyValueStore.hpp"
+#include "platform/time/Clock.hpp"
+#include "platform/time/ManualUtcClock.hpp"
+#include "platform/ui/EventSystem.hpp"
+#include "platform/ui/Text.hpp"
+#include "scenes/SceneRegistry.hpp"
+#include "store/TempDir.hpp"
+
+namespace madobe {
+namespace {
+
+// Sow, drag onto the soil, grow, tap and sell, all through the real "Game" scene and its
+// buttons, then start again on the same save.
+class GameFlowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Log::SetEchoToStderr(false);
+        Audio::Install(std::make_shared<SilentAudioBackend>());
+        clock = std::make_shared<ManualUtcClock>(DateTime::FromCivil(2024, 5, 1, 12));
+        Clock::Install(clock);
+        Camera::Main().SetWindowSize(1080, 1920);
+        ASSERT_FALSE(dir.path().empty());
+    }
+    void TearDown() override {
+        world.reset();
+        Clock::Install(nullptr);
+        Audio::Install(nullptr);
+        Log::SetEchoToStderr(true);
+    }
+
+    void Start() {
+        world.reset();
+        world = std::make_unique<World>();
+        world->SetStore(KeyValueStore::Open(dir.path()));
+        RegisterScenes(*world);
+        ASSERT_TRUE(world->LoadScene("Game"));
+        Step(3);
+    }
+    void Step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) world->Step(1.0 / 60);
+    }
+    EventSystem& Events() { return world->System<EventSystem>(); }
+    void TapAt(Vec2 canvas) {
+        const Vec2 at = Camera::Main().WorldToScreenPoint(canvas);
+        Events().PointerDown(0, at);
+        Events().PointerUp(0, at);
+        Step();
+    }
+    static Vec2 Where(const GameObject& obj) {
+        const Vec3 p = obj.transform().position();
+        return {p.x, p.y};
+    }
+    Tane* Seed() {
+        Tanemaki* sow = Tanemaki::Instance();
+        return sow && !sow->PlantList.empty() ? sow->PlantList[0]->GetComponent<Tane>() : nullptr;
+    }
+
+    std::unique_ptr<World> world;
+    std::shared_ptr<ManualUtcClock> clock;
+    TempDir dir;
+};
+
+TEST_F(GameFlowTest, SowDragGrowAndSellThroughTheGameScene) {
+    {
+        auto store = KeyValueStore::Open(dir.path());
+        store->SetInt("SYOKAI", 1);
+        store->SetInt("MONEY", 100);
+        store->SetInt("WATER", 2);
+        store->Close();
+    }
+    Start();
+    GameManager& gm = *GameManager::Instance();
+    const saboten::Param& kind0 = gm.SabotenData->sheets[0].list[0];
+
+    GamePlay::Instance()->TanemakiSelect();
+    Step();
+    ASSERT_FALSE(Tanemaki::Instance()->NodeList.empty());
+    TapAt(Where(*Tanemaki::Instance()->NodeList[0]));
+    ASSERT_TRUE(Seed()) << "the first row sows kind 0";
+    EXPECT_EQ(Seed()->TanePict, 0);
+    EXPECT_EQ(gm.money, 100 - kind0.buy_money);
+    EXPECT_FALSE(Tanemaki::Instance()->tanemaki->activeSelf());
+
+    // onto the soil, then six seconds to a cactus and a few steps more
+    GameObject& plant = Seed()->gameObject();
+    const Vec2 foot = Where(plant);
+    const Vec2 soil = Where(*world->FindByName("soil_area"));
+    Events().PointerDown(0, Camera::Main().WorldToScreenPoint({foot.x, foot.y + 8}));
+    Events().PointerMove(0, Camera::Main().WorldToScreenPoint({foot.x, foot.y + 60}));
+    Events().PointerMove(0, Camera::Main().WorldToScreenPoint(soil));
+    Events().PointerUp(0, Camera::Main().WorldToScreenPoint(soil));
+    Step(2);
+    ASSERT_TRUE(Seed()->sand);
+    for (int s = 0; s < 6; ++s) {
+        clock->Advance(1);
+        Step();
+    }
+    EXPECT_EQ(Seed()->kind, 6);
+    clock->Advance(3.0 * kind0.speed);
+    Step();
+    EXPECT_EQ(Seed()->kind, 9);
+
+    TapAt({soil.x, soil.y + 8});
+    GameObject* menu = TaneAction::Instance()->menu.Get();
+    ASSERT_TRUE(menu->activeSelf());
+    const std::string sells = menu->Find("sells")->GetComponent<Text>()->text;
+    const std::string prefix = "売却価格：";
+    ASSERT_EQ(sells.rfind(prefix, 0), 0u) << sells;
+    const int price = std::stoi(sells.substr(prefix.size()));
+    EXPECT_EQ(price, static_cast<int>(gm.TaneSizeNow[0] * static_cast<float>(kind0.sell_money)));
+
+    TapAt(Where(*menu->Find("uru")));
+    EXPECT_FALSE(menu->activeSelf());
+    Step(60);
+    EXPECT_TRUE(Tanemaki::Instance()->PlantList.empty());
+    EXPECT_EQ(gm.money, 100 - kind0.buy_money + price);
+    EXPECT_EQ(gm.TaneKind[0], 0);
+
+    Start();
+    EXPECT_TRUE(Tanemaki::Instance()->PlantList.empty()) << "the sold cactus stays sold";
+    EXPECT_EQ(GameManager::Instance()->money, 100 - kind0.buy_money + price);
+}
+
+}  // namespace
+}  // namespace madobe

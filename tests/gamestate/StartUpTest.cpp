@@ -1,0 +1,318 @@
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string>
+
+#include "gamestate/SillFixture.hpp"
+
+namespace madobe {
+namespace {
+
+constexpr const char* kWitherTitle = "サボテンが枯れた…";
+constexpr const char* kWitherText =
+    "サボテンの水やりをサボりすぎてからしてしまいました。\n３日に１度は水をやった方が良いようです。";
+constexpr const char* kBonusTitle = "観察ボーナス!";
+
+using StartUp = SillTest;
+using Slots = std::array<int, GameManager::kSlots>;
+
+struct DayCase {
+    const char* name;
+    std::optional<std::int64_t> sinceWatering;  // ticks; none: never watered
+    int storedWater;
+    Slots kinds;
+    int water;  // after start-up
+    Slots kindsAfter;
+    int loveGain;  // on every occupied slot
+    bool bonus;
+    bool withered;  // sound effect 3 and the notice
+};
+
+constexpr std::int64_t H = 3600 * DateTime::TicksPerSecond;
+constexpr std::int64_t D = DateTime::TicksPerDay;
+constexpr Slots kMixed = {7, 15, 3, 0, 9, 0, 0, 0, 0, 6};  // cacti, a withered one, a sprout, empty slots
+constexpr Slots kMixedWithered = {15, 15, 3, 0, 15, 0, 0, 0, 0, 15};
+constexpr Slots kSprouts = {2, 0, 5, 0, 0, 0, 0, 0, 0, 0};
+
+const DayCase DayCases[] = {
+    {"never watered", std::nullopt, 2, kMixed, 2, kMixed, 0, false, false},
+    {"exactly a day", 1 * D, 2, kMixed, 1, kMixed, 0, true, false},
+    {"a minute short of a day", 1 * D - 60 * 10'000'000LL, 2, kMixed, 2, kMixed, 0, false, false},
+    {"a day and a half", 1 * D + 12 * H, 2, kMixed, 1, kMixed, 0, true, false},
+    {"three days five hours", 3 * D + 5 * H, 2, kMixed, 0, kMixedWithered, 0, true, true},
+    {"below 0 with only sprouts", 2 * D, 0, kSprouts, -2, kSprouts, 0, true, false},
+    {"below 0 with an empty sill", 2 * D, 0, Slots{}, -2, Slots{}, 0, true, false},
+    {"leaving too much water", 1 * D, 3, kMixed, 2, kMixed, 1, true, false},
+    {"leaving too much water, two days", 2 * D + H, 3, kMixed, 1, kMixed, 1, true, false},
+    {"clock set back", -5 * D, 2, kMixed, 2, kMixed, 0, false, false},
+};
+
+TEST_F(StartUp, TheWaterFallsOnePerWholeDaySinceTheWatering) {
+    for (const DayCase& c : DayCases) {
+        SCOPED_TRACE(c.name);
+        store().DeleteAll();
+        audio->ClearPlays();
+        PlayedBefore();
+        store().SetInt("MONEY", 500);
+        store().SetInt("WATER", c.storedWater);
+        if (c.sinceWatering)
+            store().SetString("WATER_TIME", DateTime{kNow.ticks - *c.sinceWatering}.ToBinaryText());
+        for (int i = 0; i < GameManager::kSlots; ++i) {
+            store().SetInt(GameManager::KEY_KIND[i], c.kinds[i]);
+            store().SetInt(GameManager::KEY_LOVE[i], 10 + i);
+        }
+
+        GameManager& gm = StartSill();
+        EXPECT_EQ(gm.water, c.water);
+        for (int i = 0; i < GameManager::kSlots; ++i) {
+            EXPECT_EQ(gm.TaneKind[i], c.kindsAfter[i]) << "slot " << i;
+            EXPECT_EQ(gm.Love[i], 10 + i + (c.kinds[i] >= 1 ? c.loveGain : 0)) << "slot " << i;
+            EXPECT_EQ(store().GetInt(GameManager::KEY_LOVE[i], -1), 10 + i)
+                << "saved by the next full save only";
+        }
+        const std::vector<int> atStart = Effects();
+        EXPECT_EQ(std::count(atStart.begin(), atStart.end(), 1), c.bonus ? 1 : 0);
+        EXPECT_EQ(std::count(atStart.begin(), atStart.end(), 3), c.withered ? 1 : 0);
+        EXPECT_EQ(DialogShown(), c.withered);
+        if (c.withered) {
+            EXPECT_EQ(Title(), kWitherTitle);
+            EXPECT_EQ(Body(), kWitherText);
+        }
+        EXPECT_EQ(store().GetInt("WATER", -99), c.storedWater) << "the fall is never stored";
+        if (c.water < 0) {
+            EXPECT_EQ(Label("WaterText"), "") << "no name below かわきすぎ";
+        }
+
+        Run(0.85);
+        if (c.bonus) {
+            // the bonus notice replaces the withering one
+            EXPECT_TRUE(DialogShown());
+            EXPECT_EQ(Title(), kBonusTitle);
+            const std::string body = Body();
+            const std::string head = "『";
+            const std::string tail = "円』を拾った！\nサボテンを毎日観察すると良い事があるようだ。";
+            ASSERT_TRUE(body.size() > head.size() + tail.size() && body.starts_with(head) &&
+                        body.ends_with(tail))
+                << body;
+            const std::string digits = body.substr(head.size(), body.size() - head.size() - tail.size());
+            ASSERT_EQ(digits.find_first_not_of("0123456789"), std::string::npos) << body;
+            const int n = std::stoi(digits);
+            EXPECT_GE(n, 5);
+            EXPECT_LE(n, 19);
+            EXPECT_EQ(gm.money, 500 + n);
+        } else {
+            EXPECT_EQ(DialogShown(), c.withered);
+            EXPECT_EQ(gm.money, 500);
+        }
+        Run(0.2);  // past the first autosave
+        EXPECT_EQ(store().GetInt(GameManager::KEY_LOVE[0], -1), 10 + (c.kinds[0] >= 1 ? c.loveGain : 0));
+        EXPECT_EQ(store().GetInt(GameManager::KEY_KIND[0], -1), c.kindsAfter[0]);
+    }
+}
+
+TEST_F(StartUp, TheLoveGainRecursAtEveryStartWhileTheStoredWaterIsThree) {
+    PlayedBefore();
+    store().SetInt("WATER", 3);
+    store().SetString("WATER_TIME", DateTime{kNow.ticks - kDay - kHour}.ToBinaryText());
+    store().SetInt("KIND2", 8);
+    store().SetInt("LOVE2", 4);
+    StartSill();
+    Run(1.1);  // the autosave keeps the gain
+    GameManager& again = StartSill();
+    EXPECT_EQ(again.Love[2], 6);
+    EXPECT_EQ(again.water, 2);
+}
+
+TEST_F(StartUp, AWitheredSillStillDryAtTheNextStartShowsTheNoticeAgain) {
+    PlayedBefore();
+    store().SetInt("WATER", 1);
+    store().SetString("WATER_TIME", DateTime{kNow.ticks - 2 * kDay}.ToBinaryText());
+    store().SetInt("KIND0", 8);
+    StartSill();
+    EXPECT_EQ(Title(), kWitherTitle);
+    Run(1.1);
+    EXPECT_EQ(store().GetInt("KIND0", -1), 15);
+
+    audio->ClearPlays();
+    GameManager& again = StartSill();
+    EXPECT_EQ(Title(), kWitherTitle);
+    EXPECT_EQ(again.water, 0);
+    const std::vector<int> effects = Effects();
+    EXPECT_EQ(std::count(effects.begin(), effects.end(), 3), 1);
+}
+
+struct FlagCase {
+    const char* name;
+    std::optional<std::int64_t> since;  // none: the key is empty
+    bool available;
+};
+
+const FlagCase FlagCases[] = {
+    {"never taken", std::nullopt, true},
+    {"23 hours ago", 23 * H, false},
+    {"a day ago", 1 * D, true},
+    {"clock set back", -2 * H, false},
+};
+
+TEST_F(StartUp, TheAdvertAndTheJobComeBackADayAfterTheyWereTaken) {
+    for (const FlagCase& c : FlagCases) {
+        SCOPED_TRACE(c.name);
+        clock->Set(kNow);
+        store().DeleteAll();
+        PlayedBefore();
+        for (const char* key : {"ADS", "HORI"}) {
+            if (c.since) store().SetString(key, DateTime{kNow.ticks - *c.since}.ToBinaryText());
+        }
+        GameManager& gm = StartSill();
+        EXPECT_EQ(gm.Arubaito, c.available);
+        EXPECT_EQ(gm.hori, c.available);
+        // decided once per start: the hours that pass while the sill is open change nothing
+        clock->AdvanceTicks(2 * kHour);
+        Run(0.1);
+        EXPECT_EQ(gm.Arubaito, c.available);
+        EXPECT_EQ(gm.hori, c.available);
+    }
+}
+
+TEST_F(StartUp, EveryStoredKeyReachesItsField) {
+    PlayedBefore();
+    store().SetInt("MONEY", 4321);
+    store().SetInt("PICT6", 13);
+    store().SetFloat("X6", -210);
+    store().SetFloat("Y6", 35.5f);
+    store().SetFloat("SIZE_NOW6", 1.25f);
+    store().SetInt("KIND6", 8);
+    store().SetString("TIME6", DateTime{kNow.ticks - kHour}.ToBinaryText());
+    store().SetInt("LOVE6", 7);
+    store().SetInt("REA6", 1);
+    store().SetInt("REA7", 2);  // only 1 is rare
+    store().SetInt("REA8", -1);
+    store().SetInt("ITEM10", 1);
+    store().SetInt("ITEM7", 1);
+    store().SetInt("VOL", 0);
+    store().SetInt("POTTED", 17);
+    store().SetInt("WATER", 4);
+
+    GameManager& gm = StartSill();
+    EXPECT_EQ(gm.money, 4321);
+    EXPECT_EQ(gm.TanePict[6], 13);
+    EXPECT_EQ(gm.TaneX[6], -210.0f);
+    EXPECT_EQ(gm.TaneY[6], 35.5f);
+    EXPECT_EQ(gm.TaneSizeNow[6], 1.25f);
+    EXPECT_EQ(gm.TaneKind[6], 8);
+    EXPECT_EQ(gm.Times[6], DateTime{kNow.ticks - kHour}.ToBinaryText());
+    EXPECT_EQ(gm.Love[6], 7);
+    EXPECT_TRUE(gm.Rea[6]);
+    EXPECT_FALSE(gm.Rea[7]);
+    EXPECT_FALSE(gm.Rea[8]);
+    EXPECT_EQ(gm.Item[7], 1);
+    EXPECT_EQ(gm.Item[0], 1) << "the basic soil is always owned";
+    EXPECT_EQ(gm.vol, 0);
+    EXPECT_EQ(gm.audioSource->volume(), 0.0f);
+    EXPECT_EQ(gm.water, 4);
+    EXPECT_EQ(gm.potted, 17);
+    EXPECT_EQ(gm.pot->sprite, gm.pots[17]);
+    EXPECT_TRUE(gm.cat->activeSelf()) << "cat food is out";
+    EXPECT_EQ(Label("MoneyText"), "4,321<size=30> 円</size>");
+    EXPECT_EQ(Label("WaterText"), "びちゃびちゃ");
+    EXPECT_TRUE(LinesWith("Save:").empty());
+
+    store().SetInt("ITEM10", 0);
+    store().SetInt("VOL", 1);
+    GameManager& again = StartSill();
+    EXPECT_FALSE(again.cat->activeSelf());
+    EXPECT_EQ(again.audioSource->volume(), 1.0f);
+}
+
+TEST_F(StartUp, TheFirstLaunchStartsANewGameOnce) {
+    GameManager& gm = StartSill();
+    EXPECT_EQ(gm.money, 100);
+    EXPECT_EQ(gm.water, 1);
+    EXPECT_EQ(gm.Item[20], 1);
+    EXPECT_EQ(gm.Item[0], 1);
+    EXPECT_EQ(store().GetInt("SYOKAI", 0), 1);
+    EXPECT_EQ(store().GetInt("MONEY", 0), 100);
+    EXPECT_EQ(store().GetInt("ITEM20", 0), 1);
+    EXPECT_FALSE(store().HasKey("WATER")) << "the new game's water is not stored";
+    EXPECT_TRUE(world.FindByName("howto")) << "the how-to panel opens";
+    EXPECT_EQ(Effects(), std::vector<int>{1});
+    EXPECT_EQ(Label("MoneyText"), "100<size=30> 円</size>");
+    EXPECT_EQ(Label("WaterText"), "ふつう");
+    EXPECT_EQ(gm.SoilPict->sprite, gm.sandPict[0]);
+
+    // never watered: the next start shows the stored nothing, and no new game
+    gm.money = 250;
+    gm.AllSave();
+    world.Step(kFrame);
+    audio->ClearPlays();
+    GameManager& again = StartSill();
+    EXPECT_EQ(again.money, 250);
+    EXPECT_EQ(again.water, 0);
+    EXPECT_EQ(Label("WaterText"), "かわきすぎ");
+    EXPECT_FALSE(world.FindByName("howto"));
+    EXPECT_TRUE(Effects().empty());
+}
+
+TEST_F(StartUp, TheAutosaveRunsOnceASecondOfGameTime) {
+    PlayedBefore();
+    GameManager& gm = StartSill();
+    gm.money = 777;
+    Run(0.5);
+    EXPECT_FALSE(store().HasKey("MONEY"));
+    Run(0.6);
+    EXPECT_EQ(store().GetInt("MONEY", 0), 777);
+    gm.money = 778;
+    Run(0.9);
+    EXPECT_EQ(store().GetInt("MONEY", 0), 777);
+    Run(0.2);
+    EXPECT_EQ(store().GetInt("MONEY", 0), 778);
+}
+
+TEST_F(StartUp, SoilSetUnlocksKindsForGoodAndTheLastSandWins) {
+    PlayedBefore();
+    store().SetInt("ITEM3", 1);
+    store().SetInt("ITEM13", 1);
+    store().SetInt("ITEM17", 1);
+    GameManager& gm = StartSill();
+
+    const auto& kinds = tables->SabotenData.sheets[0].list;
+    for (int k = 0; k < GameManager::SABOTEN_MAX; ++k) {
+        const int soil = kinds[k].soil;
+        EXPECT_EQ(gm.seed_get[k], soil == 0 || soil == 3 ? 1 : 0) << "kind " << k << " on soil " << soil;
+    }
+    EXPECT_EQ(gm.SoilPict->sprite, gm.sandPict[6]) << "slot 17 is the later sand";
+
+    // once sowable, always sowable; the sand picture follows the items
+    gm.Item[3] = 0;
+    gm.Item[13] = 0;
+    gm.Item[17] = 0;
+    gm.SoilSet();
+    for (int k = 0; k < GameManager::SABOTEN_MAX; ++k) {
+        if (kinds[k].soil == 3) {
+            EXPECT_EQ(gm.seed_get[k], 1) << k;
+        }
+    }
+    EXPECT_EQ(gm.SoilPict->sprite, gm.sandPict[0]);
+}
+
+TEST_F(StartUp, WithoutTheOtherControllersStartUpStillRuns) {
+    world.RegisterScene("Bare", [](World& w) {
+        GameObject& obj = w.CreateObject("GameManager");
+        w.CreateObject("cat").SetActive(true);
+        obj.AddComponent<GameManager>();
+    });
+    store().SetInt("KIND0", 7);
+    store().SetInt("WATER", 0);
+    store().SetString("WATER_TIME", DateTime{kNow.ticks - 2 * kDay}.ToBinaryText());
+    world.LoadScene("Bare");
+    world.Step(kFrame);
+    Run(1.0);  // the bonus call included
+    GameManager* gm = GameManager::Instance();
+    ASSERT_TRUE(gm);
+    EXPECT_EQ(gm->money, 100);
+    EXPECT_EQ(gm->TaneKind[0], 15);
+    EXPECT_EQ(gm->water, 1) << "withered (0), then the new game's 1";
+}
+
+}  // namespace
+}  // namespace madobe

@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "MainScreenWorld.hpp"
+#include "platform/audio/AudioSource.hpp"
+#include "platform/object/RectTransform.hpp"
+
+namespace madobe {
+namespace {
+
+using GamePlayTest = MainScreenTest;
+
+TEST(GamePlayFormat, N0GroupsThousandsWithCommas) {
+    const struct {
+        long long value;
+        const char* text;
+    } cases[] = {
+        {0, "0"},
+        {7, "7"},
+        {999, "999"},
+        {1000, "1,000"},
+        {999999, "999,999"},
+        {1234567, "1,234,567"},
+        {-1234, "-1,234"},
+        {-100, "-100"},
+        {1000000000, "1,000,000,000"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(GamePlay::N0(c.value), c.text) << c.value;
+    EXPECT_EQ(GamePlay::MoneyLabel(1234567), "1,234,567<size=30> 円</size>");
+}
+
+TEST_F(GamePlayTest, LabelsShowCountMoneyAndWaterState) {
+    store().SetInt(GameManager::KEY_MONEY, 1234567);
+    SavePlant(0, 7);
+    SavePlant(3, 2);
+    Open();
+    EXPECT_EQ(MoneyLabel(), "1,234,567<size=30> 円</size>");
+    EXPECT_EQ(play().CountText->text, "2<size=30> コ</size>");
+
+    const struct {
+        int water;
+        const char* label;
+    } cases[] = {{-1, ""},        {0, "かわきすぎ"},   {1, "ふつう"}, {2, "よいあんばい"},
+                 {3, "あげすぎ"}, {4, "びちゃびちゃ"}, {5, ""}};
+    for (const auto& c : cases) {
+        gm().water = c.water;
+        play().PrintText();
+        EXPECT_EQ(WaterLabel(), c.label) << c.water;
+    }
+}
+
+TEST_F(GamePlayTest, MenuBoardOpensClosesAndASecondQuickPressClosesIt) {
+    Open();
+    Transform& board = menuboad->transform();
+    play().MenuOpen();
+    Frames(1.1);
+    EXPECT_EQ(board.localPosition.y, 743);
+    play().MenuOpen();
+    Frames(1.1);
+    EXPECT_EQ(board.localPosition.y, 1178);
+    EXPECT_EQ(Played(1), 2);
+
+    // pressed again while it is on its way in, it heads back out
+    play().MenuOpen();
+    Frames(0.3);
+    EXPECT_LT(board.localPosition.y, 1178);
+    EXPECT_GT(board.localPosition.y, 743);
+    play().MenuOpen();
+    Frames(1.1);
+    EXPECT_EQ(board.localPosition.y, 1178);
+}
+
+TEST_F(GamePlayTest, SidePanelGoesToItsOpenPlaceFromAnyOtherPlace) {
+    Open();
+    RectTransform& first = *tables[0];
+    RectTransform& second = *tables[1];
+    second.localPosition.x = -500;  // neither resting place
+
+    play().StateTable(0);
+    play().StateTable(1);
+    Frames(1.1);
+    EXPECT_EQ(first.localPosition.x, -143);
+    EXPECT_EQ(second.localPosition.x, -143);
+    play().StateTable(1);
+    Frames(1.1);
+    EXPECT_EQ(second.localPosition.x, -840);
+    EXPECT_EQ(first.localPosition.x, -143);
+    EXPECT_EQ(Played(1), 3);
+}
+
+TEST_F(GamePlayTest, PanelButtonsPlayTheConfirmationAndOpenTheirPanel) {
+    Open();
+    const struct {
+        const char* name;
+        std::function<void()> press;
+        Ref<GameObject> panel;
+    } cases[] = {
+        {"sow", [this] { play().TanemakiSelect(); }, tanemakiPanel},
+        {"pot", [this] { play().PottedSelect(); }, pottedPanel},
+        {"shop", [this] { play().ShopSelect(); }, shopPanel},
+        {"howto", [this] { play().SodatekataSelect(); }, howtoPanel},
+    };
+    for (const auto& c : cases) {
+        audio->ClearPlays();
+        ASSERT_FALSE(c.panel->activeSelf()) << c.name;
+        c.press();
+        EXPECT_TRUE(c.panel->activeSelf()) << c.name;
+        EXPECT_EQ(Effects(), std::vector<int>{1}) << c.name;
+    }
+}
+
+TEST_F(GamePlayTest, SowButtonFillsTheListWithTheSowableKinds) {
+    Open();
+    int sowable = 0;
+    for (int k = 0; k < GameManager::SABOTEN_MAX; ++k) sowable += gm().seed_get[k] == 1;
+    ASSERT_GT(sowable, 0);
+    play().TanemakiSelect();
+    Step();
+    EXPECT_EQ(static_cast<int>(Children(rows).size()), sowable);
+}
+
+TEST_F(GamePlayTest, ShareTakesTheBoardOutAtOnce) {
+    Open();
+    menuboad->transform().localPosition.y = 743;
+    play().Share();
+    Step();
+    Step();
+    EXPECT_EQ(menuboad->transform().localPosition.y, 1178);
+    EXPECT_EQ(Effects(), std::vector<int>{1});
+}
+
+TEST_F(GamePlayTest, SoundSwitchFlipsTheManagersPlayerAndStoresIt) {
+    const struct {
+        int stored;
+        int after;
+        float volume;
+    } cases[] = {{0, 1, 1.0f}, {1, 0, 0.0f}};
+    for (const auto& c : cases) {
+        TearDown();
+        SetUp();
+        store().SetInt(GameManager::KEY_VOL, c.stored);
+        Open();
+        audio->ClearPlays();
+        play().Vol();
+        EXPECT_EQ(Effects(), std::vector<int>{1}) << c.stored;
+        EXPECT_EQ(gm().vol, c.after);
+        EXPECT_EQ(gm().audioSource->volume(), c.volume);
+        EXPECT_EQ(store().GetInt(GameManager::KEY_VOL, -1), c.after);
+        // the effect player is not the switch's
+        EXPECT_EQ(play().SE_audioSource->volume(), 1.0f);
+    }
+}
+
+TEST_F(GamePlayTest, HoverScalesAButtonUpAndBack) {
+    Open();
+    GameObject& button = *menuboad;
+    play().OnMaus(button);
+    Frames(0.6);
+    EXPECT_EQ(button.transform().localScale, (Vec3{1.08f, 1.08f, 0}));
+    play().OutMaus(button);
+    Frames(0.6);
+    EXPECT_EQ(button.transform().localScale, (Vec3{1, 1, 0}));
+}
+
+TEST_F(GamePlayTest, EffectsOverlapOnTheEffectPlayer) {
+    Open();
+    play().SE(4);
+    play().SE(5);
+    ASSERT_EQ(Effects(), (std::vector<int>{4, 5}));
+    EXPECT_TRUE(StillPlaying(0));
+    EXPECT_TRUE(StillPlaying(1));
+}
+
+}  // namespace
+}  // namespace madobe

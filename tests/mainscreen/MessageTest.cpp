@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "MainScreenWorld.hpp"
+
+namespace madobe {
+namespace {
+
+using MessageTest = MainScreenTest;
+
+TEST_F(MessageTest, StartsHidden) {
+    Open();
+    EXPECT_FALSE(all->activeSelf());
+    EXPECT_FALSE(selectA->activeSelf());
+    EXPECT_FALSE(selectB->activeSelf());
+}
+
+TEST_F(MessageTest, NoticePopsInSilently) {
+    Open();
+    message().MessagePrint("タイトル", "一行目\n二行目");
+    EXPECT_TRUE(all->activeSelf());
+    EXPECT_FALSE(selectA->activeSelf());
+    EXPECT_FALSE(selectB->activeSelf());
+    EXPECT_EQ(tittole->text, "タイトル");
+    EXPECT_EQ(text->text, "一行目\n二行目");
+    EXPECT_EQ(boad->transform().localScale, (Vec3{0, 0, 0}));
+    Frames(0.15);
+    EXPECT_GT(boad->transform().localScale.x, 0);
+    EXPECT_LT(boad->transform().localScale.x, 1);
+    Frames(0.2);
+    EXPECT_EQ(boad->transform().localScale, (Vec3{1, 1, 0}));
+    EXPECT_TRUE(Effects().empty());
+}
+
+TEST_F(MessageTest, QuestionShowsBothAnswers) {
+    Open();
+    message().MessageSelect("アルバイト", "広告再生後に500円がもらえます。", "視聴する", "視聴しない");
+    EXPECT_TRUE(all->activeSelf());
+    EXPECT_TRUE(selectA->activeSelf());
+    EXPECT_TRUE(selectB->activeSelf());
+    EXPECT_EQ(txtA->text, "視聴する");
+    EXPECT_EQ(txtB->text, "視聴しない");
+    EXPECT_EQ(tittole->text, "アルバイト");
+    EXPECT_EQ(text->text, "広告再生後に500円がもらえます。");
+    EXPECT_TRUE(Effects().empty());
+}
+
+TEST_F(MessageTest, EveryWayOutShrinksAndHidesAfterAThirdOfASecond) {
+    const struct {
+        const char* name;
+        bool question;
+        void (Message::*close)(const std::string&);
+        const char* answer;
+        int confirmations;
+    } cases[] = {
+        {"close control", false, nullptr, "", 1},
+        // the second answer closes twice over: two sounds, one visible shrink
+        {"second answer", true, &Message::SelectAnther, "B", 2},
+        {"first answer of another label", true, &Message::SelectAnther, "A", 1},
+    };
+    for (const auto& c : cases) {
+        TearDown();
+        SetUp();
+        Open();
+        if (c.question) {
+            message().MessageSelect("質問", "本文", "OK", "やめる");
+        } else {
+            message().MessagePrint("お知らせ", "本文");
+        }
+        Frames(0.5);
+        if (c.close) {
+            (message().*c.close)(c.answer);
+        } else {
+            message().Toziru();
+        }
+        EXPECT_EQ(Effects(), std::vector<int>(c.confirmations, 1)) << c.name;
+        Frames(0.15);
+        EXPECT_TRUE(all->activeSelf()) << c.name;
+        EXPECT_LT(boad->transform().localScale.x, 1) << c.name;
+        EXPECT_GT(boad->transform().localScale.x, 0) << c.name;
+        Frames(0.2);
+        EXPECT_FALSE(all->activeSelf()) << c.name;
+        EXPECT_EQ(boad->transform().localScale, (Vec3{0, 0, 0})) << c.name;
+        if (c.question && c.close) {
+            EXPECT_FALSE(selectA->activeSelf()) << c.name;
+            EXPECT_FALSE(selectB->activeSelf()) << c.name;
+        }
+    }
+}
+
+TEST_F(MessageTest, ANoticeShownJustAfterACloseStaysUp) {
+    Open();
+    message().MessagePrint("観察ボーナス!", "前のお知らせ");
+    Frames(0.5);
+    message().Toziru();
+    Frames(0.15);
+    message().MessagePrint("アルバイトの報酬ゲット", "次のお知らせ");
+    Frames(0.5);
+    EXPECT_TRUE(all->activeSelf());
+    EXPECT_EQ(boad->transform().localScale, (Vec3{1, 1, 0}));
+    EXPECT_EQ(tittole->text, "アルバイトの報酬ゲット");
+}
+
+TEST_F(MessageTest, ANoticeDropsAnOpenQuestion) {
+    Open();
+    message().MessageSelect("アルバイト", "サボテン掘りアルバイトをしますか？", "やる！", "やらない");
+    Frames(0.1);
+    message().MessagePrint("サボテンが枯れた…", "本文");
+    EXPECT_FALSE(selectA->activeSelf());
+    EXPECT_FALSE(selectB->activeSelf());
+    EXPECT_EQ(tittole->text, "サボテンが枯れた…");
+    EXPECT_EQ(boad->transform().localScale, (Vec3{0, 0, 0})) << "the pop-in starts again";
+}
+
+TEST_F(MessageTest, CloseControlLeavesTheAnswersForTheNextMessage) {
+    Open();
+    message().MessageSelect("アルバイト", "本文", "やる！", "やらない");
+    message().Toziru();
+    Frames(0.4);
+    EXPECT_FALSE(all->activeSelf());
+    EXPECT_TRUE(selectA->activeSelf());
+    EXPECT_TRUE(selectB->activeSelf());
+
+    message().MessageSelect("アルバイト", "本文", "視聴する", "視聴しない");
+    EXPECT_EQ(txtA->text, "視聴する");
+    EXPECT_EQ(txtB->text, "視聴しない");
+    message().MessagePrint("お知らせ", "本文");
+    EXPECT_FALSE(selectA->activeSelf());
+    EXPECT_FALSE(selectB->activeSelf());
+}
+
+// Start-up shows the withering notice before the dialog's own start can have run.
+TEST_F(MessageTest, ANoticeFromStartUpIsNotHiddenByTheDialogsStart) {
+    store().SetInt(GameManager::KEY_WATER, 2);
+    const DateTime watered{MainScreenTest::kNow.ticks - 3 * DateTime::TicksPerDay -
+                           5 * 3600 * DateTime::TicksPerSecond};
+    store().SetString(GameManager::KEY_WATER_TIME, watered.ToBinaryText());
+    SavePlant(0, 7);
+    Open();
+    EXPECT_TRUE(all->activeSelf());
+    EXPECT_EQ(tittole->text, "サボテンが枯れた…");
+    EXPECT_EQ(Played(3), 1);
+    Frames(0.9);
+    EXPECT_TRUE(all->activeSelf());
+    EXPECT_EQ(tittole->text, "観察ボーナス!") << "the bonus replaces it 0.8 s later";
+}
+
+}  // namespace
+}  // namespace madobe

@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "MainScreenWorld.hpp"
+
+namespace madobe {
+namespace {
+
+using MoneyTest = MainScreenTest;
+
+std::string Label(long long money) { return GamePlay::MoneyLabel(money); }
+
+TEST_F(MoneyTest, EachChangeSoundsCountsAndThrowsCoins) {
+    const struct {
+        int amount;
+        std::vector<int> effects;
+        int tens;
+        int ones;
+        float fromY;  // where the coins appear
+        float toY;    // where they bounce to
+    } cases[] = {
+        {0, {6}, 0, 0, 0, 0},
+        {37, {6, 8}, 3, 7, -450, -745},
+        {-120, {6}, 12, 0, -745, 88},
+    };
+    for (const auto& c : cases) {
+        TearDown();
+        SetUp();
+        store().SetInt(GameManager::KEY_MONEY, 500);
+        Open();
+        play().MoneyText->text = "stale";
+
+        play().Money(c.amount);
+        EXPECT_EQ(Effects(), c.effects) << c.amount;
+        EXPECT_EQ(CoinsNamed("coin10"), c.tens) << c.amount;
+        EXPECT_EQ(CoinsNamed("coin1"), c.ones) << c.amount;
+        EXPECT_EQ(gm().money, 500 + c.amount) << "the money takes the whole amount at once";
+        EXPECT_EQ(MoneyLabel(), Label(500)) << "refreshed, and the count starts from the old money";
+        for (GameObject* coin : Children(coin_space)) {
+            const Vec3 at = coin->transform().localPosition;
+            EXPECT_EQ(at.y, c.fromY);
+            EXPECT_GE(at.x, -380);
+            EXPECT_LE(at.x, 230);
+            EXPECT_EQ(coin->transform().localScale, (Vec3{1, 1, 0}));
+        }
+
+        Frames(0.5);
+        if (c.amount != 0) {
+            EXPECT_NE(MoneyLabel(), Label(500)) << c.amount << ": the label counts";
+            EXPECT_NE(MoneyLabel(), Label(500 + c.amount)) << c.amount;
+        }
+        Frames(0.6);
+        EXPECT_EQ(MoneyLabel(), Label(500 + c.amount)) << c.amount;
+        // every coin has bounced into place by 1.5 s and is gone at 2 s
+        Frames(0.5);
+        for (GameObject* coin : Children(coin_space)) EXPECT_EQ(coin->transform().localPosition.y, c.toY);
+        EXPECT_EQ(static_cast<int>(Children(coin_space).size()), c.tens + c.ones);
+        Frames(0.5);
+        EXPECT_TRUE(Children(coin_space).empty()) << c.amount;
+    }
+}
+
+TEST_F(MoneyTest, MoneySaveCapsTheOldMoneyAndTheAutosaveStoresTheNew) {
+    store().SetInt(GameManager::KEY_MONEY, 1'200'000);
+    Open();
+    play().Money(10);
+    EXPECT_EQ(store().GetInt(GameManager::KEY_MONEY, -1), 999'999);
+    EXPECT_EQ(gm().money, 1'200'010) << "the amount is added to the money as it was at the call";
+    Frames(1.1);
+    EXPECT_EQ(MoneyLabel(), Label(1'200'010));
+    EXPECT_EQ(store().GetInt(GameManager::KEY_MONEY, -1), 1'200'010);
+}
+
+TEST_F(MoneyTest, ASpendingIsInTheMoneyBeforeTheNextPurchaseIsChecked) {
+    store().SetInt(GameManager::KEY_MONEY, 100);
+    Open();
+    play().Money(-80);
+    EXPECT_EQ(gm().money, 20) << "a second tap in the same second must not find 100 yen";
+    gm().AllSave();
+    EXPECT_EQ(store().GetInt(GameManager::KEY_MONEY, -1), 20);
+}
+
+TEST_F(MoneyTest, OverlappingCountsAllLandAndTheLabelEndsOnTheMoney) {
+    store().SetInt(GameManager::KEY_MONEY, 500);
+    Open();
+    play().Money(120);
+    Frames(0.3);
+    play().Money(-80);
+    play().Money(35);
+    Frames(0.4);
+    play().Money(7);
+    EXPECT_EQ(gm().money, 582);
+    Frames(0.5);
+    EXPECT_NE(MoneyLabel(), Label(582)) << "the last count is still running";
+    Frames(0.6);
+    EXPECT_EQ(MoneyLabel(), Label(582));
+    Frames(1.0);
+    EXPECT_EQ(store().GetInt(GameManager::KEY_MONEY, -1), 582);
+}
+
+TEST_F(MoneyTest, JobEarningsArePaidWithTheirNotice) {
+    store().SetInt(GameManager::KEY_MONEY, 300);
+    GamePlay::JobCoins() = 50;
+    Open();
+    EXPECT_EQ(Effects(), std::vector<int>{1});
+    clock->Advance(1);  // the pay-out is stamped when it happens
+    Frames(0.7);
+    EXPECT_FALSE(all->activeSelf());
+    EXPECT_EQ(gm().money, 300);
+
+    Frames(0.2);
+    EXPECT_TRUE(all->activeSelf());
+    EXPECT_EQ(tittole->text, "アルバイトの報酬ゲット");
+    EXPECT_EQ(text->text, "レアサボテン堀りで稼いだバイト代、\n『50円』を受け取った！");
+    EXPECT_EQ(gm().money, 350);
+    EXPECT_EQ(Effects(), (std::vector<int>{1, 6, 8}));
+    EXPECT_EQ(CoinsNamed("coin10"), 5);
+    EXPECT_EQ(GamePlay::JobCoins(), 0);
+    EXPECT_FALSE(gm().hori);
+    const DateTime paid{MainScreenTest::kNow.ticks + DateTime::TicksPerSecond};
+    EXPECT_EQ(store().GetString(GameManager::KEY_HORI, ""), paid.ToBinaryText());
+    Frames(1.1);
+    EXPECT_EQ(MoneyLabel(), Label(350));
+}
+
+TEST_F(MoneyTest, NoEarningsNoPayOut) {
+    Open();
+    Frames(1.0);
+    EXPECT_TRUE(Effects().empty());
+    EXPECT_FALSE(all->activeSelf());
+    EXPECT_FALSE(store().HasKey(GameManager::KEY_HORI));
+}
+
+TEST_F(MoneyTest, BonusAndJobPayOutAtTheSameMomentBothLand) {
+    store().SetInt(GameManager::KEY_MONEY, 1000);
+    store().SetInt(GameManager::KEY_WATER, 2);
+    const DateTime watered{MainScreenTest::kNow.ticks - DateTime::TicksPerDay -
+                           3600 * DateTime::TicksPerSecond};
+    store().SetString(GameManager::KEY_WATER_TIME, watered.ToBinaryText());
+    GamePlay::JobCoins() = 50;
+    Open();
+    EXPECT_EQ(Played(1), 2) << "the bonus and the pay-out each announce themselves";
+
+    Frames(0.9);
+    const int bonus = gm().money - 1000 - 50;
+    EXPECT_GE(bonus, 5);
+    EXPECT_LE(bonus, 19);
+    EXPECT_EQ(Played(6), 2);
+    EXPECT_TRUE(tittole->text == "観察ボーナス!" || tittole->text == "アルバイトの報酬ゲット")
+        << tittole->text;
+    Frames(1.1);
+    EXPECT_EQ(MoneyLabel(), Label(1050 + bonus));
+    EXPECT_EQ(store().GetInt(GameManager::KEY_MONEY, -1), 1050 + bonus);
+}
+
+}  // namespace
+}  // namespace madobe

@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "MainScreenWorld.hpp"
+#include "platform/ui/Image.hpp"
+
+namespace madobe {
+namespace {
+
+using WaterTest = MainScreenTest;
+
+const char* const kOverWatered = "サボテンが枯れた…";
+
+TEST_F(WaterTest, TheLevelTableOfWatering) {
+    const struct {
+        int level;
+        std::vector<int> stages;  // the plants on the sill
+        int after;
+        bool lovesGrown;    // every grown cactus gains a love at once
+        bool withers;       // every grown cactus withers at 4.5 s, with sound 10 and the notice
+        const char* label;  // shown from the end of the watering on
+    } cases[] = {
+        {0, {2, 7}, 2, true, false, "よいあんばい"},
+        {1, {1, 3, 8}, 2, true, false, "よいあんばい"},
+        {2, {6}, 3, true, false, "あげすぎ"},
+        {3, {4, 9}, 4, false, true, "びちゃびちゃ"},
+        {4, {15, 15}, 4, false, true, "びちゃびちゃ"},
+        {3, {2, 5}, 4, false, false, "びちゃびちゃ"},
+        {-1, {3}, -1, false, false, ""},
+    };
+    for (const auto& c : cases) {
+        TearDown();
+        SetUp();
+        store().SetInt(GameManager::KEY_WATER, c.level);
+        for (std::size_t i = 0; i < c.stages.size(); ++i) SavePlant(static_cast<int>(i), c.stages[i]);
+        Open();
+        Frames(0.3);  // the restored plants finish their set-up
+        const std::string before = WaterLabel();
+        audio->ClearPlays();
+
+        play().Water();
+        const std::string at = "level " + std::to_string(c.level);
+        EXPECT_EQ(gm().water, c.after) << at;
+        EXPECT_EQ(store().GetInt(GameManager::KEY_WATER, 99), c.after) << at;
+        EXPECT_EQ(store().GetString(GameManager::KEY_WATER_TIME, ""), MainScreenTest::kNow.ToBinaryText())
+            << at;
+        for (Tane* tane : Plants()) {
+            const bool grown = tane->kind >= 6;
+            EXPECT_EQ(tane->love, grown && c.lovesGrown ? 1 : 0) << at << " stage " << tane->kind;
+        }
+        EXPECT_EQ(Effects(), std::vector<int>{1}) << at << ": the menu button's sound";
+
+        Frames(4.4);
+        EXPECT_EQ(WaterLabel(), before) << at << ": the label waits for the end";
+        EXPECT_EQ(Played(10), 0) << at;
+        Frames(0.2);
+        EXPECT_EQ(Played(10), c.withers ? 1 : 0) << at;
+        EXPECT_EQ(all->activeSelf() && tittole->text == kOverWatered, c.withers) << at;
+        for (std::size_t i = 0; i < c.stages.size(); ++i) {
+            const int stage = c.stages[i];
+            const int expected = c.withers && stage >= 6 ? 15 : stage;
+            EXPECT_EQ(gm().TaneKind[i], expected) << at << " slot " << i;
+        }
+        Frames(0.5);
+        EXPECT_EQ(WaterLabel(), c.label) << at;
+        EXPECT_FALSE(play().zyouro_siyou) << at;
+        EXPECT_FALSE(zyouro->activeSelf()) << at;
+    }
+}
+
+TEST_F(WaterTest, OverWateringNoticeText) {
+    store().SetInt(GameManager::KEY_WATER, 3);
+    SavePlant(0, 7);
+    Open();
+    play().Water();
+    Frames(4.6);
+    EXPECT_EQ(tittole->text, kOverWatered);
+    EXPECT_EQ(text->text,
+              "サボテンに水をあげすぎて枯らしてしまいました。\n『あげすぎ』になったら水やりは控えよう。");
+    EXPECT_EQ(store().GetInt(GameManager::KEY_KIND0, -1), 15) << "withering is saved";
+}
+
+TEST_F(WaterTest, ASecondPressWhileWateringDoesNothing) {
+    store().SetInt(GameManager::KEY_WATER, 1);
+    Open();
+    play().Water();
+    Frames(2);
+    audio->ClearPlays();
+    const float boardY = menuboad->transform().localPosition.y;
+    play().Water();
+    EXPECT_TRUE(Effects().empty());
+    EXPECT_EQ(gm().water, 2);
+    Frames(2.9);
+    EXPECT_EQ(menuboad->transform().localPosition.y, boardY) << "the board did not move again";
+    EXPECT_TRUE(play().zyouro_siyou);
+    Frames(0.2);
+    EXPECT_FALSE(play().zyouro_siyou);
+    play().Water();
+    EXPECT_EQ(gm().water, 3) << "after the end the button waters again";
+}
+
+TEST_F(WaterTest, CanPoursTwoHundredDropsThatEachLastFiveSeconds) {
+    store().SetInt(GameManager::KEY_WATER, 1);
+    Open();
+    Transform& can = zyouro->transform();
+    play().Water();
+    EXPECT_TRUE(zyouro->activeSelf());
+
+    Frames(1.05);
+    EXPECT_EQ(can.localPosition.x, 293);
+    Frames(0.33);  // 1.38 s
+    EXPECT_EQ(Played(4), 0);
+    EXPECT_TRUE(Children(space).empty());
+    Frames(0.07);  // 1.45 s
+    EXPECT_EQ(Played(4), 1);
+    EXPECT_EQ(Played(5), 1);
+    Frames(0.15);  // 1.6 s
+    EXPECT_EQ(can.localRotation, 20);
+    Frames(1.85);  // 3.45 s: every burst has come
+    const std::vector<GameObject*> drops = Children(space);
+    EXPECT_EQ(drops.size(), 200u);
+    for (GameObject* drop : drops) {
+        const Vec3 s = drop->transform().localScale;
+        EXPECT_GE(s.x, 0.1f);
+        EXPECT_LE(s.x, 0.5f);
+        EXPECT_EQ(s.x, s.y);
+        EXPECT_EQ(s.z, 0);
+        EXPECT_LT(drop->GetComponent<Image>()->color.a, 1) << "fading";
+    }
+    Frames(0.15);  // 3.6 s
+    EXPECT_EQ(can.localRotation, 0);
+    Frames(1.0);  // 4.6 s
+    EXPECT_EQ(can.localPosition.x, 800);
+    Frames(0.5);
+    EXPECT_FALSE(zyouro->activeSelf());
+    Frames(1.5);  // 6.6 s: the first burst (made at 1.4 s) has gone, the last not yet
+    EXPECT_LT(Children(space).size(), 200u);
+    EXPECT_GT(Children(space).size(), 0u);
+    Frames(1.9);
+    EXPECT_TRUE(Children(space).empty());
+}
+
+TEST_F(WaterTest, TheEndCutsEverySoundStillPlayingOnTheEffectPlayer) {
+    store().SetInt(GameManager::KEY_WATER, 1);
+    Open();
+    play().Water();
+    Frames(4.0);
+    play().Money(10);  // a coin sound late in the watering
+    const std::size_t plays = audio->plays().size();
+    ASSERT_EQ(Effects(), (std::vector<int>{1, 4, 5, 6, 8}));
+    for (std::size_t i = 0; i < plays; ++i) EXPECT_TRUE(StillPlaying(i)) << i;
+    Frames(1.1);
+    for (std::size_t i = 0; i < plays; ++i) EXPECT_FALSE(StillPlaying(i)) << Effects()[i];
+    play().SE(2);
+    EXPECT_TRUE(StillPlaying(plays)) << "the player still plays afterwards";
+}
+
+}  // namespace
+}  // namespace madobe
