@@ -85,7 +85,7 @@ void Tane::Update() {
         elapsed -= interval();
         // off the soil every further pass would only restart the clock again
         if (!sand) break;
-        if (image && image->localScale.x >= kMaxSize) break;
+        if (!image || image->localScale.x >= kMaxSize) break;
     }
 }
 

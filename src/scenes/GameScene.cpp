@@ -15,6 +15,7 @@
 #include "mainscreen/Message.hpp"
 #include "platform/audio/AudioBackend.hpp"
 #include "platform/audio/AudioSource.hpp"
+#include "platform/audio/AudioVolumeLink.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/object/Assets.hpp"
 #include "platform/object/Ref.hpp"
@@ -458,7 +459,11 @@ void BuildControllers(Built& b, CatalogueLoader::Tables tables) {
     manager.ShopData = std::make_shared<const shop>(std::move(tables.ShopData));
 
     GameObject& playObj = SceneKit::Node("GamePlay", b.root, {0, 0}, {10, 10});
-    playObj.AddComponent<AudioSource>();
+    AudioSource& effects = playObj.AddComponent<AudioSource>();
+    // the sound switch sets the music player's volume; the effects follow it
+    auto& link = playObj.AddComponent<AudioVolumeLink>();
+    link.source = bgm;
+    link.follower = effects;
     GamePlay& play = playObj.AddComponent<GamePlay>();
     play.tanemaki = *b.sowPanel;
     play.potted = *b.potPanel;

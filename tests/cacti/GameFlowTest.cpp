@@ -85,7 +85,7 @@ TEST_F(GameFlowTest, SowDragGrowAndSellThroughTheGameScene) {
     }
     Start();
     GameManager& gm = *GameManager::Instance();
-    const saboten::Param& kind0 = gm.SabotenData->sheets[0].list[0];
+    const saboten::Param kind0 = gm.SabotenData->sheets[0].list[0];  // a copy: it outlives the world
 
     GamePlay::Instance()->TanemakiSelect();
     Step();

@@ -25,13 +25,17 @@ TEST_F(AudioSourceTest, OneShotsOverlapAndTheOwnClipRestarts) {
     source.Play();
     source.Play();
     ASSERT_EQ(backend->plays().size(), 4u);
+    EXPECT_TRUE(backend->IsPlaying(1)) << "restarting the own clip leaves the one-shots ringing";
+    EXPECT_FALSE(backend->IsPlaying(3)) << "the first play of the own clip was restarted";
     EXPECT_FLOAT_EQ(backend->plays()[1].volume, 0.5f);
     EXPECT_TRUE(backend->plays()[3].loop);
     EXPECT_TRUE(source.isPlaying());
     backend->Advance(5);
     EXPECT_TRUE(source.isPlaying()) << "a looping clip keeps playing";
+    source.PlayOneShot(pop);
     source.Stop();
     EXPECT_FALSE(source.isPlaying());
+    EXPECT_FALSE(backend->IsPlaying(5)) << "Stop also cuts the one-shots still ringing";
 }
 
 TEST_F(AudioSourceTest, VolumeReachesPlayingVoicesAndDisablingSilences) {

@@ -11,10 +11,8 @@ void AudioSource::Awake() {
 }
 
 void AudioSource::OnDisable() {
-    // a player that leaves the scene falls silent, one-shots included
+    // a player that leaves the scene falls silent
     Stop();
-    for (const Shot& s : shots_) Audio::Backend().Stop(s.voice);
-    shots_.clear();
 }
 
 void AudioSource::SetVolume(float volume) {
@@ -28,13 +26,18 @@ void AudioSource::SetVolume(float volume) {
 
 void AudioSource::Play() {
     if (!clip || !isActiveAndEnabled()) return;
-    Stop();
+    // restarts the own clip; one-shots keep ringing
+    if (voice_) Audio::Backend().Stop(voice_);
     voice_ = Audio::Backend().Play(*clip, volume_, loop);
 }
 
+// silences the player: its own clip and the one-shots it is still playing
 void AudioSource::Stop() {
-    if (voice_) Audio::Backend().Stop(voice_);
+    AudioBackend& backend = Audio::Backend();
+    if (voice_) backend.Stop(voice_);
     voice_ = 0;
+    for (const Shot& s : shots_) backend.Stop(s.voice);
+    shots_.clear();
 }
 
 bool AudioSource::isPlaying() const { return voice_ && Audio::Backend().IsPlaying(voice_); }

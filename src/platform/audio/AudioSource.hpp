@@ -20,7 +20,7 @@ public:
     void SetVolume(float volume);
 
     void Play();
-    void Stop();
+    void Stop();  // the own clip and every one-shot
     bool isPlaying() const;
     void PlayOneShot(const std::shared_ptr<AudioClip>& shot, float volumeScale = 1.0f);
 

@@ -5,6 +5,7 @@
 
 #include "platform/object/Camera.hpp"
 #include "platform/object/World.hpp"
+#include "platform/ui/VerticalLayoutGroup.hpp"
 
 namespace madobe {
 
@@ -22,21 +23,20 @@ float ScrollRect::MaxOffset() const {
     return std::max(0.0f, c->size().y - view->size().y);
 }
 
+// The offset is kept from the top, so rows added or removed below leave the view where it is.
 void ScrollRect::Move(float dy) {
     auto* view = dynamic_cast<RectTransform*>(&transform());
     RectTransform* c = content.Get();
     if (!view || !c) return;
-    const float rest = RestY(*view, *c);
-    const float offset = std::clamp(c->localPosition.y + dy - rest, 0.0f, MaxOffset());
-    if (offset == 0 || offset == MaxOffset()) velocity_ = 0;
-    c->localPosition.y = rest + offset;
+    offset_ = std::clamp(offset_ + dy, 0.0f, MaxOffset());
+    if (dy != 0 && (offset_ == 0 || offset_ == MaxOffset())) velocity_ = 0;
+    c->localPosition.y = RestY(*view, *c) + offset_;
 }
 
 void ScrollRect::ScrollToTop() {
     velocity_ = 0;
-    if (RectTransform* c = content.Get()) {
-        if (auto* view = dynamic_cast<RectTransform*>(&transform())) c->localPosition.y = RestY(*view, *c);
-    }
+    offset_ = 0;
+    Move(0);
 }
 
 void ScrollRect::OnBeginDrag(const PointerEventData&) {
@@ -50,6 +50,7 @@ void ScrollRect::OnDrag(const PointerEventData& data) {
     Move(dy);
     const float dt = World::Current().clock().unscaledDeltaTime();
     if (dt > 0) velocity_ = dy / dt;
+    moved_ = true;
 }
 
 void ScrollRect::OnEndDrag(const PointerEventData&) { dragging_ = false; }
@@ -58,9 +59,17 @@ void ScrollRect::Update() {
     RectTransform* c = content.Get();
     auto* view = dynamic_cast<RectTransform*>(&transform());
     if (!c || !view) return;
-    // a list that shrank is pulled back into range
+    // follows the content's size as rows come and go; the list is laid out first so this
+    // frame's rows count
+    if (auto* layout = c->gameObject().GetComponent<VerticalLayoutGroup>()) layout->Arrange();
     Move(0);
-    if (dragging_ || velocity_ == 0) return;
+    if (dragging_) {
+        // a finger held still before letting go should not fling
+        if (!moved_) velocity_ = 0;
+        moved_ = false;
+        return;
+    }
+    if (velocity_ == 0) return;
     const float dt = World::Current().clock().unscaledDeltaTime();
     Move(velocity_ * dt);
     velocity_ *= std::pow(deceleration, dt);

@@ -26,8 +26,10 @@ protected:
 
 private:
     void Move(float dy);
+    float offset_ = 0;  // how far the content is scrolled up from its top position
     float velocity_ = 0;
     bool dragging_ = false;
+    bool moved_ = false;
 };
 
 }  // namespace madobe
