@@ -11,6 +11,7 @@
 #include "cacti/TaneAction.hpp"
 #include "cacti/TaneNode.hpp"
 #include "cacti/Tanemaki.hpp"
+#include "mainscreen/DailyStatus.hpp"
 #include "mainscreen/GamePlay.hpp"
 #include "mainscreen/Message.hpp"
 #include "platform/audio/AudioBackend.hpp"
@@ -150,7 +151,7 @@ GameObject& Plate(Built& b, const std::string& name, const std::string& sprite, 
     Image& plate = SceneKit::Panel(name, b.root, sprite, {x, kPlateY}, {340, 110}, 0);
     plate.sprite->border = {110, 54, 56, 56};
     plate.raycastTarget = false;
-    Text& label = SceneKit::Label(name + "_text", &plate.transform(), "", 46, {42, 2}, {240, 90});
+    Text& label = SceneKit::Label(name + "_text", &plate.transform(), "", 40, {44, 2}, {250, 90});
     return label.gameObject();
 }
 
@@ -168,8 +169,8 @@ void BuildTables(Built& b) {
         const char* line2;
     };
     const Content contents[] = {
-        {"水やりの めやす", "１日ごとに 水は１つ へるよ", "あげすぎると 枯れてしまう…"},
-        {"きょうの ようす", "ボーナスは 水やりの つぎの日", "バイトと 広告は １日１回"},
+        {"水やりの めやす", "よいあんばい で よく育つよ", "あげすぎると 枯れてしまう…"},
+        {"きょうの ようす", "", ""},
     };
     float y = 560;
     for (const Content& c : contents) {
@@ -184,6 +185,11 @@ void BuildTables(Built& b) {
         MakeButton(tab);
         b.tables.push_back(&panel.gameObject());
         y -= 360;
+        if (b.tables.size() == 2) {
+            auto& status = panel.gameObject().AddComponent<DailyStatus>();
+            status.job = panel.gameObject().Find("line1")->GetComponent<Text>();
+            status.advert = panel.gameObject().Find("line2")->GetComponent<Text>();
+        }
     }
 }
 

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/object/Component.hpp"
+#include "platform/object/Ref.hpp"
+#include "platform/ui/Text.hpp"
+
+namespace madobe {
+
+// The side panel that tells whether today's job and advert reward are still open.
+class DailyStatus : public Component {
+public:
+    Ref<Text> job;
+    Ref<Text> advert;
+
+    static constexpr const char* kJobOpen = "アルバイト：きょうは できるよ";
+    static constexpr const char* kJobDone = "アルバイト：また あした";
+    static constexpr const char* kAdvertOpen = "広告ボーナス：きょうは もらえるよ";
+    static constexpr const char* kAdvertDone = "広告ボーナス：また あした";
+
+protected:
+    void Update() override;
+};
+
+}  // namespace madobe
