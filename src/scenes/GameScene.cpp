@@ -14,6 +14,7 @@
 #include "mainscreen/DailyStatus.hpp"
 #include "mainscreen/GamePlay.hpp"
 #include "mainscreen/Message.hpp"
+#include "mainscreen/SoundIcon.hpp"
 #include "platform/audio/AudioBackend.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/audio/AudioVolumeLink.hpp"
@@ -132,8 +133,8 @@ void BuildRoom(Built& b) {
     pot.raycastTarget = false;
     b.pot = &pot.gameObject();
 
-    // the plants stand in front of the pot; a new seed appears on the ledge below it, to be
-    // dragged onto the soil
+    // the plants stand in front of the pot; offshoots come up in the soil, a new seed lies on
+    // the pot's front until it is dragged onto the soil
     b.sill = &SceneKit::Node("sill", b.root, kSill, {10, 10});
 }
 
@@ -220,6 +221,12 @@ void BuildMenu(Built& b) {
         SceneKit::Label("label", &board.transform(), icon.label, 32, {xs[i % 4], ys[i / 4] - 110}, {200, 50});
         MakeButton(img.gameObject());
         b.menuButtons.push_back(&img.gameObject());
+        if (std::string(icon.name) == "sound") {
+            auto& switchIcon = img.gameObject().AddComponent<SoundIcon>();
+            switchIcon.image = img;
+            switchIcon.on = img.sprite;
+            switchIcon.off = Sprites::Load("sprites/ui/icon_sound_off.svg");
+        }
     }
     Image& toggle = SceneKit::Picture("menu", b.root, "sprites/ui/icon_menu.svg", kMenuToggle, {150, 150});
     SceneKit::Rect(toggle.gameObject()).pivot = {0.5f, 1 - 86.0f / 180};

@@ -1,0 +1,15 @@
+#include "mainscreen/SoundIcon.hpp"
+
+#include "core/GameManager.hpp"
+
+namespace madobe {
+
+void SoundIcon::Update() {
+    const GameManager* gm = GameManager::Instance();
+    Image* img = image.Get();
+    if (!gm || !img) return;
+    const std::shared_ptr<Sprite>& wanted = gm->vol != 0 ? on : off;
+    if (wanted && img->sprite != wanted) img->SetSprite(wanted);
+}
+
+}  // namespace madobe
