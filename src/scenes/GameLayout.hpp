@@ -11,9 +11,11 @@ constexpr Vec2 kPotSize{860, 440};
 constexpr float kPotPivotY = 10.0f / 440;  // the pot's foot is 10 px above its picture's bottom
 constexpr Vec2 kSoil{0, 150};
 constexpr Vec2 kSoilSize{800, 140};
-constexpr Vec2 kSill{0, 110};  // parent of the plants: y 0..100 is the soil, a new seed at y -100 waits on the pot
-constexpr Vec2 kSoilArea{0, 160};  // the trigger area that counts as "on the soil"
-constexpr Vec2 kSoilAreaSize{760, 110};
+constexpr Vec2 kSill{0, 120};  // parent of the plants: y 0..100 is the soil, a new seed at y -100 waits on the pot
+// the trigger area that counts as "on the soil": the mound above the rim, clear of a new seed's
+// area on the pot's front
+constexpr Vec2 kSoilArea{0, 178};
+constexpr Vec2 kSoilAreaSize{760, 76};
 constexpr Vec2 kCat{372, -178};  // bottom centre, behind the pot's right end
 constexpr float kCatScale = 0.8f;
 constexpr float kPlateY = 880;
