@@ -242,35 +242,24 @@ void GamePlay::Money(int amount) {
     PrintText();
 }
 
-void GamePlay::CriateCoin(const Prefab& coin) {
-    GameObject* parent = coin_space.Get();
-    if (!parent || !coin) return;
-    World& world = World::Current();
-    GameObject& obj = world.Instantiate(coin, &parent->transform());
-    Transform& t = obj.transform();
-    t.localScale = {1, 1, 0};
-    t.localPosition = {Random::Range(-380.0f, 230.0f), -450, 0};
-    const float d = Random::Range(0.8f, 1.5f);
-    TweenService& tweens = TweenService::Get();
-    tweens.Sequence()
-        .Append(tweens.MoveLocalY(t, -745, d).SetEase(Ease::OutBounce))
-        .Insert(d - 0.5f, tweens.Scale(t, {0, 0, 0}, 1.0f))
-        .SetOwner(obj.id());
-    world.Destroy(obj, 2.0f);
-}
+void GamePlay::CriateCoin(const Prefab& coin) { ThrowCoin(coin, -450, -745, Ease::OutBounce); }
 
-void GamePlay::CriateCoin_(const Prefab& coin) {
+void GamePlay::CriateCoin_(const Prefab& coin) { ThrowCoin(coin, -745, 88, Ease::InBounce); }
+
+// One coin from the template under coin_space: it moves from y `from` to `to` in 0.8-1.5 s,
+// shrinks away over its last half second and the half second after, and is gone at 2 s.
+void GamePlay::ThrowCoin(const Prefab& coin, float from, float to, Ease ease) {
     GameObject* parent = coin_space.Get();
     if (!parent || !coin) return;
     World& world = World::Current();
     GameObject& obj = world.Instantiate(coin, &parent->transform());
     Transform& t = obj.transform();
     t.localScale = {1, 1, 0};
-    t.localPosition = {Random::Range(-380.0f, 230.0f), -745, 0};
+    t.localPosition = {Random::Range(-380.0f, 230.0f), from, 0};
     const float d = Random::Range(0.8f, 1.5f);
     TweenService& tweens = TweenService::Get();
     tweens.Sequence()
-        .Append(tweens.MoveLocalY(t, 88, d).SetEase(Ease::InBounce))
+        .Append(tweens.MoveLocalY(t, to, d).SetEase(ease))
         .Insert(d - 0.5f, tweens.Scale(t, {0, 0, 0}, 1.0f))
         .SetOwner(obj.id());
     world.Destroy(obj, 2.0f);

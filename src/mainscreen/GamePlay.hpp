@@ -11,6 +11,7 @@
 #include "platform/object/Prefab.hpp"
 #include "platform/object/RectTransform.hpp"
 #include "platform/object/Ref.hpp"
+#include "platform/tween/Ease.hpp"
 #include "platform/tween/Tween.hpp"
 #include "platform/ui/Text.hpp"
 
@@ -81,6 +82,7 @@ protected:
 private:
     AudioSource* Player();
     void ShowMoney(int value);
+    void ThrowCoin(const Prefab& coin, float from, float to, Ease ease);
     void Pour();
     void Drops();
     void WaterEnd();

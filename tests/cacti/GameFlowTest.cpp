@@ -19,7 +19,7 @@
 #include "platform/ui/EventSystem.hpp"
 #include "platform/ui/Text.hpp"
 #include "scenes/SceneRegistry.hpp"
-#include "store/TempDir.hpp"
+#include "support/TempDir.hpp"
 
 namespace madobe {
 namespace {

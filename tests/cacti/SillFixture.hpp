@@ -19,7 +19,7 @@
 #include "platform/time/DateTime.hpp"
 #include "platform/time/ManualUtcClock.hpp"
 #include "platform/ui/Text.hpp"
-#include "store/TempDir.hpp"
+#include "support/TempDir.hpp"
 
 namespace madobe {
 

@@ -29,27 +29,9 @@
 #include "platform/ui/Sprites.hpp"
 #include "platform/ui/Text.hpp"
 
+#include "support/TempDir.hpp"
+
 namespace madobe {
-
-// A fresh folder under the system temp folder, removed with everything in it.
-class TempDir {
-public:
-    TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "madobe-gamestate-XXXXXX").string();
-        if (mkdtemp(pattern.data())) path_ = pattern;
-    }
-    ~TempDir() {
-        std::error_code ec;
-        if (!path_.empty()) std::filesystem::remove_all(path_, ec);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
 
 // The part of the main scene that start-up talks to: the game manager with its pot, soil, cat
 // and tables, the main screen controller with its sounds, labels and how-to panel, and the

@@ -15,7 +15,7 @@
 #include "platform/time/Clock.hpp"
 #include "platform/time/ManualUtcClock.hpp"
 #include "store/PrefsReader.hpp"
-#include "store/TempDir.hpp"
+#include "support/TempDir.hpp"
 
 namespace madobe {
 namespace {

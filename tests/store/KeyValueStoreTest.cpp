@@ -12,7 +12,7 @@
 #include "platform/log/Log.hpp"
 #include "platform/store/KeyValueStore.hpp"
 #include "store/PrefsReader.hpp"
-#include "store/TempDir.hpp"
+#include "support/TempDir.hpp"
 
 namespace madobe {
 namespace {

@@ -201,35 +201,31 @@ void Physics2D::UpdateOverlaps() {
             });
             if (known || !Overlap(*a, *b)) continue;
             pairs_.push_back({ka, kb});
-            auto send = [&](const Key& to, const Key& other) {
-                GameObject* obj = world_.Resolve(to.object);
-                Collider2D* o = Resolve(other);
-                if (!obj || !o) return;
-                for (std::size_t n = 0; n < obj->components().size(); ++n) {
-                    Component* c = obj->components()[n].get();
-                    if (c->isActiveAndEnabled()) World::SendTriggerEnter(*c, *o);
-                    if (!world_.Resolve(to.object) || !Resolve(other)) return;
-                }
-            };
-            send(ka, kb);
-            send(kb, ka);
+            Deliver(ka, kb, true);
+            Deliver(kb, ka, true);
         }
     }
 }
 
 void Physics2D::EndPair(const Pair& pair) {
-    auto send = [&](const Key& to, const Key& other) {
-        GameObject* obj = world_.Resolve(to.object);
-        Collider2D* o = Resolve(other);
+    Deliver(pair.a, pair.b, false);
+    Deliver(pair.b, pair.a, false);
+}
+
+// Tells every component of one side about the other; a handler may destroy either, so both
+// are looked up again after each call. An exit also reaches components being switched off.
+void Physics2D::Deliver(const Key& to, const Key& other, bool enter) {
+    GameObject* obj = world_.Resolve(to.object);
+    Collider2D* o = Resolve(other);
+    if (!obj || !o) return;
+    for (std::size_t n = 0; n < obj->components().size(); ++n) {
+        Component* c = obj->components()[n].get();
+        if (enter && c->isActiveAndEnabled()) World::SendTriggerEnter(*c, *o);
+        if (!enter && !c->destroyPending()) World::SendTriggerExit(*c, *o);
+        obj = world_.Resolve(to.object);
+        o = Resolve(other);
         if (!obj || !o) return;
-        for (std::size_t n = 0; n < obj->components().size(); ++n) {
-            Component* c = obj->components()[n].get();
-            if (!c->destroyPending()) World::SendTriggerExit(*c, *o);
-            if (!world_.Resolve(to.object) || !Resolve(other)) return;
-        }
-    };
-    send(pair.a, pair.b);
-    send(pair.b, pair.a);
+    }
 }
 
 void Physics2D::ColliderDisabled(Collider2D& collider) {

@@ -40,6 +40,7 @@ private:
     void Simulate(float dt);
     void UpdateOverlaps();
     void EndPair(const Pair& pair);
+    void Deliver(const Key& to, const Key& other, bool enter);
     Collider2D* Resolve(const Key& k) const;
 
     World& world_;

@@ -12,7 +12,7 @@ namespace madobe {
 class TempDir {
 public:
     TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "madobe-store-XXXXXX").string();
+        std::string pattern = (std::filesystem::temp_directory_path() / "madobe-test-XXXXXX").string();
         if (mkdtemp(pattern.data())) path_ = pattern;
     }
     ~TempDir() {
