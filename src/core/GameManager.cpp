@@ -249,7 +249,7 @@ void GameManager::AllSave() {
         store.SetFloat(KEY_SIZE_NOW[i], TaneSizeNow[i]);
         store.SetInt(KEY_LOVE[i], Love[i]);
         store.SetInt(KEY_REA[i], Rea[i] ? 1 : 0);
-        Log::Debug("i:" + std::to_string(i) + "・サイズ：" + FloatText(TaneSizeNow[i]));
+        if (Log::Verbose()) Log::Debug("i:" + std::to_string(i) + "・サイズ：" + FloatText(TaneSizeNow[i]));
     }
     for (int i = 0; i < kItems; ++i) store.SetInt(KEY_ITEM[i], Item[i]);
     store.SetInt(KEY_MONEY, money);
@@ -281,7 +281,7 @@ void GameManager::SizeSave(int slot, float scale) {
     TaneSizeNow[slot] = scale;
     Store().SetFloat(KEY_SIZE_NOW[slot], scale);
     Store().Save();
-    Log::Debug("i:" + std::to_string(slot) + "保存：" + FloatText(scale));
+    if (Log::Verbose()) Log::Debug("i:" + std::to_string(slot) + "保存：" + FloatText(scale));  // built only when shown
 }
 
 void GameManager::TimeSave(int slot, DateTime moment) {
