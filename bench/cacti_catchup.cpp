@@ -34,7 +34,7 @@
 #include "platform/time/ManualUtcClock.hpp"
 #include "platform/ui/Text.hpp"
 #include "scenes/PlantTemplate.hpp"
-#include "store/TempDir.hpp"
+#include "support/TempDir.hpp"
 
 namespace madobe {
 namespace {

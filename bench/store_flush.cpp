@@ -9,7 +9,7 @@
 
 #include "platform/store/KeyValueStore.hpp"
 #include "platform/time/DateTime.hpp"
-#include "store/TempDir.hpp"
+#include "support/TempDir.hpp"
 
 namespace madobe {
 namespace {

@@ -100,17 +100,24 @@ void Renderer::Draw() {
     Camera& camera = Camera::Main();
     if (camera.windowWidth() != w || camera.windowHeight() != h) camera.SetWindowSize(w, h);
 
-    const SDL_Color bars = ToSdl(kLetterbox);
-    SDL_SetRenderDrawColor(r, bars.r, bars.g, bars.b, 255);
-    SDL_RenderClear(r);
     const Vec2 origin = camera.viewportOrigin();
     const Vec2 size = camera.viewportSize();
+    // the canvas colour everywhere, then the letterbox bars on the sides that have them
     const SDL_Color canvas = ToSdl(kCanvas);
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);  // opaque fills skip the blender, which on
+                                                        // the software renderer is several times slower
     SDL_SetRenderDrawColor(r, canvas.r, canvas.g, canvas.b, 255);
-    // opaque fills skip the blender, which on the software renderer is several times slower
-    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
-    const SDL_FRect area{origin.x, origin.y, size.x, size.y};
-    SDL_RenderFillRectF(r, &area);
+    SDL_RenderClear(r);
+    const SDL_Color bars = ToSdl(kLetterbox);
+    SDL_SetRenderDrawColor(r, bars.r, bars.g, bars.b, 255);
+    const float right = origin.x + size.x, bottom = origin.y + size.y;
+    const SDL_FRect sides[] = {{0, 0, origin.x, static_cast<float>(h)},
+                               {right, 0, static_cast<float>(w) - right, static_cast<float>(h)},
+                               {0, 0, static_cast<float>(w), origin.y},
+                               {0, bottom, static_cast<float>(w), static_cast<float>(h) - bottom}};
+    for (const SDL_FRect& bar : sides) {
+        if (bar.w >= 0.5f && bar.h >= 0.5f) SDL_RenderFillRectF(r, &bar);
+    }
     // nothing of the canvas spills onto the bars
     const SDL_Rect clip{static_cast<int>(std::floor(origin.x)), static_cast<int>(std::floor(origin.y)),
                         static_cast<int>(std::ceil(size.x)), static_cast<int>(std::ceil(size.y))};
