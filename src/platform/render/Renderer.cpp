@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "platform/log/Log.hpp"
 #include "platform/object/Assets.hpp"
@@ -107,7 +108,7 @@ void Renderer::Draw() {
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);  // opaque fills skip the blender, which on
                                                         // the software renderer is several times slower
     SDL_SetRenderDrawColor(r, canvas.r, canvas.g, canvas.b, 255);
-    SDL_RenderClear(r);
+    if (!CoveredByBackdrop()) SDL_RenderClear(r);
     const SDL_Color bars = ToSdl(kLetterbox);
     SDL_SetRenderDrawColor(r, bars.r, bars.g, bars.b, 255);
     const float right = origin.x + size.x, bottom = origin.y + size.y;
@@ -127,6 +128,50 @@ void Renderer::Draw() {
     SDL_RenderSetClipRect(r, nullptr);
     Evict();
     device_->Present();
+}
+
+// Whether the first picture drawn is opaque and covers the whole canvas (the room's wall), so
+// clearing the screen first would be work thrown away.
+bool Renderer::CoveredByBackdrop() {
+    const Image* first = nullptr;
+    GameObject* owner = nullptr;
+    std::function<bool(GameObject&)> find = [&](GameObject& obj) {
+        if (obj.destroyPending() || !obj.activeSelf()) return false;
+        for (const auto& c : obj.components()) {
+            if (!c->enabled() || c->destroyPending()) continue;
+            if (const auto* image = dynamic_cast<const Image*>(c.get())) {
+                first = image;
+                owner = &obj;
+                return true;
+            }
+            if (dynamic_cast<const Text*>(c.get())) return true;  // something else comes first
+        }
+        const Transform& t = obj.transform();
+        for (std::size_t i = 0; i < t.childCount(); ++i) {
+            if (Transform* child = t.GetChild(i); child && find(child->gameObject())) return true;
+        }
+        return false;
+    };
+    for (GameObject* root : world_.Roots()) {
+        if (find(*root)) break;
+    }
+    if (!first || !first->sprite || first->type != ImageType::Simple || first->preserveAspect) return false;
+    const Color c = first->drawnColor();
+    if (c.a < 1.0f) return false;
+    const auto* rt = dynamic_cast<const RectTransform*>(&owner->transform());
+    if (!rt) return false;
+    const Affine m = rt->WorldMatrix();
+    if (m.b != 0 || m.c != 0) return false;
+    const Vec2 lo = m.Apply(rt->rectMin());
+    const Vec2 hi = m.Apply(rt->rectMin() + rt->size());
+    const float halfW = Camera::kCanvasWidth / 2, halfH = Camera::kCanvasHeight / 2;
+    if (std::min(lo.x, hi.x) > -halfW || std::max(lo.x, hi.x) < halfW || std::min(lo.y, hi.y) > -halfH ||
+        std::max(lo.y, hi.y) < halfH)
+        return false;
+    const SpriteRect& sr = first->sprite->rect;
+    const float ppt = sr.width > 0 ? std::abs(hi.x - lo.x) * Camera::Main().scale() / sr.width : 1;
+    const Texture* tex = SpriteTexture(*first->sprite, ppt);
+    return tex && tex->opaque;
 }
 
 // Depth first in sibling order; a RectMask narrows the clip for everything below it.

@@ -54,6 +54,7 @@ private:
         SDL_Rect painted{0, 0, 1 << 20, 1 << 20};  // the part with any visible pixel
     };
     static constexpr int kRasterisePerFrame = 3;
+    bool CoveredByBackdrop();
     void DrawTree(GameObject& obj, const SDL_Rect& clip);
     void DrawImage(const Image& image, GameObject& obj);
     void DrawText(const Text& text, GameObject& obj);
