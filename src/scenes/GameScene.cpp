@@ -152,7 +152,7 @@ GameObject& Plate(Built& b, const std::string& name, const std::string& sprite, 
     Image& plate = SceneKit::Panel(name, b.root, sprite, {x, kPlateY}, {340, 110}, 0);
     plate.sprite->border = {110, 54, 56, 56};
     plate.raycastTarget = false;
-    Text& label = SceneKit::Label(name + "_text", &plate.transform(), "", 38, {46, 2}, {262, 90});
+    Text& label = SceneKit::Label(name + "_text", &plate.transform(), "", 36, {38, 2}, {250, 90});
     return label.gameObject();
 }
 
