@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/random/Random.hpp"
+
 #include <memory>
 #include <string>
 
@@ -34,6 +36,7 @@ protected:
         clock = std::make_shared<ManualUtcClock>(DateTime::FromCivil(2024, 5, 1, 12));
         Clock::Install(clock);
         Camera::Main().SetWindowSize(1080, 1920);
+        Random::Seed(7);  // the rare draw at sowing must not vary from run to run
         ASSERT_FALSE(dir.path().empty());
     }
     void TearDown() override {
@@ -122,7 +125,7 @@ TEST_F(GameFlowTest, SowDragGrowAndSellThroughTheGameScene) {
     const std::string prefix = "売却価格：";
     ASSERT_EQ(sells.rfind(prefix, 0), 0u) << sells;
     const int price = std::stoi(sells.substr(prefix.size()));
-    EXPECT_EQ(price, static_cast<int>(gm.TaneSizeNow[0] * static_cast<float>(kind0.sell_money)));
+    EXPECT_EQ(price, static_cast<int>(gm.TaneSizeNow[0] * static_cast<float>(kind0.sell_money)) * (gm.Rea[0] ? 10 : 1));
 
     TapAt(Where(*menu->Find("uru")));
     EXPECT_FALSE(menu->activeSelf());
