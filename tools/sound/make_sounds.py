@@ -24,7 +24,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 OUT_DIR = os.path.normpath(os.path.join(HERE, "..", "..", "assets", "sounds"))
 
 EFFECT_PEAK_DB = -3.0
-MUSIC_PEAK_DB = -6.0
+MUSIC_PEAK_DB = -11.0  # under the effects, so a sound over the music never clips
 # held tones (refusal, withering, loss) carry more energy per peak than
 # plucks, so they sit a little lower to feel equally loud
 HELD_PEAK_DB = -5.0
