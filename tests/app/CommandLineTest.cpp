@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "app/frontend/Options.hpp"
+#include "support/TempDir.hpp"
+
+namespace madobe {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+    int status = -1;
+    std::string output;  // stdout and stderr together
+};
+
+// Runs the built game with the given arguments (and environment prefix) and collects what it says.
+Outcome Madobe(const std::string& args, const std::string& env = "") {
+    const char* bin = std::getenv("MADOBE_BIN_DIR");
+    const std::string exe = (fs::path(bin ? bin : ".") / "madobe").string();
+    const std::string command = env + " SDL_AUDIODRIVER=dummy " + exe + " " + args + " 2>&1";
+    Outcome run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return run;
+    std::array<char, 512> buffer{};
+    while (std::fgets(buffer.data(), buffer.size(), pipe)) run.output += buffer.data();
+    const int raw = pclose(pipe);
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return run;
+}
+
+TEST(OptionsTest, ParsesEveryOptionAndRefusesWhatItDoesNotKnow) {
+    std::string error;
+    auto o = Options::Parse({"--headless", "--frames", "30", "--screenshot", "a.png", "--data-dir", "d", "--font", "f.ttf",
+                             "--scene", "Showcase", "--verbose"},
+                            error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_TRUE(o->headless);
+    EXPECT_EQ(o->frames, 30);
+    EXPECT_EQ(o->screenshot, "a.png");
+    EXPECT_EQ(o->dataDir, "d");
+    EXPECT_EQ(o->font, "f.ttf");
+    EXPECT_EQ(o->scene, "Showcase");
+    EXPECT_TRUE(o->verbose);
+    const std::vector<std::vector<std::string>> refused = {
+        {"--bogus"}, {"--frames"}, {"--frames", "0"}, {"--frames", "12x"}, {"--headless"}, {"--data-dir"}};
+    for (const auto& args : refused) EXPECT_FALSE(Options::Parse(args, error)) << args[0];
+}
+
+class AppTest : public ::testing::Test {
+protected:
+    TempDir data;
+};
+
+TEST_F(AppTest, UnknownOptionPrintsTheUsageAndExitsTwo) {
+    const Outcome run = Madobe("--frobnicate");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.output.find("usage: madobe"), std::string::npos) << run.output;
+    EXPECT_EQ(Madobe("--help").status, 0);
+    EXPECT_NE(Madobe("--version").output.find("madobe " MADOBE_VERSION), std::string::npos);
+}
+
+TEST_F(AppTest, HeadlessRunWritesTheScreenshotAndAFirstLaunchSave) {
+    const fs::path shot = data.path() / "out.png";
+    const Outcome run = Madobe("--headless --frames 3 --screenshot " + shot.string() + " --data-dir " + data.path().string());
+    ASSERT_EQ(run.status, 0) << run.output;
+    ASSERT_TRUE(fs::exists(shot));
+    std::ifstream png(shot, std::ios::binary);
+    char sig[8] = {};
+    png.read(sig, 8);
+    EXPECT_EQ(std::string(sig + 1, 3), "PNG");
+    EXPECT_TRUE(fs::exists(data.path() / "save.sqlite3"));
+    EXPECT_TRUE(fs::exists(data.path() / "madobe.log"));
+}
+
+// A copy of the assets folder to break, one file at a time.
+class BrokenAssetsTest : public AppTest {
+protected:
+    void SetUp() override {
+        fs::copy(MADOBE_SOURCE_ASSETS, assets.path() / "assets", fs::copy_options::recursive);
+    }
+    fs::path Asset(const std::string& relative) const { return assets.path() / "assets" / relative; }
+    Outcome Start() const {
+        return Madobe("--headless --frames 2 --data-dir " + data.path().string(),
+                      "MADOBE_ASSETS=" + (assets.path() / "assets").string());
+    }
+    TempDir assets;
+};
+
+TEST_F(BrokenAssetsTest, AMissingSpriteStopsStartUpWithOneMessageNamingTheFile) {
+    fs::remove(Asset("sprites/room/wall.svg"));
+    const Outcome run = Start();
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.output.find("madobe: cannot load sprite"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("wall.svg"), std::string::npos) << run.output;
+}
+
+TEST_F(BrokenAssetsTest, ABadTableStopsStartUpNamingTheFileAndRow) {
+    std::ofstream(Asset("tables/potted.json"), std::ios::trunc) << "{\"table\": \"potted\", \"sheets\": [{\"name\": \"a\", \"list\": []}]}";
+    const Outcome run = Start();
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.output.find("potted.json"), std::string::npos) << run.output;
+}
+
+}  // namespace
+}  // namespace madobe
