@@ -290,6 +290,11 @@ void BuildPanels(Built& b) {
     });
     b.potPanel = &PanelShell(b, "potted", "はちえらび", "sprites/ui/board.svg");
     b.shopPanel = &PanelShell(b, "shop", "ショップ", "sprites/ui/board.svg");
+    // until their lists arrive, the pot and shop boards say so instead of standing empty
+    for (GameObject* panel : {b.potPanel, b.shopPanel}) {
+        SceneKit::Label("soon", &panel->Find("board/inset")->transform(), "ただいま じゅんび中です", 44, {0, 0},
+                        {800, 100}, TextAlignment::MiddleCenter, Color::Hex("#8c6240"));
+    }
     b.howtoPanel = &PanelShell(b, "howto", "あそびかた", "sprites/ui/board.svg");
 }
 
