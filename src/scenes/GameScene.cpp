@@ -173,7 +173,7 @@ void BuildTables(Built& b) {
         {"水やりの めやす", "よいあんばい で よく育つよ", "あげすぎると 枯れてしまう…"},
         {"きょうの ようす", "", ""},
     };
-    float y = 560;
+    float y = -400;  // in the wall below the sill, clear of the plants when they slide out
     for (const Content& c : contents) {
         Image& panel = SceneKit::Panel("table", b.root, "sprites/ui/info_panel.svg", {kTableClosedX, y}, {800, 320}, 0);
         panel.sprite->border = {60, 60, 160, 60};
