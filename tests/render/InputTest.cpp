@@ -131,3 +131,31 @@ TEST_F(InputTest, LeavingTheScreenGivesOneVisibilityLostCall) {
 
 }  // namespace
 }  // namespace madobe
+
+namespace madobe {
+namespace {
+
+void PushFinger(Uint32 type, Vec2 canvas) {
+    // finger positions are fractions of the window
+    const Vec2 p = Camera::Main().WorldToScreenPoint(canvas);
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.fingerId = 3;
+    e.tfinger.x = p.x / Camera::Main().windowWidth();
+    e.tfinger.y = p.y / Camera::Main().windowHeight();
+    SDL_PushEvent(&e);
+}
+
+TEST_F(InputTest, ATouchTapClicksLikeTheMouseAndLeavesNoHoverBehind) {
+    int taps = 0;
+    Button& b = MakeButton("button", {0, 0}, taps);
+    PushFinger(SDL_FINGERDOWN, {10, 10});
+    PushFinger(SDL_FINGERUP, {10, 10});
+    input.Poll();
+    screen.Frame();
+    EXPECT_EQ(taps, 1);
+    EXPECT_NE(b.state(), ButtonState::Highlighted) << "a lifted finger hovers over nothing";
+}
+
+}  // namespace
+}  // namespace madobe

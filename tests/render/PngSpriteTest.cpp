@@ -1,0 +1,49 @@
+#include <SDL2/SDL_image.h>
+#include <gtest/gtest.h>
+
+#include "HeadlessScreen.hpp"
+#include "platform/object/Assets.hpp"
+#include "platform/render/SdlSpriteLoader.hpp"
+#include "platform/ui/Sprite.hpp"
+#include "scenes/SceneKit.hpp"
+#include "support/TempDir.hpp"
+
+namespace madobe {
+namespace {
+
+// A PNG sprite loads with its pixels readable and is drawn as it is.
+TEST(PngSpriteTest, APngIsLoadedReadableAndDrawnAtItsRect) {
+    TempDir dir;
+    std::filesystem::create_directories(dir.path() / "sprites");
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 20, 10, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 0, 0, 255, 255));
+    const SDL_Rect left{0, 0, 10, 10};
+    SDL_FillRect(s, &left, SDL_MapRGBA(s->format, 255, 0, 0, 255));
+    ASSERT_EQ(IMG_SavePNG(s, (dir.path() / "sprites" / "flag.png").string().c_str()), 0);
+    SDL_FreeSurface(s);
+    Assets::SetRoot(dir.path());
+
+    HeadlessScreen screen(1080, 1920);
+    SdlSpriteLoader loader(false);
+    auto sprite = loader.Load("sprites/flag.png");
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(sprite->textureWidth, 20);
+    ASSERT_TRUE(sprite->readable());
+    EXPECT_EQ(sprite->GetPixel(2, 5).r, 1.0f) << "the left half is red";
+    EXPECT_EQ(sprite->GetPixel(15, 5).b, 1.0f) << "the right half is blue";
+    EXPECT_FALSE(loader.Load("sprites/missing.png")) << "a missing file is refused, not drawn blank";
+
+    Image& img = SceneKit::Fill("flag", nullptr, Color::White(), {0, 0}, {200, 100});
+    img.SetSprite(sprite);
+    screen.Frame();
+    const SDL_Color l = screen.Pixel(540 - 50, 960);
+    const SDL_Color r = screen.Pixel(540 + 50, 960);
+    EXPECT_GT(l.r, 200);
+    EXPECT_LT(l.b, 50);
+    EXPECT_GT(r.b, 200);
+    EXPECT_LT(r.r, 50);
+    Assets::SetRoot({});
+}
+
+}  // namespace
+}  // namespace madobe
