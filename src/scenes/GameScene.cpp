@@ -104,11 +104,6 @@ void OnClick(GameObject& obj, std::function<void(GamePlay&)> action) {
     });
 }
 
-Button& MakeButton(GameObject& obj) {
-    Button& b = obj.AddComponent<Button>();
-    return b;
-}
-
 // the room: wall, curtains, cat, soil, the sill's plant layer and the pot, in draw order
 void BuildRoom(Built& b) {
     SceneKit::Picture("wall", b.root, "sprites/room/wall.svg", {0, 0}, {1080, 1920});
@@ -183,7 +178,6 @@ void BuildTables(Built& b) {
         SceneKit::Label("line2", t, c.line2, 36, {-44, -81}, {620, 80});
         GameObject& tab = SceneKit::Node("tab", t, {317, 5}, {134, 150});
         tab.AddComponent<Image>().color = {1, 1, 1, 0};  // the tab is drawn on the board; this catches taps
-        MakeButton(tab);
         b.tables.push_back(&panel.gameObject());
         y -= 360;
         if (b.tables.size() == 2) {
@@ -219,7 +213,6 @@ void BuildMenu(Built& b) {
                                        {xs[i % 4], ys[i / 4]});
         SceneKit::Rect(img.gameObject()).pivot = {0.5f, 1 - 86.0f / 180};
         SceneKit::Label("label", &board.transform(), icon.label, 32, {xs[i % 4], ys[i / 4] - 110}, {200, 50});
-        MakeButton(img.gameObject());
         b.menuButtons.push_back(&img.gameObject());
         if (std::string(icon.name) == "sound") {
             auto& switchIcon = img.gameObject().AddComponent<SoundIcon>();
@@ -230,7 +223,6 @@ void BuildMenu(Built& b) {
     }
     Image& toggle = SceneKit::Picture("menu", b.root, "sprites/ui/icon_menu.svg", kMenuToggle, {150, 150});
     SceneKit::Rect(toggle.gameObject()).pivot = {0.5f, 1 - 86.0f / 180};
-    MakeButton(toggle.gameObject());
     b.menuToggle = &toggle.gameObject();
 }
 
@@ -532,8 +524,7 @@ void BindButtons(Built& b) {
 
 }  // namespace
 
-void GameScene::Build(World& world) {
-    (void)world;
+void GameScene::Build(World&) {
     Built b;
     GameObject& canvas = SceneKit::Node("Canvas", nullptr, {0, 0}, {1080, 1920});
     b.root = &canvas.transform();
