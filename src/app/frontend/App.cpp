@@ -92,25 +92,19 @@ int App::Run(const Options& options) {
         const std::string first = options.scene.empty() ? FirstSceneName() : options.scene;
         if (!world.LoadScene(first)) return Fail("no scene named \"" + first + "\"");
 
-        Uint64 last = SDL_GetPerformanceCounter();
+        Uint64 frameStart = SDL_GetPerformanceCounter();
         const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
         for (int frame = 0; options.frames == 0 || frame < options.frames; ++frame) {
             if (!input.Poll()) break;
-            double dt = kFrame;
-            if (!options.headless) {
-                const Uint64 now = SDL_GetPerformanceCounter();
-                dt = std::min(0.1, (now - last) / ticksPerSecond);
-                last = now;
-            }
+            const Uint64 now = SDL_GetPerformanceCounter();
+            // headless frames are exactly 1/60 s; a window measures its own, capped after a stall
+            const double dt = options.headless ? kFrame : std::min(0.1, (now - frameStart) / ticksPerSecond);
+            frameStart = now;
             world.Step(dt);
-            if (options.headless) {
-                // real pace: a frame every 1/60 s, so the game's real-time timers behave
-                const Uint64 now = SDL_GetPerformanceCounter();
-                const double spent = (now - last) / ticksPerSecond;
-                if (spent < kFrame)
-                    std::this_thread::sleep_for(std::chrono::duration<double>(kFrame - spent));
-                last = SDL_GetPerformanceCounter();
-            }
+            // never faster than 60 frames a second: headless runs keep real pace, and a window
+            // without vsync does not spin the CPU
+            const double spent = (SDL_GetPerformanceCounter() - frameStart) / ticksPerSecond;
+            if (spent < kFrame) std::this_thread::sleep_for(std::chrono::duration<double>(kFrame - spent));
         }
         if (!options.screenshot.empty() && !device.SavePng(options.screenshot, error)) status = Fail(error);
     }
