@@ -332,7 +332,8 @@ Message& BuildDialog(Built& b) {
     return message;
 }
 
-Prefab Coin(const char* name, const char* sprite) {
+// a template of one picture at its own size that lets taps through (coins, drops)
+Prefab PictureTemplate(const char* name, const char* sprite) {
     const std::string path = sprite;
     return Prefab{name, [path](GameObject& root) {
                       Image& img = root.AddComponent<Image>();
@@ -488,18 +489,13 @@ void BuildControllers(Built& b, CatalogueLoader::Tables tables) {
     }
     play.menuboad = *b.menu;
     play.zyouro = *b.can;
-    play.mizu = Prefab{"mizu", [](GameObject& root) {
-                           Image& img = root.AddComponent<Image>();
-                           img.SetSprite(Sprites::Load("sprites/room/drop.svg"));
-                           img.SetNativeSize();
-                           img.raycastTarget = false;
-                       }};
+    play.mizu = PictureTemplate("mizu", "sprites/room/drop.svg");
     play.CountText = b.countText->GetComponent<Text>();
     play.WaterText = b.waterText->GetComponent<Text>();
     play.MoneyText = b.moneyText->GetComponent<Text>();
     play.coin_space = *b.coins;
-    play.coin_1 = Coin("coin_1", "sprites/coins/coin1.svg");
-    play.coin_10 = Coin("coin_10", "sprites/coins/coin10.svg");
+    play.coin_1 = PictureTemplate("coin_1", "sprites/coins/coin1.svg");
+    play.coin_10 = PictureTemplate("coin_10", "sprites/coins/coin10.svg");
 }
 
 void BindButtons(Built& b) {

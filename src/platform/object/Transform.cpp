@@ -1,7 +1,6 @@
 #include "platform/object/Transform.hpp"
 
 #include <algorithm>
-#include <functional>
 
 #include "platform/object/GameObject.hpp"
 #include "platform/object/World.hpp"
@@ -31,13 +30,7 @@ void Transform::SetParent(Transform* newParent) {
     if (newParent) {
         newParent->children_.push_back(self.id());
         parent_ = newParent->objectId();
-        std::function<void(GameObject&)> mark = [&](GameObject& o) {
-            o.sceneHandle_ = newParent->gameObject().sceneHandle_;
-            for (ObjectId c : o.transform().children_) {
-                if (GameObject* child = world.Resolve(c)) mark(*child);
-            }
-        };
-        mark(self);
+        world.SetScene(self, newParent->gameObject().sceneHandle_);
     } else {
         parent_ = {};
         world.Reroot(self, self.sceneHandle_);

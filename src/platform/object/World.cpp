@@ -174,13 +174,15 @@ void World::Unroot(GameObject& object) {
 
 void World::Reroot(GameObject& object, int sceneHandle) {
     RootsOf(sceneHandle).push_back(object.id());
-    std::function<void(GameObject&)> mark = [&](GameObject& o) {
-        o.sceneHandle_ = sceneHandle;
-        for (ObjectId c : o.transform().children_) {
-            if (GameObject* child = Resolve(c)) mark(*child);
-        }
-    };
-    mark(object);
+    SetScene(object, sceneHandle);
+}
+
+// An object and everything below it belong to one scene.
+void World::SetScene(GameObject& object, int sceneHandle) {
+    object.sceneHandle_ = sceneHandle;
+    for (ObjectId c : object.transform().children_) {
+        if (GameObject* child = Resolve(c)) SetScene(*child, sceneHandle);
+    }
 }
 
 // ---------------------------------------------------------------- lifecycle

@@ -164,6 +164,7 @@ private:
     SceneRecord* FindScene(int handle);
     void Unroot(GameObject& object);
     void Reroot(GameObject& object, int sceneHandle);
+    void SetScene(GameObject& object, int sceneHandle);
     void MarkDestroy(GameObject& object);
     void FlushDestroys();
     void FreeObject(GameObject& object);

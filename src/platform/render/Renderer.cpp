@@ -522,23 +522,18 @@ void Renderer::TrackVisibility(GameObject& obj, Vec2 a, Vec2 b) {
 // Textures not drawn for a few seconds go, so the caches follow what is on screen.
 void Renderer::Evict() {
     if (frame_ % 60 != 0) return;
-    auto old = [&](const Texture& t) { return frame_ - t.lastUsed > 300; };
-    for (auto it = spriteTextures_.begin(); it != spriteTextures_.end();) {
-        if (old(it->second)) {
-            SDL_DestroyTexture(it->second.texture);
-            it = spriteTextures_.erase(it);
-        } else {
-            ++it;
+    auto sweep = [&](auto& cache) {
+        for (auto it = cache.begin(); it != cache.end();) {
+            if (frame_ - it->second.lastUsed > 300) {
+                SDL_DestroyTexture(it->second.texture);
+                it = cache.erase(it);
+            } else {
+                ++it;
+            }
         }
-    }
-    for (auto it = labelTextures_.begin(); it != labelTextures_.end();) {
-        if (old(it->second)) {
-            SDL_DestroyTexture(it->second.texture);
-            it = labelTextures_.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    };
+    sweep(spriteTextures_);
+    sweep(labelTextures_);
 }
 
 }  // namespace madobe
