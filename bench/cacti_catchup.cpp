@@ -34,6 +34,7 @@
 #include "platform/time/ManualUtcClock.hpp"
 #include "platform/ui/Text.hpp"
 #include "scenes/PlantTemplate.hpp"
+#include "scenes/SignalWiring.hpp"
 #include "support/TempDir.hpp"
 
 namespace madobe {
@@ -89,7 +90,9 @@ void BuildSill(const std::shared_ptr<const saboten>& kinds) {
 
     GameObject& manager = Node("GameManager", canvas);
     manager.AddComponent<AudioSource>();
-    manager.AddComponent<GameManager>().SabotenData = kinds;
+    GameManager& gm = manager.AddComponent<GameManager>();
+    gm.SabotenData = kinds;
+    SignalWiring::Wire(gm);
 
     GameObject& main = Node("GamePlay", canvas);
     main.AddComponent<AudioSource>();

@@ -59,3 +59,22 @@ function(madobe_benches root)
     target_link_libraries(bench_${name} PRIVATE ${libs} benchmark::benchmark)
   endforeach()
 endfunction()
+
+# madobe_layer_check(LAYER USES): game_<LAYER> linked whole into a program with only the
+# libraries of the folders it may use, so a call into a higher folder is an undefined symbol
+# at build time; and a test that its includes name only those folders.
+function(madobe_layer_check layer uses)
+  set(target game_${layer})
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "STATIC_LIBRARY")
+    set(main ${CMAKE_BINARY_DIR}/layer_check_main.cpp)
+    if(NOT EXISTS ${main})
+      file(WRITE ${main} "int main() { return 0; }\n")
+    endif()
+    add_executable(layer_check_${layer} ${main})
+    target_link_libraries(layer_check_${layer} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${target}>")
+  endif()
+  add_test(NAME layering_${layer}
+           COMMAND ${CMAKE_COMMAND} -DROOT=${CMAKE_SOURCE_DIR} -DLAYER=${layer} "-DUSES=${uses}"
+                   "-DALL=${MADOBE_GAME_LAYERS}" -P ${CMAKE_SOURCE_DIR}/cmake/layering.cmake)
+endfunction()

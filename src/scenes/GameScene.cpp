@@ -32,6 +32,7 @@
 #include "platform/ui/EventTrigger.hpp"
 #include "scenes/GameLayout.hpp"
 #include "scenes/SceneKit.hpp"
+#include "scenes/SignalWiring.hpp"
 
 namespace madobe {
 
@@ -457,6 +458,7 @@ void BuildControllers(Built& b, CatalogueLoader::Tables tables) {
     bgm.loop = true;
     bgm.playOnAwake = true;
     GameManager& manager = managerObj.AddComponent<GameManager>();
+    SignalWiring::Wire(manager);
     manager.pot = b.pot->GetComponent<Image>();
     for (int i = 0; i < 39; ++i) manager.pots.push_back(Sprites::Load(SpritePath("pots", "pot", i)));
     for (int i = 0; i < 21; ++i) manager.shop.push_back(Sprites::Load(SpritePath("items", "item", i)));

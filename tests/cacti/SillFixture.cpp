@@ -17,6 +17,7 @@
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Sprites.hpp"
 #include "scenes/PlantTemplate.hpp"
+#include "scenes/SignalWiring.hpp"
 
 namespace madobe {
 
@@ -83,6 +84,7 @@ void Build(const std::shared_ptr<const saboten>& catalogue) {
     GameObject& manager = Node("GameManager", canvas);
     manager.AddComponent<AudioSource>();
     GameManager& gm = manager.AddComponent<GameManager>();
+    SignalWiring::Wire(gm);
     gm.SabotenData = catalogue;
 
     GameObject& main = Node("GamePlay", canvas);

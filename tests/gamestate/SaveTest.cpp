@@ -35,7 +35,7 @@ TEST_F(Saves, EveryStampedMomentIsTheBinaryDateText) {
 TEST_F(Saves, AnEmptyStoreReadsAsTheDefaults) {
     GameManager& gm = StartSill();
 
-    for (int i = 0; i < GameManager::kSlots; ++i) {
+    for (int i = 0; i < kSlots; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(gm.TanePict[i], 0);
         EXPECT_EQ(gm.TaneX[i], 0.0f);
@@ -50,7 +50,7 @@ TEST_F(Saves, AnEmptyStoreReadsAsTheDefaults) {
     EXPECT_EQ(gm.potted, 0);
     EXPECT_TRUE(gm.Arubaito) << "never taken: there today";
     EXPECT_TRUE(gm.hori);
-    for (int i = 1; i < GameManager::kItems - 1; ++i) EXPECT_EQ(gm.Item[i], 0) << i;
+    for (int i = 1; i < kItems - 1; ++i) EXPECT_EQ(gm.Item[i], 0) << i;
     // the first launch wrote the whole state, sizes as they were read
     EXPECT_EQ(store().GetFloat("SIZE_NOW9", 0), 1.0f);
     EXPECT_EQ(store().GetInt("KIND9", -1), 0);

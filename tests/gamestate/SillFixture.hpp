@@ -29,6 +29,7 @@
 #include "platform/ui/Sprites.hpp"
 #include "platform/ui/Text.hpp"
 
+#include "scenes/SignalWiring.hpp"
 #include "support/TempDir.hpp"
 
 namespace madobe {
@@ -147,6 +148,7 @@ private:
         GameObject& managerObj = w.CreateUIObject("GameManager", root);
         managerObj.AddComponent<AudioSource>();
         GameManager& gm = managerObj.AddComponent<GameManager>();
+        SignalWiring::Wire(gm);
         gm.pot = pot;
         for (int i = 0; i < 39; ++i) gm.pots.push_back(Sprites::Load("pots/" + std::to_string(i)));
         for (int i = 0; i < 21; ++i) gm.shop.push_back(Sprites::Load("items/" + std::to_string(i)));

@@ -14,7 +14,7 @@ constexpr const char* kWitherText =
 constexpr const char* kBonusTitle = "観察ボーナス!";
 
 using StartUp = SillTest;
-using Slots = std::array<int, GameManager::kSlots>;
+using Slots = std::array<int, kSlots>;
 
 struct DayCase {
     const char* name;
@@ -57,14 +57,14 @@ TEST_F(StartUp, TheWaterFallsOnePerWholeDaySinceTheWatering) {
         store().SetInt("WATER", c.storedWater);
         if (c.sinceWatering)
             store().SetString("WATER_TIME", DateTime{kNow.ticks - *c.sinceWatering}.ToBinaryText());
-        for (int i = 0; i < GameManager::kSlots; ++i) {
+        for (int i = 0; i < kSlots; ++i) {
             store().SetInt(GameManager::KEY_KIND[i], c.kinds[i]);
             store().SetInt(GameManager::KEY_LOVE[i], 10 + i);
         }
 
         GameManager& gm = StartSill();
         EXPECT_EQ(gm.water, c.water);
-        for (int i = 0; i < GameManager::kSlots; ++i) {
+        for (int i = 0; i < kSlots; ++i) {
             EXPECT_EQ(gm.TaneKind[i], c.kindsAfter[i]) << "slot " << i;
             EXPECT_EQ(gm.Love[i], 10 + i + (c.kinds[i] >= 1 ? c.loveGain : 0)) << "slot " << i;
             EXPECT_EQ(store().GetInt(GameManager::KEY_LOVE[i], -1), 10 + i)

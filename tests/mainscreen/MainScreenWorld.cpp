@@ -7,6 +7,8 @@
 #include "cacti/TaneNode.hpp"
 #include "cacti/Tanemaki.hpp"
 #include "core/CatalogueLoader.hpp"
+#include "core/JobValues.hpp"
+#include "scenes/SignalWiring.hpp"
 #include "platform/audio/AudioBackend.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/object/Assets.hpp"
@@ -120,14 +122,14 @@ void MainScreenTest::SetUp() {
     Clock::Install(clock);
     Random::Seed(20240501);
     Camera::Main().SetWindowSize(1080, 1920);
-    GamePlay::JobCoins() = 0;
+    JobValues::coins = 0;
     world = std::make_unique<World>();
     world->RegisterScene(kScene, [this](World& w) { Build(w); });
 }
 
 void MainScreenTest::TearDown() {
     world.reset();
-    GamePlay::JobCoins() = 0;
+    JobValues::coins = 0;
     Clock::Install(nullptr);
     Audio::Install(nullptr);
 }
@@ -250,6 +252,7 @@ void MainScreenTest::Build(World& w) {
     bgm.clip = Audio::Load("sounds/bgm_sill.wav");
     bgm.loop = true;
     GameManager& manager = managerObj.AddComponent<GameManager>();
+    SignalWiring::Wire(manager);
     manager.pot = Ref<Image>(pot);
     manager.pots = Sheet("pot", 39);
     manager.shop = Sheet("item", 21);

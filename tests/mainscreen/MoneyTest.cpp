@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "MainScreenWorld.hpp"
+#include "core/JobValues.hpp"
 
 namespace madobe {
 namespace {
@@ -102,7 +103,7 @@ TEST_F(MoneyTest, OverlappingCountsAllLandAndTheLabelEndsOnTheMoney) {
 
 TEST_F(MoneyTest, JobEarningsArePaidWithTheirNotice) {
     store().SetInt(GameManager::KEY_MONEY, 300);
-    GamePlay::JobCoins() = 50;
+    JobValues::coins = 50;
     Open();
     EXPECT_EQ(Effects(), std::vector<int>{1});
     clock->Advance(1);  // the pay-out is stamped when it happens
@@ -117,7 +118,7 @@ TEST_F(MoneyTest, JobEarningsArePaidWithTheirNotice) {
     EXPECT_EQ(gm().money, 350);
     EXPECT_EQ(Effects(), (std::vector<int>{1, 6, 8}));
     EXPECT_EQ(CoinsNamed("coin10"), 5);
-    EXPECT_EQ(GamePlay::JobCoins(), 0);
+    EXPECT_EQ(JobValues::coins, 0);
     EXPECT_FALSE(gm().hori);
     const DateTime paid{MainScreenTest::kNow.ticks + DateTime::TicksPerSecond};
     EXPECT_EQ(store().GetString(GameManager::KEY_HORI, ""), paid.ToBinaryText());
@@ -139,7 +140,7 @@ TEST_F(MoneyTest, BonusAndJobPayOutAtTheSameMomentBothLand) {
     const DateTime watered{MainScreenTest::kNow.ticks - DateTime::TicksPerDay -
                            3600 * DateTime::TicksPerSecond};
     store().SetString(GameManager::KEY_WATER_TIME, watered.ToBinaryText());
-    GamePlay::JobCoins() = 50;
+    JobValues::coins = 50;
     Open();
     EXPECT_EQ(Played(1), 2) << "the bonus and the pay-out each announce themselves";
 
