@@ -19,9 +19,13 @@ function(madobe_lib name)
 endfunction()
 
 # Each folder tests/<group>/ becomes one GoogleTest program test_<group>, linked to the
-# libraries named in tests/<group>/LIBS (one per line); tests/support is shared.
+# libraries named in tests/<group>/LIBS (one per line). tests/support is the library
+# test_support (the world over the real scenes); a group that wants it lists it in LIBS.
 function(madobe_tests root)
-  file(GLOB support CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${root}/support/*.cpp)
+  file(GLOB support_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${root}/support/*.cpp)
+  add_library(test_support STATIC ${support_sources})
+  target_include_directories(test_support PUBLIC ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/${root})
+  target_link_libraries(test_support PUBLIC scenes GTest::gtest)
   file(GLOB groups LIST_DIRECTORIES true ${CMAKE_SOURCE_DIR}/${root}/*)
   include(GoogleTest)
   foreach(group_dir IN LISTS groups)
@@ -37,7 +41,7 @@ function(madobe_tests root)
     if(EXISTS ${group_dir}/LIBS)
       file(STRINGS ${group_dir}/LIBS libs)
     endif()
-    add_executable(test_${group} ${sources} ${support})
+    add_executable(test_${group} ${sources})
     target_include_directories(test_${group} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
     target_link_libraries(test_${group} PRIVATE ${libs} GTest::gtest GTest::gtest_main)
     gtest_discover_tests(test_${group} WORKING_DIRECTORY ${CMAKE_BINARY_DIR} DISCOVERY_TIMEOUT 60
