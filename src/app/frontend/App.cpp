@@ -14,6 +14,7 @@
 #include "platform/audio/MixerAudioBackend.hpp"
 #include "platform/input/SdlInput.hpp"
 #include "platform/log/Log.hpp"
+#include "platform/object/Assets.hpp"
 #include "platform/object/DataDirectory.hpp"
 #include "platform/object/World.hpp"
 #include "platform/render/RenderDevice.hpp"
@@ -61,7 +62,8 @@ int App::Run(const Options& options) {
     std::filesystem::create_directories(dataDir, ec);
     Log::SetVerbose(options.verbose);
     Log::OpenFile(dataDir / "madobe.log");
-    Log::Info("madobe " MADOBE_VERSION " starting; data in " + dataDir.string());
+    Log::Info("madobe " MADOBE_VERSION " starting; data in " + dataDir.string() + "; assets in " +
+              Assets::Root().string());
 
     SdlSession sdl;
     RenderDevice device;
