@@ -156,7 +156,9 @@ TEST_F(WaterTest, TheEndCutsEverySoundStillPlayingOnTheEffectPlayer) {
     for (std::size_t i = 0; i < plays; ++i) EXPECT_TRUE(StillPlaying(i)) << i;
     Frames(1.1);
     for (std::size_t i = 0; i < plays; ++i) {
-        if (effect(i)) EXPECT_FALSE(StillPlaying(i)) << audio->plays()[i].path;
+        if (effect(i)) {
+            EXPECT_FALSE(StillPlaying(i)) << audio->plays()[i].path;
+        }
     }
     play().SE(2);
     EXPECT_TRUE(StillPlaying(plays)) << "the player still plays afterwards";
