@@ -7,9 +7,13 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 
+#include "app/script/SceneDump.hpp"
+#include "app/script/Script.hpp"
+#include "app/script/ScriptRunner.hpp"
 #include "platform/audio/AudioBackend.hpp"
 #include "platform/audio/MixerAudioBackend.hpp"
 #include "platform/input/SdlInput.hpp"
@@ -20,6 +24,8 @@
 #include "platform/render/Renderer.hpp"
 #include "platform/render/SdlSpriteLoader.hpp"
 #include "platform/store/KeyValueStore.hpp"
+#include "platform/time/Clock.hpp"
+#include "platform/time/ManualUtcClock.hpp"
 #include "platform/ui/Sprites.hpp"
 #include "scenes/SceneRegistry.hpp"
 
@@ -55,6 +61,16 @@ struct SdlSession {
 }  // namespace
 
 int App::Run(const Options& options) {
+    // a script that does not parse is refused before anything is touched on disk
+    std::optional<Script> script;
+    if (!options.script.empty()) {
+        std::string error;
+        script = Script::Load(options.script, error);
+        if (!script) {
+            std::fprintf(stderr, "madobe: %s\n", error.c_str());
+            return 2;
+        }
+    }
     if (!options.dataDir.empty()) DataDirectory::Set(options.dataDir);
     const std::filesystem::path dataDir = DataDirectory::Path();
     std::error_code ec;
@@ -88,26 +104,59 @@ int App::Run(const Options& options) {
         world.SetStore(KeyValueStore::Open(dataDir));
         if (!world.System<Renderer>().Attach(device, options.font, error)) return Fail(error);
         SdlInput input(world);
+        // a script sets the game's UTC clock: it starts at now and moves with frame time
+        std::shared_ptr<ManualUtcClock> scriptClock;
+        std::unique_ptr<ScriptRunner> runner;
+        if (script) {
+            scriptClock = std::make_shared<ManualUtcClock>(Clock::UtcNow());
+            Clock::Install(scriptClock);
+            ScriptHost host;
+            host.screenshot = [&device](const std::filesystem::path& file, std::string& why) {
+                return device.SavePng(file, why);
+            };
+            host.quit = [&input] {
+                SDL_Event close{};
+                close.type = SDL_QUIT;
+                input.Handle(close);
+            };
+            runner = std::make_unique<ScriptRunner>(std::move(*script), std::move(host), scriptClock);
+            runner->Prepare();
+        }
         RegisterScenes(world);
         const std::string first = options.scene.empty() ? FirstSceneName() : options.scene;
         if (!world.LoadScene(first)) return Fail("no scene named \"" + first + "\"");
 
         Uint64 frameStart = SDL_GetPerformanceCounter();
         const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
-        for (int frame = 0; options.frames == 0 || frame < options.frames; ++frame) {
-            if (!input.Poll()) break;
+        int frame = 0;
+        for (; options.frames == 0 || frame < options.frames; ++frame) {
+            // headless, a script's end is the run's end; in a window the player carries on
+            if (runner && options.headless && options.frames == 0 && runner->done()) break;
             const Uint64 now = SDL_GetPerformanceCounter();
             // headless frames are exactly 1/60 s; a window measures its own, capped after a stall
             const double dt = options.headless ? kFrame : std::min(0.1, (now - frameStart) / ticksPerSecond);
             frameStart = now;
+            if (runner) runner->BeginFrame(world, dt);  // its quit closes the game as the window would
+            if (!input.Poll()) break;
+            if (runner && runner->failed()) break;
             world.Step(dt);
             // never faster than 60 frames a second: headless runs keep real pace, and a window
             // without vsync does not spin the CPU
             const double spent = (SDL_GetPerformanceCounter() - frameStart) / ticksPerSecond;
             if (spent < kFrame) std::this_thread::sleep_for(std::chrono::duration<double>(kFrame - spent));
         }
+        if (runner) {
+            if (!runner->done()) runner->Interrupt("the run ended after " + std::to_string(frame) + " frames, before this line was done");
+            if (runner->failed()) {
+                Log::Error(runner->failure());
+                std::fprintf(stderr, "madobe: %s\n", runner->failure().c_str());
+                status = runner->status();
+            }
+        }
         if (!options.screenshot.empty() && !device.SavePng(options.screenshot, error)) status = Fail(error);
+        if (!options.dumpScene.empty() && !SceneDump::Write(world, options.dumpScene, error)) status = Fail(error);
     }
+    Clock::Install(nullptr);
     Sprites::Install(nullptr);
     Audio::Install(nullptr);
     mixer.reset();
