@@ -15,6 +15,7 @@ const char* Options::Usage() {
            "  --scene NAME           start in the named scene\n"
            "  --script FILE          play the commands in FILE (headless, --frames is optional)\n"
            "  --dump-scene FILE      after the last frame, list the objects on screen in FILE\n"
+           "  --fullscreen           play fullscreen (F11 switches)\n"
            "  --verbose              also log the per-frame diagnostic lines\n"
            "  --help                 show this help\n"
            "  --version              show the version\n";
@@ -36,6 +37,8 @@ std::optional<Options> Options::Parse(const std::vector<std::string>& args, std:
             o.headless = true;
         } else if (a == "--verbose") {
             o.verbose = true;
+        } else if (a == "--fullscreen") {
+            o.fullscreen = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--version") {

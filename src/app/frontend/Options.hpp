@@ -17,6 +17,7 @@ struct Options {
     std::string script;     // play this script on the running game
     std::string dumpScene;  // after the last frame, list what is on screen here
     bool verbose = false;
+    bool fullscreen = false;
     bool help = false;
     bool version = false;
 
