@@ -143,13 +143,15 @@ int App::Run(const Options& options) {
         const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
         int frame = 0;
         for (; options.frames == 0 || frame < options.frames; ++frame) {
-            // headless, a script's end is the run's end; in a window the player carries on
-            if (runner && options.headless && options.frames == 0 && runner->done()) break;
             const Uint64 now = SDL_GetPerformanceCounter();
             // headless frames are exactly 1/60 s; a window measures its own, capped after a stall
             const double dt = options.headless ? kFrame : std::min(0.1, (now - frameStart) / ticksPerSecond);
             frameStart = now;
-            if (runner) runner->BeginFrame(world, dt);  // its quit closes the game as the window would
+            if (runner) {
+                runner->BeginFrame(world, dt);  // its quit closes the game as the window would
+                // headless, a script's end is the run's end; in a window the player carries on
+                if (options.headless && options.frames == 0 && runner->finished()) break;
+            }
             if (!input.Poll()) break;
             if (runner && runner->failed()) break;
             world.Step(dt);

@@ -86,24 +86,29 @@ std::vector<const ObjectPaths::Entry*> ObjectPaths::Named(std::string_view name)
     return out;
 }
 
+bool ObjectPaths::EndsWith(const std::vector<std::string_view>& pattern, const std::vector<std::string_view>& chain) {
+    return pattern.size() <= chain.size() && std::equal(pattern.rbegin(), pattern.rend(), chain.rbegin());
+}
+
+std::vector<GameObject*> ObjectPaths::FindNames(const std::vector<std::string_view>& pattern) const {
+    std::vector<GameObject*> exact, loose;
+    for (const Entry* e : Named(pattern.back())) {
+        if (EndsWith(pattern, e->chain)) exact.push_back(e->object);
+        if (Matches(pattern, e->chain)) loose.push_back(e->object);
+    }
+    return exact.empty() ? loose : exact;
+}
+
 std::vector<GameObject*> ObjectPaths::Find(std::string_view path) const {
     std::vector<std::string_view> pattern = SplitPath(path);
+    const std::size_t hash = pattern.back().find('#');
+    if (hash == std::string_view::npos) return FindNames(pattern);
     std::size_t pick = 0;
-    bool picked = false;
-    if (const std::size_t hash = pattern.back().find('#'); hash != std::string_view::npos) {
-        const std::string_view digits = pattern.back().substr(hash + 1);
-        pick = 0;
-        for (char c : digits) pick = pick * 10 + static_cast<std::size_t>(c - '0');
-        picked = true;
-        pattern.back() = pattern.back().substr(0, hash);
-    }
-    std::vector<GameObject*> out;
-    for (const Entry* e : Named(pattern.back())) {
-        if (Matches(pattern, e->chain)) out.push_back(e->object);
-    }
-    if (!picked) return out;
-    if (pick >= out.size()) return {};
-    return {out[pick]};
+    for (char c : pattern.back().substr(hash + 1)) pick = pick * 10 + static_cast<std::size_t>(c - '0');
+    pattern.back() = pattern.back().substr(0, hash);
+    const std::vector<GameObject*> alike = FindNames(pattern);
+    if (pick >= alike.size()) return {};
+    return {alike[pick]};
 }
 
 std::string ObjectPaths::PathOf(const GameObject& object) const {
@@ -145,11 +150,21 @@ std::string ObjectPaths::PathOf(const GameObject& object) const {
         const std::vector<std::string_view> p = pattern(chosen);
         std::erase_if(others, [&](const Entry* e) { return !Matches(p, e->chain); });
     }
-    const std::string path = Join(pattern(chosen));
-    if (others.empty()) return path;
-    const std::vector<GameObject*> alike = Find(path);
+    std::vector<std::string_view> best;
+    if (others.empty()) best = pattern(chosen);
+    // the names right above it may say it in as few words, and read more plainly
+    for (std::size_t k = 1; k <= chain.size() && (best.empty() || k <= best.size()); ++k) {
+        const std::vector<std::string_view> tail(chain.end() - static_cast<std::ptrdiff_t>(k), chain.end());
+        const std::vector<GameObject*> named = FindNames(tail);
+        if (named.size() == 1 && named[0] == &object) {
+            best = tail;
+            break;
+        }
+    }
+    if (!best.empty()) return Join(best);
+    const std::vector<GameObject*> alike = FindNames(chain);
     const auto at = std::find(alike.begin(), alike.end(), &object) - alike.begin();
-    return path + "#" + std::to_string(at);
+    return Join(chain) + "#" + std::to_string(at);
 }
 
 std::vector<std::string> ObjectPaths::Near(std::string_view path, std::size_t most) const {
@@ -165,7 +180,7 @@ std::vector<std::string> ObjectPaths::Near(std::string_view path, std::size_t mo
         } else if (!wanted.empty() && (name.find(wanted) != std::string::npos || wanted.find(name) != std::string::npos) &&
                    name.size() > 1) {
             rank = 2;
-        } else if (Distance(name, wanted) <= std::max<std::size_t>(1, wanted.size() / 3)) {
+        } else if (Distance(name, wanted) <= (wanted.size() <= 3 ? 1u : 2u)) {
             rank = 1;
         }
         if (rank < 0) continue;

@@ -12,10 +12,12 @@ class World;
 
 // Names for the objects of the open scenes, as a script writes them. A path is names joined
 // by '/': the object's own name last, before it names of objects it lies under, from the
-// scene's root down, any levels between them left out ("menuboad/shop", "tanemaki/close").
-// Where no such path tells objects apart (siblings of one name) "#N" after the last name
-// picks the N-th of them in scene order. Every live object counts, active or not, so a path
-// names the same object whichever panels are open.
+// scene's root down. Objects whose path ends in exactly these names, parent by parent, come
+// first ("menuboad/shop", "Canvas/pot"); only where there is none may levels between the names
+// be left out ("tanemaki/close" for tanemaki/board/close). Where nothing tells objects apart
+// (siblings of one name) "#N" after the last name picks the N-th of them in scene order.
+// Every live object counts, active or not, so a path names the same object whichever panels
+// are open.
 class ObjectPaths {
 public:
     explicit ObjectPaths(const World& world);
@@ -36,6 +38,8 @@ private:
         std::vector<std::string_view> chain;  // names from the scene's root to the object
     };
     static bool Matches(const std::vector<std::string_view>& pattern, const std::vector<std::string_view>& chain);
+    static bool EndsWith(const std::vector<std::string_view>& pattern, const std::vector<std::string_view>& chain);
+    std::vector<GameObject*> FindNames(const std::vector<std::string_view>& pattern) const;
     std::vector<const Entry*> Named(std::string_view name) const;
 
     std::vector<Entry> entries_;

@@ -66,8 +66,11 @@ void ScriptRunner::Prepare() {
 
 void ScriptRunner::BeginFrame(World& world, double frameSeconds) {
     if (failed_) return;
-    clock_->Advance(frameSeconds * speed_);
+    // the frame before passed at the speed it ran at; lines below take effect from this one
+    clock_->Advance(lastFrame_ * speed_);
+    lastFrame_ = frameSeconds;
     // the first frame draws the start-up; the script begins on what it shows
+    held_ = true;
     if (!started_) {
         started_ = true;
         return;
@@ -78,11 +81,12 @@ void ScriptRunner::BeginFrame(World& world, double frameSeconds) {
             if (Continue(world, frameSeconds)) return;
             busy_ = false;
         }
-        if (next_ >= commands.size()) return;
+        if (next_ >= commands.size()) break;
         const ScriptCommand& command = commands[next_++];
         Log::Debug("script " + script_.Where(command) + ": " + command.source);
         if (Run(world, command, frameSeconds)) return;
     }
+    held_ = false;
 }
 
 void ScriptRunner::Interrupt(const std::string& why) {

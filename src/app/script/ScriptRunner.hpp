@@ -38,7 +38,10 @@ public:
     // the run ended with lines not yet done: a failure naming the first of them
     void Interrupt(const std::string& why);
 
+    // every line has been started and none holds frames any more
     bool done() const { return failed_ || (next_ >= script_.commands().size() && !busy_); }
+    // done, and the frame about to run was not asked for by a line: the run may end here
+    bool finished() const { return started_ && done() && !held_; }
     bool failed() const { return failed_; }
     int status() const { return failed_ ? kStatusFailed : 0; }
     // "FILE:LINE: what went wrong" once failed
@@ -72,9 +75,11 @@ private:
     ScriptHost host_;
     std::shared_ptr<ManualUtcClock> clock_;
     double speed_ = 1;
+    double lastFrame_ = 0;
     std::size_t next_ = 0;
     bool started_ = false;
     bool busy_ = false;
+    bool held_ = false;  // the frame about to run belongs to a line
     Busy state_;
     bool failed_ = false;
     std::string failure_;
