@@ -1,17 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <sqlite3.h>
-#include <sys/wait.h>
 
-#include <array>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
 
+#include "app/frontend/Options.hpp"
+#include "support/GameProcess.hpp"
 #include "support/TempDir.hpp"
 
 namespace madobe {
@@ -19,25 +17,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Outcome {
-    int status = -1;
-    std::string output;  // stdout and stderr together
-};
-
 // Runs the built game in `dir` with the given arguments and collects what it says.
-Outcome Madobe(const fs::path& dir, const std::string& args) {
-    const char* bin = std::getenv("MADOBE_BIN_DIR");
-    const fs::path exe = fs::absolute(fs::path(bin ? bin : ".") / "madobe");
-    const std::string command = "cd '" + dir.string() + "' && SDL_AUDIODRIVER=dummy '" + exe.string() + "' " + args + " 2>&1";
-    Outcome run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    std::array<char, 512> buffer{};
-    while (std::fgets(buffer.data(), buffer.size(), pipe)) run.output += buffer.data();
-    const int raw = pclose(pipe);
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return run;
-}
+GameOutcome Madobe(const fs::path& dir, const std::string& args) { return RunGame(args, "cd '" + dir.string() + "' &&"); }
 
 void Write(const fs::path& file, const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
 
@@ -76,6 +57,17 @@ std::string ReadmeExample() {
     return readme.substr(open + 4, close - open - 4);
 }
 
+TEST(ScriptOptionsTest, AScriptRunsHeadlessWithoutAFrameCountAndTheDumpTakesAFile) {
+    std::string error;
+    const auto o = Options::Parse({"--headless", "--script", "play.txt", "--dump-scene", "scene.tsv"}, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->script, "play.txt");
+    EXPECT_EQ(o->dumpScene, "scene.tsv");
+    EXPECT_EQ(o->frames, 0);
+    EXPECT_FALSE(Options::Parse({"--headless", "--dump-scene", "scene.tsv"}, error)) << "without a script it needs --frames";
+    EXPECT_FALSE(Options::Parse({"--script"}, error));
+}
+
 class ScriptRunTest : public ::testing::Test {
 protected:
     TempDir dir;
@@ -85,7 +77,7 @@ TEST_F(ScriptRunTest, TheReadmeExampleSellsAGrownCactusForMoreThanTheSeedCost) {
     const std::string example = ReadmeExample();
     ASSERT_NE(example.find("press action/uru"), std::string::npos) << example;
     Write(dir.path() / "example.txt", example);
-    const Outcome run = Madobe(dir.path(), "--headless --script example.txt --data-dir fresh");
+    const GameOutcome run = Madobe(dir.path(), "--headless --script example.txt --data-dir fresh");
     ASSERT_EQ(run.status, 0) << run.output;
     std::map<std::string, std::string> save = Save(dir.path() / "fresh" / "save.sqlite3");
     ASSERT_TRUE(save.count("MONEY")) << "the quit saved the game";
@@ -108,7 +100,7 @@ TEST_F(ScriptRunTest, AScriptWithATypoIsRefusedByLineAndChangesNothingOnDisk) {
     Write(dir.path() / "typo.txt", "screenshot early.png\nwait 1\npres menu\nquit\n");
     before[dir.path() / "typo.txt"] = Read(dir.path() / "typo.txt");
 
-    const Outcome run = Madobe(dir.path(),
+    const GameOutcome run = Madobe(dir.path(),
                                "--headless --script typo.txt --data-dir data --screenshot end.png --dump-scene scene.tsv");
     EXPECT_EQ(run.status, 2);
     EXPECT_NE(run.output.find("madobe: typo.txt:3: \"pres\" is not a command"), std::string::npos) << run.output;
@@ -125,7 +117,7 @@ TEST_F(ScriptRunTest, AScriptWithATypoIsRefusedByLineAndChangesNothingOnDisk) {
 
 TEST_F(ScriptRunTest, AnAmbiguousPressStopsWithStatusThreeNamingTheCandidates) {
     Write(dir.path() / "close.txt", "wait 0.2\npress close\nscreenshot never.png\n");
-    const Outcome run = Madobe(dir.path(), "--headless --script close.txt --data-dir data --dump-scene scene.tsv");
+    const GameOutcome run = Madobe(dir.path(), "--headless --script close.txt --data-dir data --dump-scene scene.tsv");
     EXPECT_EQ(run.status, 3) << run.output;
     EXPECT_NE(run.output.find("close.txt:2: press close: \"close\" is ambiguous"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("howto/close"), std::string::npos) << run.output;
@@ -139,7 +131,7 @@ TEST_F(ScriptRunTest, TheRunEndsWithTheScriptOrAtItsFrameCountWhicheverTheScript
     Write(dir.path() / "short.txt", "frames 5\n");
     EXPECT_EQ(Madobe(dir.path(), "--headless --script short.txt --data-dir data").status, 0);
     Write(dir.path() / "long.txt", "wait 0.5\nwait 30\n");
-    const Outcome cut = Madobe(dir.path(), "--headless --frames 40 --script long.txt --data-dir data");
+    const GameOutcome cut = Madobe(dir.path(), "--headless --frames 40 --script long.txt --data-dir data");
     EXPECT_EQ(cut.status, 3);
     EXPECT_NE(cut.output.find("long.txt:2: wait 30: the run ended after 40 frames"), std::string::npos) << cut.output;
 }
