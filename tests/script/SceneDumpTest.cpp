@@ -118,8 +118,8 @@ TEST_F(SceneDumpTest, TextIsOneLineWithItsBreaksAndTabsWrittenOut) {
 TEST_F(SceneDumpTest, TappingTheMiddleOfADumpedButtonPressesIt) {
     std::set<std::string> pressed;
     for (const char* state : {kMenuOpen, kSowing}) {
-        Close();
-        Open();
+        TearDown();
+        SetUp();
         Play(state);
         std::vector<Row> buttons;
         for (const Row& r : Dump()) {
@@ -128,8 +128,8 @@ TEST_F(SceneDumpTest, TappingTheMiddleOfADumpedButtonPressesIt) {
         for (const Row& b : buttons) {
             const float cx = b.x + b.w / 2.0f, cy = b.y + b.h / 2.0f;
             if (cx < 0 || cx > 1080 || cy < 0 || cy > 1920) continue;
-            Close();
-            Open();
+            TearDown();
+            SetUp();
             Play(state);
             const std::vector<GameObject*> found = ObjectPaths(*world).Find(b.path);
             ASSERT_EQ(found.size(), 1u) << b.path;

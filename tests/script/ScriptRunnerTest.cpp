@@ -7,6 +7,7 @@
 #include "core/GameManager.hpp"
 #include "mainscreen/Message.hpp"
 #include "platform/random/Random.hpp"
+#include "platform/time/Clock.hpp"
 #include "platform/ui/Text.hpp"
 
 namespace madobe {

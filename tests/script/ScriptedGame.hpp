@@ -8,55 +8,36 @@
 
 #include "app/script/Script.hpp"
 #include "app/script/ScriptRunner.hpp"
-#include "platform/audio/AudioBackend.hpp"
-#include "platform/audio/SilentAudioBackend.hpp"
-#include "platform/log/Log.hpp"
 #include "platform/object/Camera.hpp"
-#include "platform/object/World.hpp"
 #include "platform/render/SdlSpriteLoader.hpp"
 #include "platform/ui/Sprites.hpp"
-#include "platform/store/KeyValueStore.hpp"
-#include "platform/time/Clock.hpp"
-#include "platform/time/ManualUtcClock.hpp"
-#include "scenes/SceneRegistry.hpp"
+#include "support/GameTest.hpp"
 
 namespace madobe {
 
 // The real "Game" scene of a returning player with 500 yen, with its real pictures, run by
 // scripts as the front end runs them: the runner at the start of every frame, frames of
 // 1/60 s, a half-size window.
-class ScriptedGame : public ::testing::Test {
+class ScriptedGame : public GameTest {
 protected:
-    void SetUp() override { Open(); }
-    void TearDown() override { Close(); }
-
-    void Open() {
-        Log::SetEchoToStderr(false);
-        audio = std::make_shared<SilentAudioBackend>();
-        Audio::Install(audio);
-        clock = std::make_shared<ManualUtcClock>(DateTime::FromCivil(2025, 3, 1, 9));
-        Clock::Install(clock);
+    void SetUp() override {
+        GameTest::SetUp();
+        PlayedBefore();
+        store().SetInt("MONEY", 500);
+        store().SetInt("WATER", 1);
+        SetNow(DateTime::FromCivil(2025, 3, 1, 9));
         Camera::Main().SetWindowSize(540, 960);
         // the real pictures, so that every rect has the size a player sees
-        static const auto loader = std::make_shared<SdlSpriteLoader>(false);
+        static const auto loader = std::make_shared<SdlSpriteLoader>();
         Sprites::Install(loader);
-        world = std::make_unique<World>();
-        world->store().SetInt("SYOKAI", 1);
-        world->store().SetInt("MONEY", 500);
-        world->store().SetInt("WATER", 1);
-        RegisterScenes(*world);
+        runner.reset();
+        shots.clear();
+        quitAsked = false;
         loaded = false;
         frames = 0;
     }
-    void Close() {
-        runner.reset();
-        world.reset();
-        Camera::Main().SetWindowSize(1080, 1920);
-        Clock::Install(nullptr);
-        Audio::Install(nullptr);
-        Sprites::Install(nullptr);
-        Log::SetEchoToStderr(true);
-    }
+    void TearDown() override { runner.reset(); }
+
     // Plays the script to its end (or `most` frames); the scene is built on the first call,
     // after the script's leading clock and seed lines, as the front end does.
     ScriptRunner& Play(const std::string& text, int most = 3000) {
@@ -73,27 +54,23 @@ protected:
         runner = std::make_unique<ScriptRunner>(std::move(*script), std::move(host), clock);
         runner->Prepare();
         if (!loaded) {
-            EXPECT_TRUE(world->LoadScene("Game"));
+            EXPECT_TRUE(GameWorld::BuildGame()) << fault();
             loaded = true;
         }
         for (int i = 0; i < most; ++i) {
-            runner->BeginFrame(*world, 1.0 / 60);
+            runner->BeginFrame(*world, kFrame);
             if (runner->finished() || runner->failed() || quitAsked) break;
-            world->Step(1.0 / 60);
+            world->Step(kFrame);
             ++frames;
         }
         return *runner;
     }
-    GameObject* Find(const std::string& path) { return world->FindByName(path); }
 
-    std::shared_ptr<SilentAudioBackend> audio;
-    std::shared_ptr<ManualUtcClock> clock;
-    std::unique_ptr<World> world;
     std::unique_ptr<ScriptRunner> runner;
     std::vector<std::string> shots;
     bool quitAsked = false;
     bool loaded = false;
-    int frames = 0;  // stepped by the last plays
+    int frames = 0;  // stepped by the plays so far
 };
 
 }  // namespace madobe

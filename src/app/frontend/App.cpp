@@ -11,10 +11,10 @@
 #include <string>
 #include <thread>
 
+#include "app/frontend/InstanceLock.hpp"
 #include "app/script/SceneDump.hpp"
 #include "app/script/Script.hpp"
 #include "app/script/ScriptRunner.hpp"
-#include "app/frontend/InstanceLock.hpp"
 #include "app/frontend/WindowSettings.hpp"
 #include "platform/audio/AudioBackend.hpp"
 #include "platform/audio/MixerAudioBackend.hpp"
@@ -40,10 +40,94 @@ constexpr int kWidth = 540;
 constexpr int kHeight = 960;
 constexpr double kFrame = 1.0 / 60;
 
-int Fail(const std::string& message) {
-    Log::Error(message);
+// the message on stderr, for a fault already in the log
+int Stop(const std::string& message) {
     std::fprintf(stderr, "madobe: %s\n", message.c_str());
     return 1;
+}
+
+int Fail(const std::string& message) {
+    Log::Error(message);
+    return Stop(message);
+}
+
+// A script's clock for the length of a run: it starts at now and moves with frame time.
+struct ScriptClockScope {
+    std::shared_ptr<ManualUtcClock> clock = std::make_shared<ManualUtcClock>(Clock::UtcNow());
+    ScriptClockScope() { Clock::Install(clock); }
+    ~ScriptClockScope() { Clock::Install(nullptr); }
+};
+
+// The world from the first scene to the last frame; the store closes when it ends. A scene
+// that cannot be built stops the run before its first frame, with the build's own message.
+// A script, when given, plays at the start of every frame.
+int Play(const Options& options, RenderDevice& device, const std::filesystem::path& dataDir,
+         std::optional<Script> script) {
+    struct LoaderScope {
+        ~LoaderScope() { Sprites::Install(nullptr); }  // after the world it reports to is gone
+    } loaderScope;
+    std::optional<ScriptClockScope> scriptClock;  // outlives the world, whose last save reads it
+    if (script) scriptClock.emplace();
+    World world;
+    world.SetStore(KeyValueStore::Open(dataDir));
+    Sprites::Install(std::make_shared<SdlSpriteLoader>(
+        [&world](const std::string& message) { world.ReportFault(message); }));
+    std::string error;
+    if (!world.System<Renderer>().Attach(device, options.font, error)) return Fail(error);
+    SdlInput input(world);
+    std::unique_ptr<ScriptRunner> runner;
+    if (script) {
+        ScriptHost host;
+        host.screenshot = [&device](const std::filesystem::path& file, std::string& why) {
+            return device.SavePng(file, why);
+        };
+        host.quit = [&input] {
+            SDL_Event close{};
+            close.type = SDL_QUIT;
+            input.Handle(close);
+        };
+        runner = std::make_unique<ScriptRunner>(std::move(*script), std::move(host), scriptClock->clock);
+        runner->Prepare();
+    }
+    RegisterScenes(world);
+    const std::string first = options.scene.empty() ? FirstSceneName() : options.scene;
+    if (!world.LoadScene(first)) return Fail("no scene named \"" + first + "\"");
+
+    Uint64 frameStart = SDL_GetPerformanceCounter();
+    const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
+    int frame = 0;
+    for (; options.frames == 0 || frame < options.frames; ++frame) {
+        if (!world.fault().empty()) return Stop(world.fault());
+        const Uint64 now = SDL_GetPerformanceCounter();
+        // headless frames are exactly 1/60 s; a window measures its own, capped after a stall
+        const double dt = options.headless ? kFrame : std::min(0.1, (now - frameStart) / ticksPerSecond);
+        frameStart = now;
+        if (runner) {
+            runner->BeginFrame(world, dt);  // its quit closes the game as the window would
+            // headless, a script's end is the run's end; in a window the player carries on
+            if (options.headless && options.frames == 0 && runner->finished()) break;
+        }
+        if (!input.Poll()) break;
+        if (runner && runner->failed()) break;
+        world.Step(dt);
+        // never faster than 60 frames a second: headless runs keep real pace, and a window
+        // without vsync does not spin the CPU
+        const double spent = (SDL_GetPerformanceCounter() - frameStart) / ticksPerSecond;
+        if (spent < kFrame) std::this_thread::sleep_for(std::chrono::duration<double>(kFrame - spent));
+    }
+    if (!world.fault().empty()) return Stop(world.fault());
+    int status = 0;
+    if (runner) {
+        if (!runner->done()) runner->Interrupt("the run ended after " + std::to_string(frame) + " frames, before this line was done");
+        if (runner->failed()) {
+            Log::Error(runner->failure());
+            Stop(runner->failure());
+            status = runner->status();
+        }
+    }
+    if (!options.screenshot.empty() && !device.SavePng(options.screenshot, error)) return Fail(error);
+    if (!options.dumpScene.empty() && !SceneDump::Write(world, options.dumpScene, error)) return Fail(error);
+    return status;
 }
 
 // SDL's subsystems for the lifetime of a run
@@ -70,7 +154,7 @@ int App::Run(const Options& options) {
         std::string error;
         script = Script::Load(options.script, error);
         if (!script) {
-            std::fprintf(stderr, "madobe: %s\n", error.c_str());
+            Stop(error);
             return 2;
         }
     }
@@ -92,7 +176,11 @@ int App::Run(const Options& options) {
     const WindowSettings settings = WindowSettings::Load(settingsFile).value_or(WindowSettings{});
     const bool opened = options.headless ? device.OpenHeadless(kWidth, kHeight, error)
                                          : device.OpenWindow("まどべ", settings.width, settings.height, error);
-    if (!opened) return Fail(error);
+    if (!opened) {
+        Fail(error);
+        Log::CloseFile();
+        return 1;
+    }
     if (!options.headless) {
         device.SetMinimumSize(kWidth / 2, kHeight / 2);
         if (!device.SetIcon(Assets::Path("icon/madobe.svg"), 128, error)) Log::Error(error);
@@ -109,69 +197,7 @@ int App::Run(const Options& options) {
             mixer.reset();
         }
     }
-    Sprites::Install(std::make_shared<SdlSpriteLoader>());
-
-    int status = 0;
-    {
-        World world;
-        world.SetStore(KeyValueStore::Open(dataDir));
-        if (!world.System<Renderer>().Attach(device, options.font, error)) return Fail(error);
-        SdlInput input(world);
-        // a script sets the game's UTC clock: it starts at now and moves with frame time
-        std::shared_ptr<ManualUtcClock> scriptClock;
-        std::unique_ptr<ScriptRunner> runner;
-        if (script) {
-            scriptClock = std::make_shared<ManualUtcClock>(Clock::UtcNow());
-            Clock::Install(scriptClock);
-            ScriptHost host;
-            host.screenshot = [&device](const std::filesystem::path& file, std::string& why) {
-                return device.SavePng(file, why);
-            };
-            host.quit = [&input] {
-                SDL_Event close{};
-                close.type = SDL_QUIT;
-                input.Handle(close);
-            };
-            runner = std::make_unique<ScriptRunner>(std::move(*script), std::move(host), scriptClock);
-            runner->Prepare();
-        }
-        RegisterScenes(world);
-        const std::string first = options.scene.empty() ? FirstSceneName() : options.scene;
-        if (!world.LoadScene(first)) return Fail("no scene named \"" + first + "\"");
-
-        Uint64 frameStart = SDL_GetPerformanceCounter();
-        const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
-        int frame = 0;
-        for (; options.frames == 0 || frame < options.frames; ++frame) {
-            const Uint64 now = SDL_GetPerformanceCounter();
-            // headless frames are exactly 1/60 s; a window measures its own, capped after a stall
-            const double dt = options.headless ? kFrame : std::min(0.1, (now - frameStart) / ticksPerSecond);
-            frameStart = now;
-            if (runner) {
-                runner->BeginFrame(world, dt);  // its quit closes the game as the window would
-                // headless, a script's end is the run's end; in a window the player carries on
-                if (options.headless && options.frames == 0 && runner->finished()) break;
-            }
-            if (!input.Poll()) break;
-            if (runner && runner->failed()) break;
-            world.Step(dt);
-            // never faster than 60 frames a second: headless runs keep real pace, and a window
-            // without vsync does not spin the CPU
-            const double spent = (SDL_GetPerformanceCounter() - frameStart) / ticksPerSecond;
-            if (spent < kFrame) std::this_thread::sleep_for(std::chrono::duration<double>(kFrame - spent));
-        }
-        if (runner) {
-            if (!runner->done()) runner->Interrupt("the run ended after " + std::to_string(frame) + " frames, before this line was done");
-            if (runner->failed()) {
-                Log::Error(runner->failure());
-                std::fprintf(stderr, "madobe: %s\n", runner->failure().c_str());
-                status = runner->status();
-            }
-        }
-        if (!options.screenshot.empty() && !device.SavePng(options.screenshot, error)) status = Fail(error);
-        if (!options.dumpScene.empty() && !SceneDump::Write(world, options.dumpScene, error)) status = Fail(error);
-    }
-    Clock::Install(nullptr);
+    const int status = Play(options, device, dataDir, std::move(script));
     if (!options.headless) {
         WindowSettings left = settings;
         left.fullscreen = device.fullscreen();
@@ -179,7 +205,6 @@ int App::Run(const Options& options) {
         if (!left.fullscreen) device.WindowSize(left.width, left.height);
         left.Save(settingsFile);
     }
-    Sprites::Install(nullptr);
     Audio::Install(nullptr);
     mixer.reset();
     Log::Info("madobe stopped");
