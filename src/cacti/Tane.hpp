@@ -42,8 +42,7 @@ public:
 
     int RESPAWN_TIME = 1;  // seconds per step; the kind's speed once a cactus
     DateTime lastDateTime;
-    int TanePict = 0;
-    float TaneSizeNow = 0;
+    int TanePict = 0;  // the kind; the size is the cactus image's scale and the slot's TaneSizeNow
     int kind = 1;
     int number = 0;
     int love = 0;

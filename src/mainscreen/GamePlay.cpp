@@ -150,8 +150,8 @@ void GamePlay::Vol() {
     SE(1);
     GameManager* gm = GameManager::Instance();
     if (!gm) return;
-    gm->vol = gm->vol != 0 ? 0 : 1;
-    if (AudioSource* player = gm->audioSource.Get()) player->SetVolume(gm->vol != 0 ? 1.0f : 0.0f);
+    gm->state.vol = gm->state.vol != 0 ? 0 : 1;
+    if (AudioSource* player = gm->audioSource.Get()) player->SetVolume(gm->state.vol != 0 ? 1.0f : 0.0f);
     gm->VolSave();
 }
 
@@ -170,9 +170,9 @@ void GamePlay::PrintText() {
     GameManager* gm = GameManager::Instance();
     if (!gm) return;
     // while a count runs the label belongs to it
-    if (!count_.IsActive()) shownMoney_ = gm->money;
+    if (!count_.IsActive()) shownMoney_ = gm->state.money;
     ShowMoney(shownMoney_);
-    SetText(WaterText, WaterName(gm->water));
+    SetText(WaterText, WaterName(gm->state.water));
 }
 
 void GamePlay::ShowMoney(int value) { SetText(MoneyText, MoneyLabel(value)); }
@@ -180,15 +180,15 @@ void GamePlay::ShowMoney(int value) { SetText(MoneyText, MoneyLabel(value)); }
 void GamePlay::Money(int amount) {
     SE(6);
     if (GameManager* gm = GameManager::Instance()) {
-        const long long target = std::clamp(static_cast<long long>(gm->money) + amount,
+        const long long target = std::clamp(static_cast<long long>(gm->state.money) + amount,
                                             static_cast<long long>(INT_MIN), static_cast<long long>(INT_MAX));
-        if (gm->money >= kMoneyGuard) gm->money = kMoneyGuard;
+        if (gm->state.money >= kMoneyGuard) gm->state.money = kMoneyGuard;
         gm->MoneySave();
         // A count still running goes on from what the label shows now; a new one starts from
         // the money as it stood.
-        if (!count_.IsActive()) shownMoney_ = gm->money;
+        if (!count_.IsActive()) shownMoney_ = gm->state.money;
         count_.Kill();
-        gm->money = static_cast<int>(target);
+        gm->state.money = static_cast<int>(target);
 
         const Ref<GamePlay> self(this);
         count_ = TweenService::Get()
@@ -203,8 +203,8 @@ void GamePlay::Money(int amount) {
                          // the count ends on the money itself, whatever else has touched it
                          if (!self) return;
                          if (GameManager* manager = GameManager::Instance()) {
-                             self->shownMoney_ = manager->money;
-                             self->ShowMoney(manager->money);
+                             self->shownMoney_ = manager->state.money;
+                             self->ShowMoney(manager->state.money);
                          }
                      });
     }
@@ -277,14 +277,14 @@ void GamePlay::Water() {
     const ObjectId owner = gameObject().id();
     GameManager* gm = GameManager::Instance();
     if (gm) {
-        if (gm->water == 0 || gm->water == 1 || gm->water == 2) {
-            gm->water = gm->water == 2 ? 3 : 2;
+        if (gm->state.water == 0 || gm->state.water == 1 || gm->state.water == 2) {
+            gm->state.water = gm->state.water == 2 ? 3 : 2;
             // the live plants only: the saved love stays, so a restart restores it
             for (Tane* tane : Plants()) {
                 if (tane->kind >= kGrown) tane->love += 1;
             }
-        } else if (gm->water >= 3) {
-            gm->water = 4;
+        } else if (gm->state.water >= 3) {
+            gm->state.water = 4;
             tweens.DelayedCall(
                 4.5f,
                 [self] {
