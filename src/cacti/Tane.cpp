@@ -6,6 +6,7 @@
 
 #include "cacti/TaneAction.hpp"
 #include "cacti/Tanemaki.hpp"
+#include "core/GameLayout.hpp"
 #include "core/GameManager.hpp"
 #include "core/SceneRefs.hpp"
 #include "platform/log/Log.hpp"
@@ -21,8 +22,6 @@ namespace {
 
 constexpr int kOffshootOdds = 100;   // a flowering cactus puts out an offshoot at one step in 100
 constexpr float kOffshootReach = 200;  // how far from its parent an offshoot comes up
-constexpr float kSoilHalfWidth = 340;  // the soil's x range on the sill
-constexpr float kSoilTop = 100;        // the soil's y range on the sill is 0..100
 constexpr float kBaseStep = 0.01f;     // the size a cactus gains per step
 constexpr float kTooMuchWaterStep = 0.005f;  // less while the water is "あげすぎ" or more
 const Color kWithered{0.6f, 0.4f, 0.4f, 1};
@@ -131,10 +130,11 @@ void Tane::Child() {
     if (!tanemaki || tanemaki->PlantList.size() >= kSlots) return;
     const Vec3 here = transform().localPosition;
     const float x =
-        std::clamp(here.x + Random::Range(-kOffshootReach, kOffshootReach), -kSoilHalfWidth, kSoilHalfWidth);
+        std::clamp(here.x + Random::Range(-kOffshootReach, kOffshootReach), -GameLayout::kSoilHalfWidth,
+                   GameLayout::kSoilHalfWidth);
     float y = here.y + Random::Range(-kOffshootReach, kOffshootReach);
     if (y <= 0) y = 0;
-    y = std::min(y, kSoilTop);
+    y = std::min(y, GameLayout::kSoilTop);
     tanemaki->SabotenChild(TanePict, x, y);
 }
 

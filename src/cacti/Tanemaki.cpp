@@ -5,6 +5,7 @@
 
 #include "cacti/Tane.hpp"
 #include "cacti/TaneNode.hpp"
+#include "core/GameLayout.hpp"
 #include "core/GameManager.hpp"
 #include "core/SaveKeys.hpp"
 #include "platform/log/Log.hpp"
@@ -26,7 +27,6 @@ void PrintText() {
     if (GameManager* gm = GameManager::Instance()) gm->signals.PrintText();
 }
 
-constexpr float kSeedY = -100;  // a new seed waits on the pot's front until dragged onto the soil
 constexpr int kSeedRareOdds = 80;      // one in 80 seeds is rare,
 constexpr int kOffshootRareOdds = 60;  // one in 60 offshoots,
 constexpr int kRareSoilOdds = 5;       // one in 5 of either on the rare-cactus soil
@@ -93,15 +93,15 @@ void Tanemaki::SabotenCriate(int number) {
     tane.kind = 0;
     tane.number = slot;
     PlantList.emplace_back(*plant);
-    plant->transform().localPosition = {0, kSeedY, 0};
+    plant->transform().localPosition = {GameLayout::kSeedOnPot.x, GameLayout::kSeedOnPot.y, 0};
     plant->transform().localScale = {1, 1, 1};
 
     CactusSlot sown;
     sown.TanePict = number;
     sown.TaneSizeNow = CactusSlot::kSownSize;
     sown.TaneKind = Stage::kSeed;  // the live seed's 0 would read as an empty slot at the next start
-    sown.TaneX = 0;
-    sown.TaneY = kSeedY;
+    sown.TaneX = GameLayout::kSeedOnPot.x;
+    sown.TaneY = GameLayout::kSeedOnPot.y;
     const int odds = gm->state.Item[ItemSlot::kRareSoil] == 1 ? kRareSoilOdds : kSeedRareOdds;
     if (Random::Range(0, odds) == 1) {
         sown.Rea = true;
