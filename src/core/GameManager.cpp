@@ -229,7 +229,7 @@ void GameManager::Day() {
     // an edited save can hold the lowest int; one more day must not wrap it to the highest
     int& water = state.water;
     if (water > INT_MIN) --water;
-    if (water != 2) return;
+    if (water != Water::kGood) return;
     // the day the level leaves "あげすぎ" counts as care for every plant on the sill
     for (CactusSlot& slot : state.slots) {
         if (slot.TaneKind >= Stage::kSeed && slot.Love < INT_MAX) ++slot.Love;

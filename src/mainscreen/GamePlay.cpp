@@ -16,6 +16,7 @@
 #include "platform/object/World.hpp"
 #include "platform/random/Random.hpp"
 #include "platform/tween/TweenService.hpp"
+#include "platform/ui/Fade.hpp"
 #include "platform/ui/Image.hpp"
 
 namespace madobe {
@@ -364,7 +365,7 @@ void GamePlay::Drops() {
         const float u = Random::Range(-500.0f, 500.0f);
         const float v = Random::Range(200.0f, -45.0f);
         Sequence fall = tweens.Sequence().Append(tweens.MoveLocal(t, {x0 + u, v, 0}, 2.0f));
-        if (Image* image = drop.GetComponentInChildren<Image>(true)) fall.Join(tweens.Alpha(*image, 0, 5.5f));
+        if (Image* image = drop.GetComponentInChildren<Image>(true)) fall.Join(Fade::Alpha(*image, 0, 5.5f));
         fall.SetOwner(drop.id());
         world.Destroy(drop, kDropLife);
     }
