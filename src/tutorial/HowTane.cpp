@@ -1,0 +1,125 @@
+#include "tutorial/HowTane.hpp"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "core/GameManager.hpp"
+#include "platform/log/Log.hpp"
+#include "platform/object/Camera.hpp"
+#include "platform/physics/Collider2D.hpp"
+#include "platform/time/Clock.hpp"
+
+namespace madobe {
+
+namespace {
+
+constexpr int kLastSprout = 5;
+constexpr int kCactus = 6;
+constexpr int kFull = 9;
+constexpr int kLastLiving = 14;
+constexpr int kWithered = 15;
+
+Image* ImageOf(const Ref<GameObject>& object) {
+    GameObject* obj = object.Get();
+    return obj ? obj->GetComponent<Image>() : nullptr;
+}
+
+void SetActive(const Ref<GameObject>& object, bool active) {
+    if (GameObject* obj = object.Get()) obj->SetActive(active);
+}
+
+}  // namespace
+
+void HowTane::Start() {
+    rect = Ref<Transform>(transform());
+    sprawt_img = Ref<Image>(ImageOf(sprawt));
+    if (GameObject* s = saboten.Get()) sabo_rect = Ref<Transform>(s->transform());
+    lastDateTime = Clock::UtcNow();
+    RESPAWN_TIME = 1;
+}
+
+void HowTane::Update() {
+    if (kareta || kind > kLastLiving) return;
+    Log::Debug("時間経過で成長");
+    // a catalogue speed of 0 or less could never be caught up with
+    auto interval = [this] { return static_cast<std::int64_t>(std::max(RESPAWN_TIME, 1)) * DateTime::TicksPerSecond; };
+    std::int64_t elapsed = Clock::UtcNow().ticks - lastDateTime.ticks;
+    while (elapsed >= interval()) {
+        Grow();
+        elapsed -= interval();
+        // off the soil every further pass would only restart the clock again
+        if (!sand) break;
+        const Transform* image = sabo_rect.Get();
+        if (image && image->localScale.x >= kMaxSize) elapsed = 0;
+    }
+}
+
+void HowTane::Grow() {
+    lastDateTime = Clock::UtcNow();
+    if (!sand) return;
+    kind += 1;
+    if (kind >= kCactus && !sprawtOff) SpOff();
+    if (kind >= kFull) {
+        if (!kareta) kind = kFull;
+        SabotenBig();
+    } else if (kind >= kCactus) {
+        SabotenBig();
+    } else if (Image* img = sprawt_img.Get()) {
+        if (kind >= 0 && kind < static_cast<int>(sprawts.size())) img->sprite = sprawts[static_cast<std::size_t>(kind)];
+    }
+}
+
+void HowTane::SabotenBig() {
+    Transform* image = sabo_rect.Get();
+    if (!image) return;
+    // always the plain step: the practice plant ignores ampoules and the water level
+    image->localScale = {image->localScale.x + kStep, image->localScale.y + kStep, 0};
+    if (image->localScale.x >= kMaxSize) image->localScale = {kMaxSize, kMaxSize, 0};
+}
+
+void HowTane::SpOff() {
+    if (GameManager* gm = GameManager::Instance()) {
+        if (gm->SabotenData && !gm->SabotenData->sheets.empty()) {
+            const auto& list = gm->SabotenData->sheets[0].list;
+            if (number >= 0 && number < static_cast<int>(list.size()))
+                RESPAWN_TIME = list[static_cast<std::size_t>(number)].speed;
+        }
+    }
+    SetActive(sprawt, false);
+    SetActive(saboten, true);
+    SetActive(circle_line, false);
+    sprawtOff = true;
+}
+
+void HowTane::Kareta() {
+    kareta = true;
+    kind = kWithered;
+}
+
+void HowTane::OnTouch(const PointerEventData& data) {
+    if (kind > kLastSprout) return;
+    Transform* t = rect.Get() ? rect.Get() : &transform();
+    t->SetPosition(Camera::Main().ScreenToWorldPoint({data.position.x, data.position.y, 10}));
+}
+
+void HowTane::Alpha(float alpha) {
+    if (Image* img = ImageOf(saboten)) img->color = {1, 1, 1, alpha};
+}
+
+bool HowTane::IsOwnSoil(const Collider2D& other) const {
+    if (other.gameObject().tag != "sand") return false;
+    return !soil || soil.objectId() == other.gameObject().id();
+}
+
+void HowTane::OnTriggerEnter2D(Collider2D& other) {
+    if (IsOwnSoil(other)) sand = true;
+}
+
+void HowTane::OnTriggerExit2D(Collider2D& other) {
+    // Hiding the page switches the seed and its soil off, which ends their overlap; the seed
+    // still lies on the soil and must catch up when the page is shown again.
+    if (!gameObject().activeInHierarchy() || !other.gameObject().activeInHierarchy()) return;
+    if (IsOwnSoil(other)) sand = false;
+}
+
+}  // namespace madobe
