@@ -164,7 +164,7 @@ void GamePlay::Share() {
     if (GameObject* board = menuboad.Get())
         TweenService::Get().MoveLocalY(board->transform(), kMenuClosedY, 0.01f);
     SE(1);
-    // ShareController::Instance()->Share() takes the picture once sharing exists
+    if (startShare) startShare();
 }
 
 void GamePlay::Vol() {

@@ -32,6 +32,8 @@
 #include "platform/ui/EventTrigger.hpp"
 #include "scenes/GameLayout.hpp"
 #include "scenes/HowtoPanel.hpp"
+#include "scenes/SharePanel.hpp"
+#include "share/ShareController.hpp"
 #include "scenes/SceneKit.hpp"
 
 namespace madobe {
@@ -482,6 +484,9 @@ void BuildControllers(Built& b, CatalogueLoader::Tables tables) {
     play.coin_space = *b.coins;
     play.coin_1 = PictureTemplate("coin_1", "sprites/coins/coin1.svg");
     play.coin_10 = PictureTemplate("coin_10", "sprites/coins/coin10.svg");
+    play.startShare = [] {
+        if (ShareController* s = ShareController::Instance()) s->Share();
+    };
 }
 
 void BindButtons(Built& b) {
@@ -521,6 +526,7 @@ void GameScene::Build(World&) {
     BuildSowing(b);
     BuildActionPanel(b);
     b.coins = &SceneKit::Node("coin_space", b.root, {0, 0}, {10, 10});
+    SharePanel::Build(b.root);
     BuildDialog(b);
     BuildControllers(b, std::move(tables));
     BindButtons(b);

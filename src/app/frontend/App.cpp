@@ -21,7 +21,9 @@
 #include "platform/object/World.hpp"
 #include "platform/render/RenderDevice.hpp"
 #include "platform/render/Renderer.hpp"
+#include "platform/render/SdlClipboard.hpp"
 #include "platform/render/SdlSpriteLoader.hpp"
+#include "platform/share/DesktopShareService.hpp"
 #include "platform/store/KeyValueStore.hpp"
 #include "platform/ui/Sprites.hpp"
 #include "scenes/SceneRegistry.hpp"
@@ -94,6 +96,15 @@ int App::Run(const Options& options) {
         }
     }
     Sprites::Install(std::make_shared<SdlSpriteLoader>());
+    // a share leaves the picture in the pictures folder and the text on the clipboard; a
+    // headless run has no desktop clipboard, so the text is only recorded there
+    std::shared_ptr<Clipboard> clipboard;
+    if (options.headless) {
+        clipboard = std::make_shared<RecordedClipboard>();
+    } else {
+        clipboard = std::make_shared<SdlClipboard>();
+    }
+    ShareService::Install(std::make_shared<DesktopShareService>(clipboard));
 
     int status = 0;
     {
@@ -128,6 +139,7 @@ int App::Run(const Options& options) {
         if (!left.fullscreen) device.WindowSize(left.width, left.height);
         left.Save(settingsFile);
     }
+    ShareService::Install(nullptr);
     Sprites::Install(nullptr);
     Audio::Install(nullptr);
     mixer.reset();

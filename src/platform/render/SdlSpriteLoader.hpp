@@ -15,10 +15,12 @@ class SdlSpriteLoader : public SpriteLoader {
 public:
     explicit SdlSpriteLoader(bool exitOnFailure = true) : exitOnFailure_(exitOnFailure) {}
     std::shared_ptr<Sprite> Load(const std::string& assetPath) override;
+    std::shared_ptr<Sprite> LoadFile(const std::filesystem::path& file) override;
 
 private:
     bool exitOnFailure_;
     std::map<std::string, std::shared_ptr<Sprite>> cache_;
+    int files_ = 0;
 };
 
 }  // namespace madobe

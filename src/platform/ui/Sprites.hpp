@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -18,6 +19,9 @@ public:
     // Without a loader (headless tests) every path gives a fresh 1x1 white readable sprite
     // carrying the path, so scenes build and hit tests run without any art.
     static std::shared_ptr<Sprite> Load(const std::string& assetPath);
+    // A picture file outside the assets, never cached; nullptr when it will not load. Without
+    // a loader an existing file gives a 1x1 sprite carrying its path.
+    static std::shared_ptr<Sprite> LoadFile(const std::filesystem::path& file);
 };
 
 }  // namespace madobe

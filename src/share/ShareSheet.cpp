@@ -1,0 +1,88 @@
+#include "share/ShareSheet.hpp"
+
+#include <ctime>
+
+#include "mainscreen/GamePlay.hpp"
+#include "platform/log/Log.hpp"
+#include "platform/share/PicturesFolder.hpp"
+#include "platform/time/Clock.hpp"
+#include "platform/time/DateTime.hpp"
+#include "platform/tween/TweenService.hpp"
+#include "platform/ui/Sprites.hpp"
+
+namespace madobe {
+
+namespace {
+
+constexpr int kConfirm = 1;
+constexpr int kTap = 2;
+constexpr int kRefuse = 0;
+
+void SE(int n) {
+    if (GamePlay* play = GamePlay::Instance()) play->SE(n);
+}
+
+void SetText(const Ref<Text>& label, const std::string& value) {
+    if (Text* t = label.Get()) t->text = value;
+}
+
+// the day of the share on the card's margin, in the player's own time
+std::string Today() {
+    const std::int64_t unixSeconds =
+        (Clock::UtcNow().ticks - DateTime::FromCivil(1970, 1, 1).ticks) / DateTime::TicksPerSecond;
+    const std::time_t t = static_cast<std::time_t>(unixSeconds);
+    std::tm local{};
+    if (!localtime_r(&t, &local)) gmtime_r(&t, &local);
+    char buf[32];
+    std::strftime(buf, sizeof buf, "%Y.%m.%d", &local);
+    return buf;
+}
+
+}  // namespace
+
+std::string ShareSheet::Readable(const std::filesystem::path& path) {
+    const std::string home = PicturesFolder::Home().string();
+    const std::string p = path.string();
+    if (!home.empty() && home != "/" && p.compare(0, home.size(), home) == 0 &&
+        (p.size() == home.size() || p[home.size()] == '/'))
+        return "~" + p.substr(home.size());
+    return p;
+}
+
+void ShareSheet::Show(const ShareReceipt& receipt, const std::string& text) {
+    receipt_ = receipt;
+    if (Image* img = picture.Get()) {
+        img->sprite = Sprites::LoadFile(receipt.picture);
+        img->color = img->sprite ? Color::White() : Color{1, 1, 1, 0};
+    }
+    SetText(date, Today());
+    SetText(message, text);
+    SetText(saved, (receipt.pictureSaved ? "がぞうを ほぞんしました\n" : "がぞうは ここにあります\n") +
+                       Readable(receipt.picture));
+    SetText(copied, receipt.textCopied ? "テキストを クリップボードに コピーしました"
+                                       : "テキストを コピーできませんでした");
+    gameObject().SetActive(true);
+    if (Transform* b = board.Get()) {
+        b->localScale = {0.9f, 0.9f, 1};
+        TweenService::Get().Scale(*b, {1, 1, 1}, 0.3f).SetEase(Ease::OutBack);
+    }
+}
+
+void ShareSheet::OpenFolder() {
+    const std::shared_ptr<ShareService> service = ShareService::Installed();
+    if (!service || !service->OpenFolder(receipt_.folder)) {
+        Log::Error("share: cannot show " + receipt_.folder.string() + " in the file manager");
+        SE(kRefuse);
+        return;
+    }
+    SE(kConfirm);
+}
+
+void ShareSheet::Toziru() {
+    SE(kTap);
+    gameObject().SetActive(false);
+    // the picture is on disk; the sheet need not hold its pixels
+    if (Image* img = picture.Get()) img->sprite = nullptr;
+}
+
+}  // namespace madobe
