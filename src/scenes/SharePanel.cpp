@@ -13,14 +13,14 @@ namespace {
 const Color kPaper = Color::Hex("#fffaf0");
 const Color kBark = Color::Hex("#8c6240");
 
-// the photo card's art (tools/art/room/ui.py) is 400 x 760 with the picture's window at
-// (28, 28) 344 x 608 and a margin below; drawn here at 1.2
-constexpr float kCardScale = 1.2f;
+// the photo card's art (tools/art/room/ui.py) is 400 x 780 with the picture's window at
+// (28, 44) 344 x 612 and the date's margin at y 708; drawn here at 1.16
+constexpr float kCardScale = 1.16f;
 constexpr Vec2 kCard{0, 215};
-constexpr Vec2 kCardSize{400 * kCardScale, 760 * kCardScale};
-constexpr Vec2 kWindow{0, (380 - (28 + 304)) * kCardScale};
-constexpr Vec2 kWindowSize{344 * kCardScale, 608 * kCardScale};
-constexpr float kMarginY = (380 - 686) * kCardScale;
+constexpr Vec2 kCardSize{400 * kCardScale, 780 * kCardScale};
+constexpr Vec2 kWindow{0, (390 - (44 + 306)) * kCardScale};
+constexpr Vec2 kWindowSize{344 * kCardScale, 612 * kCardScale};
+constexpr float kMarginY = (390 - 708) * kCardScale;
 
 void Bind(GameObject& obj, ShareSheet& owner, void (ShareSheet::*action)()) {
     const Ref<ShareSheet> sheet(owner);
@@ -58,7 +58,7 @@ GameObject& SharePanel::Build(Transform* root) {
     Text& message = SceneKit::Label("message", bt, "", 32, {0, -345}, {860, 170});
     message.lineSpacing = 1.15f;
     SceneKit::Picture("folder", bt, "sprites/ui/glyph_folder.svg", {-400, -490}, {72, 72}).raycastTarget = false;
-    Text& saved = SceneKit::Label("saved", bt, "", 30, {50, -490}, {800, 100}, TextAlignment::MiddleLeft);
+    Text& saved = SceneKit::Label("saved", bt, "", 28, {50, -490}, {800, 126}, TextAlignment::MiddleLeft);
     SceneKit::Picture("clipboard", bt, "sprites/ui/glyph_clipboard.svg", {-400, -590}, {72, 72}).raycastTarget = false;
     Text& copied = SceneKit::Label("copied", bt, "", 30, {50, -590}, {800, 60}, TextAlignment::MiddleLeft);
 

@@ -57,8 +57,9 @@ void ShareSheet::Show(const ShareReceipt& receipt, const std::string& text) {
     }
     SetText(date, Today());
     SetText(message, text);
+    // the folder and the file on lines of their own, so a long folder never splits the name
     SetText(saved, (receipt.pictureSaved ? "がぞうを ほぞんしました\n" : "がぞうは ここにあります\n") +
-                       Readable(receipt.picture));
+                       Readable(receipt.picture.parent_path()) + "/\n" + receipt.picture.filename().string());
     SetText(copied, receipt.textCopied ? "テキストを クリップボードに コピーしました"
                                        : "テキストを コピーできませんでした");
     gameObject().SetActive(true);

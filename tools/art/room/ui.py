@@ -462,21 +462,22 @@ def page_frame():
 
 
 def photo_card():
-    """The share sheet's card: a thick paper print with a wide lower margin for the text,
-    held by two strips of washi tape. The picture goes in the window at (30, 30) 340 x 604."""
-    w, h = 400, 760
+    """The share sheet's card: a thick paper print with a wide lower margin for the date,
+    held by two strips of washi tape above the picture. The picture goes in the window at
+    (28, 44) 344 x 612 (9:16); the margin's middle is at y 708."""
+    w, h = 400, 780
     s = Svg(w, h, seed=41)
     s.path(rrect(10, 18, w - 20, h - 24, 16), fill=SHADOW, opacity=0.18)
     s.path(rrect(6, 8, w - 12, h - 24, 16, s.rng, 0.5), fill="#fffcf5", stroke="#dcc59f",
            stroke_width=4)
     # the window the picture sits in, with a thin inner shadow line
-    s.path(rrect(28, 28, 344, 608, 6), fill="#efe3cc", stroke="#e0cba6", stroke_width=3)
-    s.stroke(f"M40 {h - 66}L{w - 40} {h - 66}", "#f3e7d2", 5)
-    for cx, rot in ((92, -14), (w - 92, 12)):
-        s.group(transform=f"translate({cx} 24) rotate({rot})")
-        s.path(rrect(-46, -13, 92, 26, 3), fill="#a9c79c", opacity=0.78)
+    s.path(rrect(28, 44, 344, 612, 6), fill="#efe3cc", stroke="#e0cba6", stroke_width=3)
+    s.stroke(f"M40 {h - 44}L{w - 40} {h - 44}", "#f3e7d2", 5)
+    for cx, rot in ((92, -10), (w - 92, 8)):
+        s.group(transform=f"translate({cx} 27) rotate({rot})")
+        s.path(rrect(-46, -12, 92, 24, 3), fill="#a9c79c", opacity=0.78)
         for k in range(-36, 40, 14):
-            s.stroke(f"M{k} -13L{k + 6} 13", "#cfe2c4", 3, opacity=0.7)
+            s.stroke(f"M{k} -12L{k + 6} 12", "#cfe2c4", 3, opacity=0.7)
         s.end()
     return s
 
