@@ -1,7 +1,5 @@
 #include "share/ShareSheet.hpp"
 
-#include <ctime>
-
 #include "mainscreen/GamePlay.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/share/PicturesFolder.hpp"
@@ -26,18 +24,6 @@ void SetText(const Ref<Text>& label, const std::string& value) {
     if (Text* t = label.Get()) t->text = value;
 }
 
-// the day of the share on the card's margin, in the player's own time
-std::string Today() {
-    const std::int64_t unixSeconds =
-        (Clock::UtcNow().ticks - DateTime::FromCivil(1970, 1, 1).ticks) / DateTime::TicksPerSecond;
-    const std::time_t t = static_cast<std::time_t>(unixSeconds);
-    std::tm local{};
-    if (!localtime_r(&t, &local)) gmtime_r(&t, &local);
-    char buf[32];
-    std::strftime(buf, sizeof buf, "%Y.%m.%d", &local);
-    return buf;
-}
-
 }  // namespace
 
 std::string ShareSheet::Readable(const std::filesystem::path& path) {
@@ -55,7 +41,7 @@ void ShareSheet::Show(const ShareReceipt& receipt, const std::string& text) {
         img->sprite = Sprites::LoadFile(receipt.picture);
         img->color = img->sprite ? Color::White() : Color{1, 1, 1, 0};
     }
-    SetText(date, Today());
+    SetText(date, Clock::UtcNow().ToLocalText("%Y.%m.%d"));  // the player's own day
     SetText(message, text);
     // the folder and the file on lines of their own, so a long folder never splits the name
     SetText(saved, (receipt.pictureSaved ? "がぞうを ほぞんしました\n" : "がぞうは ここにあります\n") +

@@ -1,6 +1,5 @@
 #include "platform/share/DesktopShareService.hpp"
 
-#include <ctime>
 #include <system_error>
 
 #include "platform/log/Log.hpp"
@@ -15,17 +14,6 @@ namespace {
 
 constexpr const char* kFolderName = "madobe";
 
-std::string LocalStamp() {
-    const std::int64_t unixSeconds =
-        (Clock::UtcNow().ticks - DateTime::FromCivil(1970, 1, 1).ticks) / DateTime::TicksPerSecond;
-    const std::time_t t = static_cast<std::time_t>(unixSeconds);
-    std::tm local{};
-    if (!localtime_r(&t, &local)) gmtime_r(&t, &local);
-    char buf[32];
-    std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &local);
-    return buf;
-}
-
 }  // namespace
 
 DesktopShareService::DesktopShareService(std::shared_ptr<Clipboard> clipboard, FolderFinder pictures,
@@ -35,7 +23,7 @@ DesktopShareService::DesktopShareService(std::shared_ptr<Clipboard> clipboard, F
       launch_(launch ? std::move(launch) : Launcher(&Process::Start)) {}
 
 std::filesystem::path DesktopShareService::FreeName(const std::filesystem::path& folder) {
-    const std::string stem = std::string(kFolderName) + "-" + LocalStamp();
+    const std::string stem = std::string(kFolderName) + "-" + Clock::UtcNow().ToLocalText("%Y%m%d-%H%M%S");
     std::error_code ec;
     std::filesystem::path candidate = folder / (stem + ".png");
     for (int n = 2; std::filesystem::exists(candidate, ec) && n < 1000; ++n)
