@@ -17,7 +17,8 @@ public:
     static void Install(std::shared_ptr<SpriteLoader> loader);
     static bool HasLoader();
     // Without a loader (headless tests) every path gives a fresh 1x1 white readable sprite
-    // carrying the path, so scenes build and hit tests run without any art.
+    // carrying the path, so scenes build and hit tests run without any art. A path the loader
+    // refuses gives a clear 1x1 sprite; the loader has reported it.
     static std::shared_ptr<Sprite> Load(const std::string& assetPath);
     // A picture file outside the assets, never cached; nullptr when it will not load. Without
     // a loader an existing file gives a 1x1 sprite carrying its path.
