@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/GameNumbers.hpp"
 #include "platform/object/Ref.hpp"
 #include "platform/physics/Collider2D.hpp"
 #include "platform/ui/Button.hpp"
@@ -22,7 +23,6 @@ namespace {
 const Color kPaper = Color::Hex("#fffaf0");
 const Color kBark = Color::Hex("#8c6240");
 
-constexpr int kPages = Howto::kLastPage + 1;
 constexpr Vec2 kBoard{0, -20};
 constexpr Vec2 kBoardSize{980, 1560};
 constexpr float kNavY = -690;
@@ -83,7 +83,7 @@ void BuildPractice(Transform* page) {
     SceneKit::Rect(plant).pivot = {0.5f, 0};
     Transform* pt = &plant.transform();
     std::vector<std::shared_ptr<Sprite>> sprawts;
-    for (int i = 0; i < 6; ++i) sprawts.push_back(Sprites::Load(Numbered("sprites/cacti/sprout%d.svg", i)));
+    for (int i = 0; i < kSproutPictures; ++i) sprawts.push_back(Sprites::Load(Numbered("sprites/cacti/sprout%d.svg", i)));
 
     Image& marker = Centred("circle_line", pt, "sprites/cacti/circle_line.svg", kMarkerSize, {0.5f, 0.5f},
                             {0, kMarkerHeight});
@@ -110,7 +110,7 @@ void BuildPractice(Transform* page) {
     tane.circle_line = marker.gameObject();
     tane.sprawts = std::move(sprawts);
     tane.soil = soil;
-    tane.kind = 0;  // just sown: six steps on the soil make the cactus
+    tane.kind = Stage::kEmpty;  // just sown: six steps on the soil make the cactus
     tane.number = kPracticeKind;
 
     const Ref<HowTane> ref(tane);

@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "core/GameManager.hpp"
+#include "core/GameNumbers.hpp"
 #include "mainscreen/Message.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/object/DataDirectory.hpp"
@@ -28,7 +29,7 @@ std::string ShareController::ShareText(const GameManager* gm) {
     const auto* rows =
         gm && gm->SabotenData && !gm->SabotenData->sheets.empty() ? &gm->SabotenData->sheets[0].list : nullptr;
     for (std::size_t slot = 0; gm && slot < gm->TaneKind.size(); ++slot) {
-        if (gm->TaneKind[slot] < 1) continue;  // an empty slot, whatever kind it held before
+        if (gm->TaneKind[slot] < Stage::kSeed) continue;  // an empty slot, whatever kind it held before
         const int kind = gm->TanePict[slot];
         if (!rows || kind < 0 || kind >= static_cast<int>(rows->size())) {
             Log::Error("share: slot " + std::to_string(slot) + " holds kind " + std::to_string(kind) +

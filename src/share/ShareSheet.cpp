@@ -1,5 +1,7 @@
 #include "share/ShareSheet.hpp"
 
+#include "core/GameNumbers.hpp"
+#include "core/SceneRefs.hpp"
 #include "mainscreen/GamePlay.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/share/PicturesFolder.hpp"
@@ -12,16 +14,8 @@ namespace madobe {
 
 namespace {
 
-constexpr int kConfirm = 1;
-constexpr int kTap = 2;
-constexpr int kRefuse = 0;
-
 void SE(int n) {
     if (GamePlay* play = GamePlay::Instance()) play->SE(n);
-}
-
-void SetText(const Ref<Text>& label, const std::string& value) {
-    if (Text* t = label.Get()) t->text = value;
 }
 
 }  // namespace
@@ -59,14 +53,14 @@ void ShareSheet::OpenFolder() {
     const std::shared_ptr<ShareService> service = ShareService::Installed();
     if (!service || !service->OpenFolder(receipt_.folder)) {
         Log::Error("share: cannot show " + receipt_.folder.string() + " in the file manager");
-        SE(kRefuse);
+        SE(SoundEffect::kRefuse);
         return;
     }
-    SE(kConfirm);
+    SE(SoundEffect::kConfirm);
 }
 
 void ShareSheet::Toziru() {
-    SE(kTap);
+    SE(SoundEffect::kTap);
     gameObject().SetActive(false);
     // the picture is on disk; the sheet need not hold its pixels
     if (Image* img = picture.Get()) img->sprite = nullptr;

@@ -4,6 +4,8 @@
 #include <cstdint>
 
 #include "core/GameManager.hpp"
+#include "core/GameNumbers.hpp"
+#include "core/SceneRefs.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/object/Camera.hpp"
 #include "platform/physics/Collider2D.hpp"
@@ -13,19 +15,11 @@ namespace madobe {
 
 namespace {
 
-constexpr int kLastSprout = 5;
-constexpr int kCactus = 6;
-constexpr int kFull = 9;
-constexpr int kLastLiving = 14;
-constexpr int kWithered = 15;
+constexpr int kLastLiving = 14;  // any stage above counts as withered
 
 Image* ImageOf(const Ref<GameObject>& object) {
     GameObject* obj = object.Get();
     return obj ? obj->GetComponent<Image>() : nullptr;
-}
-
-void SetActive(const Ref<GameObject>& object, bool active) {
-    if (GameObject* obj = object.Get()) obj->SetActive(active);
 }
 
 }  // namespace
@@ -58,11 +52,11 @@ void HowTane::Grow() {
     lastDateTime = Clock::UtcNow();
     if (!sand) return;
     kind += 1;
-    if (kind >= kCactus && !sprawtOff) SpOff();
-    if (kind >= kFull) {
-        if (!kareta) kind = kFull;
+    if (kind >= Stage::kCactus && !sprawtOff) SpOff();
+    if (kind >= Stage::kFull) {
+        if (!kareta) kind = Stage::kFull;
         SabotenBig();
-    } else if (kind >= kCactus) {
+    } else if (kind >= Stage::kCactus) {
         SabotenBig();
     } else if (Image* img = sprawt_img.Get()) {
         if (kind >= 0 && kind < static_cast<int>(sprawts.size())) img->sprite = sprawts[static_cast<std::size_t>(kind)];
@@ -93,11 +87,11 @@ void HowTane::SpOff() {
 
 void HowTane::Kareta() {
     kareta = true;
-    kind = kWithered;
+    kind = Stage::kWithered;
 }
 
 void HowTane::OnTouch(const PointerEventData& data) {
-    if (kind > kLastSprout) return;
+    if (kind > Stage::kLastSprout) return;
     Transform* t = rect.Get() ? rect.Get() : &transform();
     t->SetPosition(Camera::Main().ScreenToWorldPoint({data.position.x, data.position.y, 10}));
 }

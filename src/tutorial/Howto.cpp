@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/GameNumbers.hpp"
+#include "core/SceneRefs.hpp"
 #include "mainscreen/GamePlay.hpp"
 #include "platform/log/Log.hpp"
 
@@ -9,10 +11,8 @@ namespace madobe {
 
 namespace {
 
-constexpr int kPageSound = 2;
-
 void PlaySound() {
-    if (GamePlay* play = GamePlay::Instance()) play->SE(kPageSound);
+    if (GamePlay* play = GamePlay::Instance()) play->SE(SoundEffect::kTap);
 }
 
 }  // namespace
@@ -32,7 +32,7 @@ void Howto::Page(int i) {
 }
 
 void Howto::Toziru() {
-    if (GameObject* panel = menu.Get()) panel->SetActive(false);
+    SetActive(menu, false);
     PlaySound();
 }
 
@@ -42,17 +42,13 @@ void Howto::Print() {
     if (how && !how->sheets.empty() && page_ < static_cast<int>(how->sheets[0].list.size()))
         row = &how->sheets[0].list[static_cast<std::size_t>(page_)];
     if (row) {
-        if (Text* t = tittle.Get()) t->text = row->tit;
-        if (Text* t = text.Get()) t->text = row->mess;
+        SetText(tittle, row->tit);
+        SetText(text, row->mess);
     } else {
         Log::Error("the how-to table has no row " + std::to_string(page_));
     }
-    for (const Ref<GameObject>& pic : Pic) {
-        if (GameObject* p = pic.Get()) p->SetActive(false);
-    }
-    if (page_ < static_cast<int>(Pic.size())) {
-        if (GameObject* p = Pic[static_cast<std::size_t>(page_)].Get()) p->SetActive(true);
-    }
+    for (const Ref<GameObject>& pic : Pic) SetActive(pic, false);
+    if (page_ < static_cast<int>(Pic.size())) SetActive(Pic[static_cast<std::size_t>(page_)], true);
 }
 
 }  // namespace madobe

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/GameNumbers.hpp"
 #include "core/HowTo.hpp"
 #include "core/SingletonComponent.hpp"
 #include "platform/object/GameObject.hpp"
@@ -15,7 +16,7 @@ namespace madobe {
 // page buttons. The page survives closing, so reopening shows where the player left off.
 class Howto : public SingletonComponent<Howto> {
 public:
-    static constexpr int kLastPage = 8;
+    static constexpr int kLastPage = kPages - 1;
 
     // set by the scene
     Ref<Text> tittle;

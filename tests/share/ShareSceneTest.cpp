@@ -9,25 +9,16 @@
 #include <vector>
 
 #include "core/GameManager.hpp"
-#include "platform/audio/SilentAudioBackend.hpp"
-#include "platform/log/Log.hpp"
-#include "platform/object/Camera.hpp"
 #include "platform/object/DataDirectory.hpp"
 #include "platform/object/ScreenCapture.hpp"
 #include "platform/object/World.hpp"
-#include "platform/random/Random.hpp"
 #include "platform/render/RenderDevice.hpp"
 #include "platform/render/Renderer.hpp"
 #include "platform/share/DesktopShareService.hpp"
-#include "platform/store/KeyValueStore.hpp"
-#include "platform/time/Clock.hpp"
-#include "platform/time/ManualUtcClock.hpp"
-#include "platform/ui/EventSystem.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Text.hpp"
-#include "scenes/SceneRegistry.hpp"
 #include "share/ShareController.hpp"
-#include "support/TempDir.hpp"
+#include "support/GameTest.hpp"
 
 namespace madobe {
 namespace {
@@ -41,20 +32,14 @@ std::string Read(const fs::path& file) {
 
 // The real "Game" scene of a returning player with the desktop share service on a pictures
 // folder of the test's own; drawn on a headless screen when a test needs the capture.
-class ShareSceneTest : public ::testing::Test {
+class ShareSceneTest : public GameTest {
 protected:
     void SetUp() override {
-        Log::SetEchoToStderr(false);
-        audio = std::make_shared<SilentAudioBackend>();
-        Audio::Install(audio);
-        clock = std::make_shared<ManualUtcClock>(DateTime::FromCivil(2025, 3, 1, 9));
-        Clock::Install(clock);
-        Random::Seed(11);
-        Camera::Main().SetWindowSize(1080, 1920);
+        GameTest::SetUp();
         previousData = DataDirectory::Path();
-        DataDirectory::Set(temp.path() / "data");
-        fs::create_directories(temp.path() / "data");
-        const fs::path pictures = temp.path() / "Pictures";
+        DataDirectory::Set(dir.path() / "data");
+        fs::create_directories(dir.path() / "data");
+        const fs::path pictures = dir.path() / "Pictures";
         ShareService::Install(std::make_shared<DesktopShareService>(
             clipboard, [pictures] { return pictures; },
             [this](const std::vector<std::string>& argv) {
@@ -71,94 +56,53 @@ protected:
         }
         ShareService::Install(nullptr);
         DataDirectory::Set(previousData);
-        Clock::Install(nullptr);
-        Audio::Install(nullptr);
-        Log::SetEchoToStderr(true);
+        GameTest::TearDown();
     }
-    void StartGame(bool drawn) {
+    void Start(bool drawn) {
         if (drawn) {
             SDL_Init(SDL_INIT_EVENTS);
             TTF_Init();
             screen = std::make_unique<RenderDevice>();
             std::string error;
             ASSERT_TRUE(screen->OpenHeadless(540, 960, error)) << error;
-        }
-        world = std::make_unique<World>();
-        if (drawn) {
-            std::string error;
             ASSERT_TRUE(world->System<Renderer>().Attach(*screen, "", error)) << error;
         }
-        world->store().SetInt("SYOKAI", 1);
-        world->store().SetInt("WATER", 1);
-        RegisterScenes(*world);
-        ASSERT_TRUE(world->LoadScene("Game"));
-        Step();
+        PlayedBefore();
+        store().SetInt("WATER", 1);
+        StartGame();
     }
-    void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) world->Step(1.0 / 60);
-    }
-    void Wait(double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5); ++i) {
-            clock->Advance(1.0 / 60);
-            world->Step(1.0 / 60);
-        }
-    }
-    GameObject* Find(const std::string& path) { return world->FindByName(path); }
     bool Shown(const std::string& path) {
         GameObject* obj = Find(path);
         return obj && obj->activeInHierarchy();
-    }
-    std::string Label(const std::string& path) { return Find(path)->GetComponent<Text>()->text; }
-    void Tap(const std::string& path) {
-        GameObject* obj = Find(path);
-        ASSERT_TRUE(obj) << path;
-        const Vec3 p = obj->transform().position();
-        const Vec2 at = Camera::Main().WorldToScreenPoint({p.x, p.y});
-        auto& events = world->System<EventSystem>();
-        events.PointerDown(0, at);
-        events.PointerUp(0, at);
-        Step();
     }
     void PressShare() {
         Tap("Canvas/menu");
         Wait(1.1);
         Tap("Canvas/menuboad/share");
     }
-    std::vector<int> Effects() const {
-        std::vector<int> out;
-        for (const auto& p : audio->plays()) {
-            int n = -1;
-            if (std::sscanf(p.path.c_str(), "sounds/se%d.wav", &n) == 1) out.push_back(n);
-        }
-        return out;
-    }
     void Plant(int slot, int kind, int stage) {
-        GameManager& gm = *GameManager::Instance();
-        gm.TanePict[static_cast<std::size_t>(slot)] = kind;
-        gm.TaneKind[static_cast<std::size_t>(slot)] = stage;
+        gm().TanePict[static_cast<std::size_t>(slot)] = kind;
+        gm().TaneKind[static_cast<std::size_t>(slot)] = stage;
     }
     std::string Name(int kind) {
-        return GameManager::Instance()->SabotenData->sheets[0].list.at(static_cast<std::size_t>(kind)).name;
+        return gm().SabotenData->sheets[0].list.at(static_cast<std::size_t>(kind)).name;
     }
     std::vector<fs::path> SavedPictures() {
         std::vector<fs::path> out;
         std::error_code ec;
-        for (const auto& e : fs::directory_iterator(temp.path() / "Pictures" / "madobe", ec)) out.push_back(e.path());
+        for (const auto& e : fs::directory_iterator(dir.path() / "Pictures" / "madobe", ec)) out.push_back(e.path());
         return out;
     }
+    fs::path ImagePath() { return dir.path() / "data" / "image.png"; }
 
-    TempDir temp;
     fs::path previousData;
-    std::shared_ptr<SilentAudioBackend> audio;
-    std::shared_ptr<ManualUtcClock> clock;
     std::shared_ptr<RecordedClipboard> clipboard = std::make_shared<RecordedClipboard>();
     std::vector<std::vector<std::string>> launched;
     std::unique_ptr<RenderDevice> screen;
-    std::unique_ptr<World> world;
 };
 
 TEST_F(ShareSceneTest, TheTextNamesTheOccupiedSlotsInSlotOrder) {
-    StartGame(/*drawn=*/false);
+    Start(/*drawn=*/false);
     const std::string head = "サボテンの寄せ植えを作ったよ！（使用したサボテン:";
     const std::string tail = "）#品評会　#ペロミナ　";
     struct Case {
@@ -179,16 +123,16 @@ TEST_F(ShareSceneTest, TheTextNamesTheOccupiedSlotsInSlotOrder) {
         for (const auto& s : c.slots) Plant(s[0], s[1], s[2]);
         std::string names;
         for (int kind : c.named) names += (names.empty() ? "" : "・") + Name(kind);
-        EXPECT_EQ(ShareController::ShareText(GameManager::Instance()), head + (names.empty() ? "なし" : names) + tail);
+        EXPECT_EQ(ShareController::ShareText(&gm()), head + (names.empty() ? "なし" : names) + tail);
     }
     EXPECT_EQ(ShareController::ShareText(nullptr), head + "なし" + tail);
 }
 
 TEST_F(ShareSceneTest, TheShareButtonLeavesThePictureInThePicturesFolderTheTextOnTheClipboardAndTheSheetSaysSo) {
-    StartGame(/*drawn=*/true);
+    Start(/*drawn=*/true);
     Plant(0, 0, 6);
     Plant(3, 2, 15);
-    const std::string text = ShareController::ShareText(GameManager::Instance());
+    const std::string text = ShareController::ShareText(&gm());
     PressShare();
     EXPECT_FALSE(Shown("Canvas/share")) << "the capture is written when the frame is drawn";
     Step();
@@ -198,7 +142,7 @@ TEST_F(ShareSceneTest, TheShareButtonLeavesThePictureInThePicturesFolderTheTextO
     ASSERT_EQ(saved.size(), 1u);
     const std::string png = Read(saved[0]);
     EXPECT_EQ(png.substr(1, 3), "PNG");
-    EXPECT_EQ(png, Read(temp.path() / "data" / "image.png"));
+    EXPECT_EQ(png, Read(ImagePath()));
     EXPECT_EQ(clipboard->Text(), text);
 
     EXPECT_EQ(Label("Canvas/share/board/message"), text);
@@ -219,8 +163,8 @@ TEST_F(ShareSceneTest, TheShareButtonLeavesThePictureInThePicturesFolderTheTextO
 }
 
 TEST_F(ShareSceneTest, AStalePictureIsDeletedBeforeTheCaptureSoItIsNeverShared) {
-    StartGame(/*drawn=*/false);  // nothing draws, so no new picture comes
-    const fs::path image = temp.path() / "data" / "image.png";
+    Start(/*drawn=*/false);  // nothing draws, so no new picture comes
+    const fs::path image = ImagePath();
     std::ofstream(image) << "an earlier share's picture";
     PressShare();
     EXPECT_FALSE(fs::exists(image));
@@ -232,7 +176,7 @@ TEST_F(ShareSceneTest, AStalePictureIsDeletedBeforeTheCaptureSoItIsNeverShared) 
 }
 
 TEST_F(ShareSceneTest, ACaptureThatNeverComesIsGivenUpWithANoticeAndNoSecondShareStartsMeanwhile) {
-    StartGame(/*drawn=*/false);
+    Start(/*drawn=*/false);
     PressShare();
     Wait(2);
     ShareController::Instance()->Share();  // the button again while the first waits

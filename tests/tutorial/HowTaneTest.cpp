@@ -8,7 +8,7 @@
 #include "platform/ui/Image.hpp"
 #include "tutorial/HowTane.hpp"
 #include "tutorial/Howto.hpp"
-#include "tutorial/TutorialFixture.hpp"
+#include "support/GameTest.hpp"
 
 namespace madobe {
 namespace {
@@ -16,21 +16,29 @@ namespace {
 constexpr const char* kSeed = "Canvas/howto/board/pic0/howtane";
 
 // The practice seed of the sowing page, on the first launch's how-to panel.
-class HowTaneTest : public TutorialTest {
+class HowTaneTest : public GameTest {
 protected:
     void SetUp() override {
-        TutorialTest::SetUp();
-        StartGame(/*firstLaunch=*/true);
+        GameTest::SetUp();
+        StartGame();  // the first launch opens the how-to on this page
         Step();
         ASSERT_TRUE(Find(kSeed));
     }
+    // real time: the clock and the frames together
+    void Pass(double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5); ++i) {
+            Advance(kFrame);
+            Step();
+        }
+    }
+    void DragSeed(Vec2 to) { Drag(*Find(kSeed), to, {0, 40}); }
     HowTane& tane() { return *Find(kSeed)->GetComponent<HowTane>(); }
     Vec2 TrayPoint() {
         const Vec3 p = Find("Canvas/howto/board/pic0/soil_area")->transform().position();
         return {p.x, p.y};
     }
     void PlantOnTray() {
-        Drag(kSeed, TrayPoint());
+        DragSeed(TrayPoint());
         Step();  // the overlap begins
         ASSERT_TRUE(tane().sand);
     }
@@ -61,18 +69,18 @@ protected:
 TEST_F(HowTaneTest, OffTheSoilTheSeedWaitsAndOnTheTrayItSproutsOneStageASecond) {
     EXPECT_EQ(tane().kind, 0);
     EXPECT_FALSE(tane().sand);
-    Wait(3);
+    Pass(3);
     EXPECT_EQ(tane().kind, 0) << "not planted yet";
 
     PlantOnTray();
     for (int stage = 1; stage <= 5; ++stage) {
-        Wait(1);
+        Pass(1);
         EXPECT_EQ(tane().kind, stage);
         EXPECT_EQ(SproutPicture(), "sprites/cacti/sprout" + std::to_string(stage) + ".svg");
         EXPECT_TRUE(Shows("circle_line"));
     }
     const float before = Size();
-    Wait(1);
+    Pass(1);
     EXPECT_EQ(tane().kind, 6) << "the sixth step makes the cactus";
     EXPECT_TRUE(Shows("saboten"));
     EXPECT_FALSE(Shows("sprawt"));
@@ -83,7 +91,7 @@ TEST_F(HowTaneTest, OffTheSoilTheSeedWaitsAndOnTheTrayItSproutsOneStageASecond) 
 
     // dragged back off the tray, a sprout would stop; a cactus cannot be moved at all
     const Vec3 at = Find(kSeed)->transform().localPosition;
-    Drag(kSeed, {-300, -700});
+    DragSeed({-300, -700});
     EXPECT_EQ(Find(kSeed)->transform().localPosition.x, at.x);
     EXPECT_EQ(Find(kSeed)->transform().localPosition.y, at.y);
     EXPECT_TRUE(tane().sand);
@@ -91,21 +99,21 @@ TEST_F(HowTaneTest, OffTheSoilTheSeedWaitsAndOnTheTrayItSproutsOneStageASecond) 
 
 TEST_F(HowTaneTest, ASproutDraggedOffTheTrayStopsGrowing) {
     PlantOnTray();
-    Wait(2);
+    Pass(2);
     ASSERT_EQ(tane().kind, 2);
-    Drag(kSeed, {-300, -560});
+    DragSeed({-300, -560});
     Step();
     EXPECT_FALSE(tane().sand);
-    Wait(3);
+    Pass(3);
     EXPECT_EQ(tane().kind, 2);
 }
 
 TEST_F(HowTaneTest, TheSillsSoilBehindTheBoardDoesNotCount) {
     const Vec3 soil = Find("Canvas/soil_area")->transform().position();
-    Drag(kSeed, {soil.x, soil.y - 20});
+    DragSeed({soil.x, soil.y - 20});
     Step();
     EXPECT_FALSE(tane().sand);
-    Wait(3);
+    Pass(3);
     EXPECT_EQ(tane().kind, 0);
 }
 
@@ -140,7 +148,7 @@ TEST_F(HowTaneTest, HiddenItMakesNoStepsAndShownAgainItCatchesUp) {
     PlantOnTray();
     Howto::Instance()->Page(1);
     Step();
-    Wait(3);
+    Pass(3);
     EXPECT_EQ(tane().kind, 0) << "its page is hidden";
     Howto::Instance()->Page(Howto::kLastPage);  // past the last page wraps to the first
     Step();
@@ -148,7 +156,7 @@ TEST_F(HowTaneTest, HiddenItMakesNoStepsAndShownAgainItCatchesUp) {
     EXPECT_TRUE(tane().sand) << "still on its tray";
 
     Tap("Canvas/howto/board/close");
-    Wait(2);
+    Pass(2);
     EXPECT_EQ(tane().kind, 3);
     GamePlay::Instance()->SodatekataSelect();
     Step();

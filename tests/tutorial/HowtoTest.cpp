@@ -6,12 +6,12 @@
 #include "core/GameManager.hpp"
 #include "platform/ui/Text.hpp"
 #include "tutorial/Howto.hpp"
-#include "tutorial/TutorialFixture.hpp"
+#include "support/GameTest.hpp"
 
 namespace madobe {
 namespace {
 
-class HowtoTest : public TutorialTest {
+class HowtoTest : public GameTest {
 protected:
     void OpenFromMenu() {
         Tap("Canvas/menu");
@@ -39,6 +39,7 @@ protected:
 };
 
 TEST_F(HowtoTest, OpeningShowsTheFirstPageWithItsPictureAndTheTapSound) {
+    PlayedBefore();
     StartGame();
     OpenFromMenu();
     EXPECT_EQ(Shown("tit"), "種まき");
@@ -51,7 +52,7 @@ TEST_F(HowtoTest, OpeningShowsTheFirstPageWithItsPictureAndTheTapSound) {
 }
 
 TEST_F(HowtoTest, TheFirstLaunchOpensTheHowToOnItsFirstPage) {
-    StartGame(/*firstLaunch=*/true);
+    StartGame();  // a fresh save: the first launch
     Step();
     EXPECT_TRUE(Find("Canvas/howto")->activeSelf());
     EXPECT_EQ(Shown("tit"), "種まき");
@@ -68,6 +69,7 @@ TEST_F(HowtoTest, PageStepsWrapAsTheButtonsCarryThem) {
         {0, 1, 1}, {3, 1, 4}, {8, 1, 0}, {4, -1, 3}, {1, -1, 8}, {0, -1, 8},
         {7, 2, 0}, {1, -2, 8}, {2, -2, 8}, {6, 2, 8},
     };
+    PlayedBefore();
     StartGame();
     OpenFromMenu();
     for (const Case& c : cases) {
@@ -80,7 +82,7 @@ TEST_F(HowtoTest, PageStepsWrapAsTheButtonsCarryThem) {
             howto().Page(toStart);
         }
         ASSERT_EQ(howto().page(), c.from);
-        ClearEffects();
+        audio->ClearPlays();
         howto().Page(c.step);
         EXPECT_EQ(howto().page(), c.to);
         EXPECT_EQ(Shown("tit"), Row(c.to).tit);
@@ -91,6 +93,7 @@ TEST_F(HowtoTest, PageStepsWrapAsTheButtonsCarryThem) {
 }
 
 TEST_F(HowtoTest, TheButtonsStepAndCloseAndReopeningKeepsThePageWithoutASoundOfItsOwn) {
+    PlayedBefore();
     StartGame();
     OpenFromMenu();
     Tap("Canvas/howto/board/next");
@@ -99,14 +102,14 @@ TEST_F(HowtoTest, TheButtonsStepAndCloseAndReopeningKeepsThePageWithoutASoundOfI
     EXPECT_EQ(Shown("tit"), Row(1).tit);
     EXPECT_EQ(ActivePictures(), std::vector<int>{1});
 
-    ClearEffects();
+    audio->ClearPlays();
     Tap("Canvas/howto/board/close");
     EXPECT_FALSE(Find("Canvas/howto")->activeSelf()) << "closed";
     EXPECT_EQ(Effects(), std::vector<int>{2});
 
     Tap("Canvas/menu");
     Wait(1.1);
-    ClearEffects();
+    audio->ClearPlays();
     Tap("Canvas/menuboad/howto");
     Step();
     EXPECT_EQ(Shown("tit"), Row(1).tit) << "the page the player left";
@@ -115,6 +118,7 @@ TEST_F(HowtoTest, TheButtonsStepAndCloseAndReopeningKeepsThePageWithoutASoundOfI
 }
 
 TEST_F(HowtoTest, EveryPageHasItsOwnPicture) {
+    PlayedBefore();
     StartGame();
     OpenFromMenu();
     std::vector<std::string> sprites;
