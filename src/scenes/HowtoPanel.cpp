@@ -10,6 +10,7 @@
 #include "platform/object/Ref.hpp"
 #include "platform/physics/Collider2D.hpp"
 #include "platform/ui/Button.hpp"
+#include "platform/ui/CancelButton.hpp"
 #include "platform/ui/EventTrigger.hpp"
 #include "platform/ui/Sprites.hpp"
 #include "scenes/SceneKit.hpp"
@@ -162,6 +163,7 @@ GameObject& HowtoPanel::Build(Transform* root, const HowTo& how) {
     Bind(back.gameObject(), [](Howto& h) { h.Page(-1); });
     Bind(next.gameObject(), [](Howto& h) { h.Page(1); });
     Bind(close.gameObject(), [](Howto& h) { h.Toziru(); });
+    close.gameObject().AddComponent<CancelButton>();
 
     howto.tittle = tit;
     howto.text = mess;

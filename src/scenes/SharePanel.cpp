@@ -2,6 +2,7 @@
 
 #include "platform/object/Ref.hpp"
 #include "platform/ui/Button.hpp"
+#include "platform/ui/CancelButton.hpp"
 #include "scenes/SceneKit.hpp"
 #include "share/ShareController.hpp"
 #include "share/ShareSheet.hpp"
@@ -69,6 +70,7 @@ GameObject& SharePanel::Build(Transform* root) {
     Image& close = SceneKit::Picture("close", bt, "sprites/ui/close.svg", {440, 730});
     Bind(open.gameObject(), sheet, &ShareSheet::OpenFolder);
     Bind(close.gameObject(), sheet, &ShareSheet::Toziru);
+    close.gameObject().AddComponent<CancelButton>();
 
     sheet.board = Ref<Transform>(board.transform());
     sheet.picture = picture;

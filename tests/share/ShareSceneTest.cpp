@@ -15,6 +15,7 @@
 #include "platform/render/RenderDevice.hpp"
 #include "platform/render/Renderer.hpp"
 #include "platform/share/DesktopShareService.hpp"
+#include "platform/ui/CancelButton.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Text.hpp"
 #include "share/ShareController.hpp"
@@ -157,7 +158,8 @@ TEST_F(ShareSceneTest, TheShareButtonLeavesThePictureInThePicturesFolderTheTextO
     ASSERT_EQ(launched.size(), 1u);
     EXPECT_EQ(launched[0], (std::vector<std::string>{"xdg-open", saved[0].parent_path().string()}));
     audio->ClearPlays();
-    Tap("Canvas/share/board/close");
+    ASSERT_TRUE(CancelButton::PressTopMost(*world)) << "Esc, as the close button";
+    Step();
     EXPECT_FALSE(Shown("Canvas/share"));
     EXPECT_EQ(Effects(), std::vector<int>{2});
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/GameManager.hpp"
+#include "platform/ui/CancelButton.hpp"
 #include "platform/ui/Text.hpp"
 #include "tutorial/Howto.hpp"
 #include "support/GameTest.hpp"
@@ -115,6 +116,10 @@ TEST_F(HowtoTest, TheButtonsStepAndCloseAndReopeningKeepsThePageWithoutASoundOfI
     EXPECT_EQ(Shown("tit"), Row(1).tit) << "the page the player left";
     EXPECT_EQ(ActivePictures(), std::vector<int>{1});
     EXPECT_EQ(Effects(), std::vector<int>{1}) << "only the menu button's confirmation";
+
+    ASSERT_TRUE(CancelButton::PressTopMost(*world)) << "Esc closes it as its close button does";
+    Step();
+    EXPECT_FALSE(Find("Canvas/howto")->activeSelf());
 }
 
 TEST_F(HowtoTest, EveryPageHasItsOwnPicture) {
