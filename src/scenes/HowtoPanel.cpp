@@ -40,8 +40,8 @@ constexpr Vec2 kSproutSize{120, 120};  // the sprout stands at (60, 112)
 constexpr float kSproutBase = 120 - 112;
 constexpr Vec2 kMarkerSize{160, 160};
 constexpr float kMarkerHeight = 112 - 90;
-// The cactus picture is drawn smaller than on the sill: it starts at scale 1 (a little larger
-// than the last sprout) and its full size of 3 still fits between the tray and the text.
+// The cactus picture is drawn smaller than on the sill: it starts at scale 1 (about the size
+// of the last sprout) and its full size of 3 still fits between the tray and the text.
 constexpr Vec2 kCactusSize{64, 80};
 constexpr float kCactusStart = 1.0f;
 constexpr int kPracticeKind = 0;  // the quickest kind of the catalogue
@@ -52,7 +52,7 @@ std::string Numbered(const char* pattern, int i) {
     return name;
 }
 
-Image& Centred(const std::string& name, Transform* parent, const std::string& sprite, Vec2 size, Vec2 pivot,
+Image& Pivoted(const std::string& name, Transform* parent, const std::string& sprite, Vec2 size, Vec2 pivot,
                Vec2 at) {
     Image& img = SceneKit::Picture(name, parent, sprite, at, size);
     SceneKit::Rect(img.gameObject()).pivot = pivot;
@@ -86,17 +86,17 @@ void BuildPractice(Transform* page) {
     std::vector<std::shared_ptr<Sprite>> sprawts;
     for (int i = 0; i < kSproutPictures; ++i) sprawts.push_back(Sprites::Load(Numbered("sprites/cacti/sprout%d.svg", i)));
 
-    Image& marker = Centred("circle_line", pt, "sprites/cacti/circle_line.svg", kMarkerSize, {0.5f, 0.5f},
+    Image& marker = Pivoted("circle_line", pt, "sprites/cacti/circle_line.svg", kMarkerSize, {0.5f, 0.5f},
                             {0, kMarkerHeight});
     marker.raycastTarget = false;
-    Image& sprout = Centred("sprawt", pt, "sprites/cacti/sprout0.svg", kSproutSize,
+    Image& sprout = Pivoted("sprawt", pt, "sprites/cacti/sprout0.svg", kSproutSize,
                             {0.5f, kSproutBase / kSproutSize.y}, {0, 0});
-    Image& cactus = Centred("saboten", pt, Numbered("sprites/cacti/kind%02d.svg", kPracticeKind), kCactusSize,
+    Image& cactus = Pivoted("saboten", pt, Numbered("sprites/cacti/kind%02d.svg", kPracticeKind), kCactusSize,
                             {0.5f, 0}, {0, 0});
     cactus.transform().localScale = {kCactusStart, kCactusStart, 0};
     cactus.raycastTarget = false;
     cactus.gameObject().SetActive(false);
-    Image& bloom = Centred("flower", &cactus.transform(), Numbered("sprites/cacti/flower%02d.svg", kPracticeKind),
+    Image& bloom = Pivoted("flower", &cactus.transform(), Numbered("sprites/cacti/flower%02d.svg", kPracticeKind),
                            {32, 32}, {0.5f, 0.5f}, {0, kCactusSize.y - 16});
     bloom.gameObject().SetActive(false);
 
