@@ -72,14 +72,17 @@ int Play(const Options& options, RenderDevice& device, const std::filesystem::pa
         }
     } loaderScope;
     // a share leaves the picture in the pictures folder and the text on the clipboard; a
-    // headless run has no desktop clipboard, so the text is only recorded there
-    std::shared_ptr<Clipboard> clipboard;
+    // headless run has no desktop, so the text is only recorded and no file manager starts
     if (options.headless) {
-        clipboard = std::make_shared<RecordedClipboard>();
+        ShareService::Install(std::make_shared<DesktopShareService>(
+            std::make_shared<RecordedClipboard>(), DesktopShareService::FolderFinder{},
+            [](const std::vector<std::string>& argv) {
+                Log::Info("headless: no file manager is started for " + argv.back());
+                return true;
+            }));
     } else {
-        clipboard = std::make_shared<SdlClipboard>();
+        ShareService::Install(std::make_shared<DesktopShareService>(std::make_shared<SdlClipboard>()));
     }
-    ShareService::Install(std::make_shared<DesktopShareService>(clipboard));
     std::optional<ScriptClockScope> scriptClock;  // outlives the world, whose last save reads it
     if (script) scriptClock.emplace();
     World world;
