@@ -26,18 +26,16 @@ std::filesystem::path ShareController::ImagePath() { return DataDirectory::Path(
 
 std::string ShareController::ShareText(const GameManager* gm) {
     std::string names;
-    const auto* rows =
-        gm && gm->SabotenData && !gm->SabotenData->sheets.empty() ? &gm->SabotenData->sheets[0].list : nullptr;
-    for (std::size_t slot = 0; gm && slot < gm->TaneKind.size(); ++slot) {
-        if (gm->TaneKind[slot] < Stage::kSeed) continue;  // an empty slot, whatever kind it held before
-        const int kind = gm->TanePict[slot];
-        if (!rows || kind < 0 || kind >= static_cast<int>(rows->size())) {
-            Log::Error("share: slot " + std::to_string(slot) + " holds kind " + std::to_string(kind) +
+    for (int slot = 0; gm && slot < kSlots; ++slot) {
+        const CactusSlot& s = gm->state.slots[static_cast<std::size_t>(slot)];
+        if (s.TaneKind < Stage::kSeed) continue;  // an empty slot, whatever kind it held before
+        const saboten::Param* row = gm->Kind(s.TanePict);
+        if (!row) {
+            Log::Error("share: slot " + std::to_string(slot) + " holds kind " + std::to_string(s.TanePict) +
                        ", which the catalogue does not have");
             continue;
         }
-        const std::string& name = (*rows)[static_cast<std::size_t>(kind)].name;
-        names = names.empty() ? name : names + "・" + name;
+        names = names.empty() ? row->name : names + "・" + row->name;
     }
     return "サボテンの寄せ植えを作ったよ！（使用したサボテン:" + (names.empty() ? std::string("なし") : names) +
            "）#品評会　#ペロミナ　";

@@ -73,11 +73,7 @@ void HowTane::SabotenBig() {
 
 void HowTane::SpOff() {
     if (GameManager* gm = GameManager::Instance()) {
-        if (gm->SabotenData && !gm->SabotenData->sheets.empty()) {
-            const auto& list = gm->SabotenData->sheets[0].list;
-            if (number >= 0 && number < static_cast<int>(list.size()))
-                RESPAWN_TIME = list[static_cast<std::size_t>(number)].speed;
-        }
+        if (const saboten::Param* row = gm->Kind(number)) RESPAWN_TIME = row->speed;
     }
     SetActive(sprawt, false);
     SetActive(saboten, true);

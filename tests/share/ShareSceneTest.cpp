@@ -82,11 +82,12 @@ protected:
         Tap("Canvas/menuboad/share");
     }
     void Plant(int slot, int kind, int stage) {
-        gm().TanePict[static_cast<std::size_t>(slot)] = kind;
-        gm().TaneKind[static_cast<std::size_t>(slot)] = stage;
+        CactusSlot& s = gm().state.slots[static_cast<std::size_t>(slot)];
+        s.TanePict = kind;
+        s.TaneKind = stage;
     }
     std::string Name(int kind) {
-        return gm().SabotenData->sheets[0].list.at(static_cast<std::size_t>(kind)).name;
+        return gm().Kind(kind)->name;
     }
     std::vector<fs::path> SavedPictures() {
         std::vector<fs::path> out;

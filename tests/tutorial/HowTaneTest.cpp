@@ -4,6 +4,7 @@
 
 #include "cacti/TaneAction.hpp"
 #include "core/GameManager.hpp"
+#include "core/GameNumbers.hpp"
 #include "mainscreen/GamePlay.hpp"
 #include "platform/ui/Image.hpp"
 #include "tutorial/HowTane.hpp"
@@ -49,7 +50,7 @@ protected:
     }
     std::string SproutPicture() { return Find(kSeed)->Find("sprawt")->GetComponent<Image>()->sprite->path; }
     int SpeedOfPracticeKind() {
-        return GameManager::Instance()->SabotenData->sheets[0].list.at(static_cast<std::size_t>(tane().number)).speed;
+        return GameManager::Instance()->Kind(tane().number)->speed;
     }
     // one cactus step's time, then a frame to make it
     void CactusStep() {
@@ -119,8 +120,8 @@ TEST_F(HowTaneTest, TheSillsSoilBehindTheBoardDoesNotCount) {
 
 TEST_F(HowTaneTest, EveryStepIsAPlainHundredthWhateverTheSillHoldsAndASaleDoesNotPauseIt) {
     GameManager& gm = *GameManager::Instance();
-    gm.Item[6] = gm.Item[7] = gm.Item[8] = 1;
-    gm.water = 3;
+    gm.state.Item[ItemSlot::kAmpoule1] = gm.state.Item[ItemSlot::kAmpoule2] = gm.state.Item[ItemSlot::kAmpoule3] = 1;
+    gm.state.water = 3;  // too much water slows the sill's plants
     GrowIntoACactus();
     TaneAction::Instance()->sell = true;  // a sale's animation pauses the sill's plants
     for (int i = 0; i < 3; ++i) {
