@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,6 +44,8 @@ public:
     Ref<GameObject> coin_space;
     Prefab coin_1;
     Prefab coin_10;
+    // set by the scene: starts the share controller's routine, which lives above this screen
+    std::function<void()> startShare;
 
     void MenuOpen();         // slides the menu board out, or back when it is out
     void StateTable(int i);  // slides side panel i out, or back
