@@ -32,6 +32,8 @@
 #include "platform/ui/EventTrigger.hpp"
 #include "scenes/GameLayout.hpp"
 #include "scenes/SceneKit.hpp"
+#include "scenes/WaitingOverlay.hpp"
+#include "ads/AdController.hpp"
 
 namespace madobe {
 
@@ -534,6 +536,8 @@ void GameScene::Build(World&) {
     BuildActionPanel(b);
     b.coins = &SceneKit::Node("coin_space", b.root, {0, 0}, {10, 10});
     BuildDialog(b);
+    WaitingOverlay::Build(b.root);
+    SceneKit::Node("AdController", b.root, {0, 0}, {10, 10}).AddComponent<AdController>();
     CatalogueLoader::Tables tables = LoadTables();
     FillHowto(*b.howtoPanel, tables.how);
     BuildControllers(b, std::move(tables));

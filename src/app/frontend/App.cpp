@@ -12,6 +12,7 @@
 
 #include "app/frontend/InstanceLock.hpp"
 #include "app/frontend/WindowSettings.hpp"
+#include "platform/ads/LocalAdService.hpp"
 #include "platform/audio/AudioBackend.hpp"
 #include "platform/audio/MixerAudioBackend.hpp"
 #include "platform/input/SdlInput.hpp"
@@ -24,6 +25,7 @@
 #include "platform/render/SdlSpriteLoader.hpp"
 #include "platform/store/KeyValueStore.hpp"
 #include "platform/ui/Sprites.hpp"
+#include "scenes/AdvertCard.hpp"
 #include "scenes/SceneRegistry.hpp"
 
 namespace madobe {
@@ -94,6 +96,9 @@ int App::Run(const Options& options) {
         }
     }
     Sprites::Install(std::make_shared<SdlSpriteLoader>());
+    LocalAdService::Settings adverts;
+    adverts.mode = options.ads;
+    Ads::Install(std::make_shared<LocalAdService>(adverts, AdvertCard::Cards()));
 
     int status = 0;
     {
@@ -128,6 +133,7 @@ int App::Run(const Options& options) {
         if (!left.fullscreen) device.WindowSize(left.width, left.height);
         left.Save(settingsFile);
     }
+    Ads::Install(nullptr);
     Sprites::Install(nullptr);
     Audio::Install(nullptr);
     mixer.reset();

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/ads/AdMode.hpp"
+
 namespace madobe {
 
 // What the command line asked for.
@@ -15,6 +17,7 @@ struct Options {
     std::string font;
     std::string scene;  // start in this scene instead of the first one
     bool verbose = false;
+    AdMode ads = AdMode::Fill;  // how the local adverts answer
     bool fullscreen = false;
     bool help = false;
     bool version = false;
