@@ -23,7 +23,7 @@ Prefab WaitCactus() {
                       RectTransform& rect = SceneKit::Rect(root);
                       Image& img = root.AddComponent<Image>();
                       img.SetSprite(Sprites::Load("sprites/loading/wait_cactus.svg"));
-                      img.SetNativeSize();
+                      rect.sizeDelta = {300, 330};  // the picture's own size
                       rect.pivot = {0.5f, 20.0f / 330};
                       auto& sway = root.AddComponent<IdleSway>();
                       // neighbours out of step, without a random draw of their own

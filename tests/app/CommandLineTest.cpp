@@ -40,7 +40,7 @@ Outcome Madobe(const std::string& args, const std::string& env = "") {
 TEST(OptionsTest, ParsesEveryOptionAndRefusesWhatItDoesNotKnow) {
     std::string error;
     auto o = Options::Parse({"--headless", "--frames", "30", "--screenshot", "a.png", "--data-dir", "d", "--font", "f.ttf",
-                             "--scene", "Showcase", "--verbose"},
+                             "--scene", "Showcase", "--verbose", "--ads", "fail-show"},
                             error);
     ASSERT_TRUE(o) << error;
     EXPECT_TRUE(o->headless);
@@ -50,8 +50,11 @@ TEST(OptionsTest, ParsesEveryOptionAndRefusesWhatItDoesNotKnow) {
     EXPECT_EQ(o->font, "f.ttf");
     EXPECT_EQ(o->scene, "Showcase");
     EXPECT_TRUE(o->verbose);
+    EXPECT_EQ(o->ads, AdMode::FailShow);
+    EXPECT_EQ(Options::Parse({}, error)->ads, AdMode::Fill);
     const std::vector<std::vector<std::string>> refused = {
-        {"--bogus"}, {"--frames"}, {"--frames", "0"}, {"--frames", "12x"}, {"--headless"}, {"--data-dir"}};
+        {"--bogus"}, {"--frames"}, {"--frames", "0"}, {"--frames", "12x"}, {"--headless"}, {"--data-dir"},
+        {"--ads"}, {"--ads", "loud"}};
     for (const auto& args : refused) EXPECT_FALSE(Options::Parse(args, error)) << args[0];
 }
 
