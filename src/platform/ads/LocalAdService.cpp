@@ -215,7 +215,7 @@ LocalAdService::LocalAdService(Settings settings, Cards cards)
 LocalAdService::~LocalAdService() = default;
 
 void LocalAdService::Initialize(const std::string& appId, std::function<void()> onReady) {
-    Log::Info(std::string("local adverts for ") + appId + ", every request: " + AdModeName(config_->settings.mode));
+    Log::Debug(std::string("local adverts for ") + appId + ", every request: " + AdModeName(config_->settings.mode));
     if (onReady) worker_->After(0, std::move(onReady));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <mutex>
 #include <memory>
 #include <string>
 
@@ -15,9 +16,15 @@ class SdlSpriteLoader : public SpriteLoader {
 public:
     explicit SdlSpriteLoader(bool exitOnFailure = true) : exitOnFailure_(exitOnFailure) {}
     std::shared_ptr<Sprite> Load(const std::string& assetPath) override;
+    void Preload(const std::string& assetPath) override;
 
 private:
+    std::shared_ptr<Sprite> Cached(const std::string& assetPath);
+    // decoded, or null with IMG_GetError() set
+    static std::shared_ptr<Sprite> Decode(const std::string& assetPath);
+
     bool exitOnFailure_;
+    std::mutex mutex_;  // the cache: preloads come from worker threads
     std::map<std::string, std::shared_ptr<Sprite>> cache_;
 };
 

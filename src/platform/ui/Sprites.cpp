@@ -20,4 +20,9 @@ std::shared_ptr<Sprite> Sprites::Load(const std::string& assetPath) {
     return Sprite::Solid(1, 1, Color::White(), assetPath);
 }
 
+void Sprites::Preload(const std::string& assetPath) {
+    const std::shared_ptr<SpriteLoader> loader = InstalledLoader();
+    if (loader) loader->Preload(assetPath);
+}
+
 }  // namespace madobe

@@ -9,7 +9,7 @@
 namespace madobe {
 
 // The process-wide way from an asset path to a sprite. Scenes call Load; the front end
-// installs the loader. Main thread only.
+// installs the loader. Main thread only, but for Preload.
 class Sprites {
 public:
     // nullptr removes the loader
@@ -18,6 +18,8 @@ public:
     // Without a loader (headless tests) every path gives a fresh 1x1 white readable sprite
     // carrying the path, so scenes build and hit tests run without any art.
     static std::shared_ptr<Sprite> Load(const std::string& assetPath);
+    // Any thread, while the loader stays installed: readies a sprite so that its Load is quick.
+    static void Preload(const std::string& assetPath);
 };
 
 }  // namespace madobe
