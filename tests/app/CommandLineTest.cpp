@@ -92,7 +92,8 @@ protected:
     }
     fs::path Asset(const std::string& relative) const { return assets.path() / "assets" / relative; }
     Outcome Start() const {
-        return Madobe("--headless --frames 2 --data-dir " + data.path().string(),
+        // the sill is built once the loading scene has readied it; the fault stops the run there
+        return Madobe("--headless --frames 300 --data-dir " + data.path().string(),
                       "MADOBE_ASSETS=" + (assets.path() / "assets").string());
     }
     TempDir assets;
