@@ -1,7 +1,5 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <mutex>
 #include <string>
@@ -12,26 +10,21 @@
 #include "loading/Waiting.hpp"
 #include "platform/ads/AdCard.hpp"
 #include "platform/ads/LocalAdService.hpp"
-#include "platform/audio/SilentAudioBackend.hpp"
-#include "platform/object/World.hpp"
-#include "platform/time/ManualUtcClock.hpp"
+#include "support/GameTest.hpp"
 
 namespace madobe {
 
 // The real "Game" scene of a returning player with 500 yen, the local advert service answering
-// at once in the mode of the test (countdowns of 2 s and 3 s), a manual UTC clock, silent audio
-// and the debug log recorded with the thread that wrote each line.
-class AdvertTest : public ::testing::Test {
+// at once in the mode of the test (countdowns of 2 s and 3 s), and the debug log recorded with
+// the thread that wrote each line.
+class AdvertTest : public GameTest {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
     // a fresh service in this mode for the requests from now on
     void Mode(AdMode mode);
     // the service answers what it has been asked, and one frame handles the answers
     void Answer();
-    void Step(int frames = 1);
-    void Wait(double seconds);
 
     AdController& ads();
     Waiting& overlay() { return *Waiting::Instance(); }
@@ -39,17 +32,14 @@ protected:
     AdCard* Card();
     int Money();
 
-    bool Logged(const std::string& line);
-    // the recorded lines of exactly this text, in order, as "text@main" or "text@other"
+    bool LoggedLine(const std::string& line);
+    // the recorded lines of exactly these texts, in order, as "text@main" or "text@other"
     std::vector<std::string> Lines(const std::vector<std::string>& texts);
 
     static constexpr float kRewardedSeconds = 3;
     static constexpr float kInterstitialSeconds = 2;
 
-    std::unique_ptr<World> world;
     std::shared_ptr<LocalAdService> service;
-    std::shared_ptr<SilentAudioBackend> audio;
-    std::shared_ptr<ManualUtcClock> clock;
 
 private:
     std::mutex mutex_;

@@ -3,9 +3,7 @@
 #include "core/GameManager.hpp"
 #include "mainscreen/Message.hpp"
 #include "platform/ads/AdCard.hpp"
-#include "platform/object/Camera.hpp"
 #include "platform/store/KeyValueStore.hpp"
-#include "platform/ui/EventSystem.hpp"
 #include "platform/ui/Text.hpp"
 
 namespace madobe {
@@ -18,19 +16,10 @@ protected:
         overlay().Waitings();
         ads().RewardStart();
     }
-    void TapObject(GameObject& obj) {
-        const Vec3 p = obj.transform().position();
-        const Vec2 at = Camera::Main().WorldToScreenPoint({p.x, p.y});
-        auto& events = world->System<EventSystem>();
-        events.PointerDown(0, at);
-        events.PointerUp(0, at);
-        Step();
-    }
-    bool Available() { return GameManager::Instance()->Arubaito; }
+    bool Available() { return gm().Arubaito; }
     std::string Stored() { return world->store().GetString("ADS", "none"); }
     std::string Notice() {
-        Message* m = Message::Instance();
-        return m->tittole->text + " / " + m->text->text;
+        return message().tittole->text + " / " + message().text->text;
     }
 };
 
@@ -51,11 +40,11 @@ TEST_F(RewardedTest, WatchedToTheEndPays500OnceWithItsNoticeAndUsesUpTheDay) {
     EXPECT_EQ(Notice(), "報酬ゲット / 『500円』を貰った！");
     EXPECT_FALSE(OverlayShown());
     EXPECT_FALSE(Available());
-    EXPECT_EQ(Stored(), clock->Now().ToBinaryText()) << "the advert time is saved";
-    EXPECT_TRUE(Logged("読み込み完了"));
+    EXPECT_EQ(Stored(), Now().ToBinaryText()) << "the advert time is saved";
+    EXPECT_TRUE(LoggedLine("読み込み完了"));
 
     // the close hides the overlay a second time, which changes nothing
-    TapObject(*Card()->closeControl.Get());
+    Tap(*Card()->closeControl.Get());
     Answer();
     Wait(0.2);
     EXPECT_EQ(Card(), nullptr);
@@ -70,7 +59,7 @@ TEST_F(RewardedTest, ClosedEarlyPaysNothingAndTheAdvertStaysAvailable) {
     Answer();
     Wait(kRewardedSeconds - 1);
     ASSERT_TRUE(Card()->skipControl->activeSelf());
-    TapObject(*Card()->skipControl.Get());
+    Tap(*Card()->skipControl.Get());
     Answer();
     Wait(kRewardedSeconds);
     Answer();
@@ -104,7 +93,7 @@ TEST_F(RewardedTest, AnAdvertThatCannotPlayLeavesTheGameAsItWas) {
         Answer();
         Wait(0.3);
         EXPECT_FALSE(OverlayShown());
-        EXPECT_TRUE(Logged(c.line));
+        EXPECT_TRUE(LoggedLine(c.line));
         EXPECT_EQ(Card(), nullptr);
         EXPECT_EQ(Money(), 500);
         EXPECT_TRUE(Available());

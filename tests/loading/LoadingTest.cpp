@@ -1,5 +1,3 @@
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <future>
 #include <memory>
@@ -9,44 +7,24 @@
 #include "core/GameManager.hpp"
 #include "loading/Loading.hpp"
 #include "loading/Waiting.hpp"
-#include "platform/audio/SilentAudioBackend.hpp"
-#include "platform/log/Log.hpp"
-#include "platform/object/Camera.hpp"
 #include "platform/object/ScenePreparation.hpp"
-#include "platform/object/World.hpp"
-#include "platform/random/Random.hpp"
-#include "platform/store/KeyValueStore.hpp"
 #include "platform/ui/Slider.hpp"
 #include "scenes/SceneRegistry.hpp"
+#include "support/GameTest.hpp"
 
 namespace madobe {
 namespace {
 
-class LoadingTest : public ::testing::Test {
+class LoadingTest : public GameTest {
 protected:
     void SetUp() override {
-        Log::SetEchoToStderr(false);
-        audio = std::make_shared<SilentAudioBackend>();
-        Audio::Install(audio);
-        Random::Seed(2);
-        Camera::Main().SetWindowSize(1080, 1920);
-        world = std::make_unique<World>();
-        world->store().SetInt("SYOKAI", 1);
-        RegisterScenes(*world);
+        GameTest::SetUp();
+        PlayedBefore();
     }
-    void TearDown() override {
-        world.reset();
-        Audio::Install(nullptr);
-        Log::SetEchoToStderr(true);
-    }
-    void Step() { world->Step(1.0 / 60); }
     float Bar() {
         GameObject* bar = world->FindByName("Canvas/Slider");
         return bar ? bar->GetComponent<Slider>()->value() : -1;
     }
-
-    std::unique_ptr<World> world;
-    std::shared_ptr<SilentAudioBackend> audio;
 };
 
 TEST_F(LoadingTest, TheGameOpensOnTheLoadingSceneWhichHandsOverToTheSill) {

@@ -1,49 +1,24 @@
-#include <gtest/gtest.h>
-
-#include <memory>
+#include <algorithm>
 
 #include "loading/WaitSabo.hpp"
 #include "loading/Waiting.hpp"
-#include "platform/audio/SilentAudioBackend.hpp"
-#include "platform/log/Log.hpp"
-#include "platform/object/Camera.hpp"
-#include "platform/object/World.hpp"
-#include "platform/random/Random.hpp"
-#include "platform/store/KeyValueStore.hpp"
 #include "platform/tween/IdleSway.hpp"
-#include "platform/ui/EventSystem.hpp"
-#include "scenes/SceneRegistry.hpp"
+#include "support/GameTest.hpp"
 
 namespace madobe {
 namespace {
 
 // The waiting overlay of the real "Game" scene.
-class WaitingTest : public ::testing::Test {
+class WaitingTest : public GameTest {
 protected:
     void SetUp() override {
-        Log::SetEchoToStderr(false);
-        audio = std::make_shared<SilentAudioBackend>();
-        Audio::Install(audio);
-        Random::Seed(3);
-        Camera::Main().SetWindowSize(1080, 1920);
-        world = std::make_unique<World>();
-        world->store().SetInt("SYOKAI", 1);
-        RegisterScenes(*world);
-        ASSERT_TRUE(world->LoadScene("Game"));
-        Step();
+        GameTest::SetUp();
+        Seed(3);
+        PlayedBefore();
+        StartGame();
     }
-    void TearDown() override {
-        world.reset();
-        Audio::Install(nullptr);
-        Log::SetEchoToStderr(true);
-    }
-    void Step(double seconds = 1.0 / 60) { world->Step(seconds); }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) Step();
-    }
-    void Wait(double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5); ++i) Step();
-    }
+    void Frames(int n) { GameTest::Step(n); }
+    void Step(double seconds = kFrame) { world->Step(seconds); }
     Waiting& overlay() { return *Waiting::Instance(); }
     GameObject& root() { return *overlay().waiting.Get(); }
     std::size_t Cacti() { return overlay().SaboList.size(); }
@@ -55,17 +30,8 @@ protected:
         }
         return n;
     }
-    void Touch(GameObject& sabo) {
-        const Vec3 p = sabo.transform().position();
-        // a little above the foot, on the picture
-        const Vec2 at = Camera::Main().WorldToScreenPoint({p.x, p.y + 40 * sabo.transform().localScale.y});
-        world->System<EventSystem>().PointerDown(0, at);
-        world->System<EventSystem>().PointerUp(0, at);
-        Step();
-    }
-
-    std::unique_ptr<World> world;
-    std::shared_ptr<SilentAudioBackend> audio;
+    // a little above the foot, on the picture
+    void Touch(GameObject& sabo) { Tap(sabo, {0, 40 * sabo.transform().localScale.y}); }
 };
 
 TEST_F(WaitingTest, ShownItSpawnsTwoAtOnceThenOneASecondAndALongFrameOnlyOne) {
