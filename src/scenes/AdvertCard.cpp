@@ -6,6 +6,7 @@
 #include "platform/object/Ref.hpp"
 #include "platform/object/World.hpp"
 #include "platform/ui/Button.hpp"
+#include "platform/ui/CancelButton.hpp"
 #include "platform/ui/EventTrigger.hpp"
 #include "platform/ui/Sprites.hpp"
 #include "scenes/SceneKit.hpp"
@@ -70,6 +71,7 @@ Prefab FullScreen(const char* name, bool rewarded) {
                       Countdown(card, b, rewarded);
                       Image& close = SceneKit::Picture("close", b, "sprites/ui/close.svg", {330, 594}, {140, 140});
                       OnCard(close.gameObject(), cardRef, [](AdCard& c) { c.Close(); });
+                      close.gameObject().AddComponent<CancelButton>();
                       card.closeControl = close.gameObject();
                       close.gameObject().SetActive(false);
                       if (rewarded) {
@@ -78,6 +80,7 @@ Prefab FullScreen(const char* name, bool rewarded) {
                           skip.sprite->border = {50, 46, 50, 56};
                           SceneKit::Label("label", &skip.transform(), "とじる（ごほうびなし）", 36, {0, 6}, {460, 80});
                           OnCard(skip.gameObject(), cardRef, [](AdCard& c) { c.Close(); });
+                          skip.gameObject().AddComponent<CancelButton>();
                           card.skipControl = skip.gameObject();
                       }
                   }};

@@ -4,6 +4,7 @@
 #include "mainscreen/Message.hpp"
 #include "platform/ads/AdCard.hpp"
 #include "platform/store/KeyValueStore.hpp"
+#include "platform/ui/CancelButton.hpp"
 #include "platform/ui/Text.hpp"
 
 namespace madobe {
@@ -59,7 +60,8 @@ TEST_F(RewardedTest, ClosedEarlyPaysNothingAndTheAdvertStaysAvailable) {
     Answer();
     Wait(kRewardedSeconds - 1);
     ASSERT_TRUE(Card()->skipControl->activeSelf());
-    Tap(*Card()->skipControl.Get());
+    EXPECT_TRUE(CancelButton::PressTopMost(*world)) << "Esc leaves the advert, as its skip control does";
+    Step();
     Answer();
     Wait(kRewardedSeconds);
     Answer();
