@@ -72,6 +72,39 @@ protected:
         card_.Reset();
     }
 
+    // puts up the card of a loaded advert and says it opened; null when it cannot be shown,
+    // and then the advert says that instead
+    template <class Ad>
+    static AdCard* ShowCard(const std::shared_ptr<Ad>& ad, const Prefab& prefab) {
+        if (!ad->IsLoaded()) {
+            Log::Info("an advert was asked to show before it had loaded");
+            return nullptr;
+        }
+        ad->shown_ = true;
+        GameObject* root = ad->mode() == AdMode::FailShow ? nullptr : Open(prefab);
+        AdCard* card = root ? root->GetComponentInChildren<AdCard>() : nullptr;
+        if (!card) {
+            if (root) World::Current().Destroy(*root);
+            const AdError error = ad->mode() == AdMode::FailShow ? kCannotShow : kNoCard;
+            Answer(ad, 0, [error](Ad& a) { a.OnAdFailedToShow.Raise(error); });
+            return nullptr;
+        }
+        ad->card_ = *root;
+        Answer(ad, 0, [](Ad& a) { a.OnAdOpening.Raise(); });
+        return card;
+    }
+
+    // the card's close: the card goes, and the advert says it closed
+    template <class Ad>
+    static std::function<void(bool)> Closing(const std::shared_ptr<Ad>& ad) {
+        const std::weak_ptr<Ad> weak = ad;
+        const Ref<GameObject> cardRef = ad->card_;
+        return [weak, cardRef](bool) {
+            if (GameObject* r = cardRef.Get()) World::Current().Destroy(*r);
+            if (auto a = weak.lock()) Answer(a, 0, [](Ad& x) { x.OnAdClosed.Raise(); });
+        };
+    }
+
     std::shared_ptr<const Config> config_;
     std::weak_ptr<AdWorker> worker_;
     std::atomic<bool> destroyed_{false};
@@ -123,34 +156,12 @@ public:
     bool IsLoaded() const override { return loaded_ && !shown_ && !destroyed_; }
 
     void Show() override {
-        if (!IsLoaded()) {
-            Log::Info("an interstitial was asked to show before it had loaded");
-            return;
-        }
-        shown_ = true;
         auto self = shared_from_this();
-        if (mode() == AdMode::FailShow) {
-            Answer(self, 0, [](LocalInterstitial& a) { a.OnAdFailedToShow.Raise(kCannotShow); });
-            return;
-        }
-        GameObject* root = Open(config_->cards.interstitial);
-        AdCard* card = root ? root->GetComponentInChildren<AdCard>() : nullptr;
-        if (!card) {
-            if (root) World::Current().Destroy(*root);
-            Answer(self, 0, [](LocalInterstitial& a) { a.OnAdFailedToShow.Raise(kNoCard); });
-            return;
-        }
-        card_ = *root;
-        Answer(self, 0, [](LocalInterstitial& a) { a.OnAdOpening.Raise(); });
-        std::weak_ptr<LocalInterstitial> weak = self;
-        Ref<GameObject> cardRef(*root);
+        AdCard* card = ShowCard(self, config_->cards.interstitial);
+        if (!card) return;
+        const std::weak_ptr<LocalInterstitial> weak = self;
         card->Begin(config_->settings.interstitialSeconds, false,
-                    {{},
-                     [weak, cardRef](bool) {
-                         if (GameObject* r = cardRef.Get()) World::Current().Destroy(*r);
-                         if (auto ad = weak.lock()) Answer(ad, 0, [](LocalInterstitial& a) { a.OnAdClosed.Raise(); });
-                     },
-                     [weak] {
+                    {{}, Closing(self), [weak] {
                          if (auto ad = weak.lock())
                              Answer(ad, 0, [](LocalInterstitial& a) { a.OnAdLeavingApplication.Raise(); });
                      }});
@@ -170,27 +181,10 @@ public:
     bool IsLoaded() const override { return loaded_ && !shown_ && !destroyed_; }
 
     void Show() override {
-        if (!IsLoaded()) {
-            Log::Info("a rewarded advert was asked to show before it had loaded");
-            return;
-        }
-        shown_ = true;
         auto self = shared_from_this();
-        if (mode() == AdMode::FailShow) {
-            Answer(self, 0, [](LocalRewarded& a) { a.OnAdFailedToShow.Raise(kCannotShow); });
-            return;
-        }
-        GameObject* root = Open(config_->cards.rewarded);
-        AdCard* card = root ? root->GetComponentInChildren<AdCard>() : nullptr;
-        if (!card) {
-            if (root) World::Current().Destroy(*root);
-            Answer(self, 0, [](LocalRewarded& a) { a.OnAdFailedToShow.Raise(kNoCard); });
-            return;
-        }
-        card_ = *root;
-        Answer(self, 0, [](LocalRewarded& a) { a.OnAdOpening.Raise(); });
-        std::weak_ptr<LocalRewarded> weak = self;
-        Ref<GameObject> cardRef(*root);
+        AdCard* card = ShowCard(self, config_->cards.rewarded);
+        if (!card) return;
+        const std::weak_ptr<LocalRewarded> weak = self;
         const Reward reward = config_->settings.reward;
         // earned when the countdown completes; a close before that earns nothing
         card->Begin(config_->settings.rewardedSeconds, true,
@@ -198,11 +192,7 @@ public:
                          if (auto ad = weak.lock())
                              Answer(ad, 0, [reward](LocalRewarded& a) { a.OnUserEarnedReward.Raise(reward); });
                      },
-                     [weak, cardRef](bool) {
-                         if (GameObject* r = cardRef.Get()) World::Current().Destroy(*r);
-                         if (auto ad = weak.lock()) Answer(ad, 0, [](LocalRewarded& a) { a.OnAdClosed.Raise(); });
-                     },
-                     {}});
+                     Closing(self), {}});
     }
 };
 
