@@ -104,7 +104,7 @@ Prefab Banner() {
 }  // namespace
 
 LocalAdService::Cards AdvertCard::Cards() {
-    return {FullScreen("interstitial", false), FullScreen("rewarded", true), Banner()};
+    return {FullScreen("ads", false), FullScreen("ads", true), Banner()};
 }
 
 }  // namespace madobe
