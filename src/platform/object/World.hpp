@@ -101,6 +101,8 @@ public:
     // builds the named scene now, replacing the open ones (start-up and tests)
     bool LoadScene(std::string_view name);
     const std::string& activeSceneName() const { return activeSceneName_; }
+    // a scene load asked for and not yet switched to
+    bool loadPending() const { return !loads_.empty(); }
     // A scene that cannot be built as authored (a table or a sprite that will not load) says
     // why here and builds on as best it can; the front end stops with the first such message
     // before the next frame. Empty while every build has gone well.
