@@ -46,7 +46,7 @@ bool AdvertTest::OverlayShown() {
 
 AdCard* AdvertTest::Card() { return world->FindFirst<AdCard>(); }
 
-int AdvertTest::Money() { return gm().money; }
+int AdvertTest::Money() { return gm().state.money; }
 
 bool AdvertTest::LoggedLine(const std::string& line) {
     std::lock_guard lock(mutex_);

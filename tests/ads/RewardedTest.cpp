@@ -1,6 +1,7 @@
 #include "ads/AdvertFixture.hpp"
 
 #include "core/GameManager.hpp"
+#include "core/SaveKeys.hpp"
 #include "mainscreen/Message.hpp"
 #include "platform/ads/AdCard.hpp"
 #include "platform/store/KeyValueStore.hpp"
@@ -18,7 +19,7 @@ protected:
         ads().RewardStart();
     }
     bool Available() { return gm().Arubaito; }
-    std::string Stored() { return world->store().GetString("ADS", "none"); }
+    std::string Stored() { return world->store().GetString(std::string(SaveKeys::kAds), "none"); }
     std::string Notice() {
         return message().tittole->text + " / " + message().text->text;
     }

@@ -20,6 +20,7 @@ public:
     explicit SdlSpriteLoader(FailureHandler onFailure = {}) : onFailure_(std::move(onFailure)) {}
     std::shared_ptr<Sprite> Load(const std::string& assetPath) override;
     void Preload(const std::string& assetPath) override;
+    std::shared_ptr<Sprite> LoadFile(const std::filesystem::path& file) override;
 
 private:
     std::shared_ptr<Sprite> Cached(const std::string& assetPath);
@@ -29,6 +30,7 @@ private:
     FailureHandler onFailure_;
     std::mutex mutex_;  // the cache: preloads come from worker threads
     std::map<std::string, std::shared_ptr<Sprite>> cache_;
+    int files_ = 0;
 };
 
 }  // namespace madobe

@@ -29,4 +29,12 @@ void Sprites::Preload(const std::string& assetPath) {
     if (loader) loader->Preload(assetPath);
 }
 
+std::shared_ptr<Sprite> Sprites::LoadFile(const std::filesystem::path& file) {
+    const std::shared_ptr<SpriteLoader> loader = InstalledLoader();
+    if (loader) return loader->LoadFile(file);
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) return nullptr;
+    return Sprite::Solid(1, 1, Color::White(), file.string());
+}
+
 }  // namespace madobe

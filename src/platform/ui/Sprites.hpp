@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -21,6 +22,9 @@ public:
     static std::shared_ptr<Sprite> Load(const std::string& assetPath);
     // Any thread, while the loader stays installed: readies a sprite so that its Load is quick.
     static void Preload(const std::string& assetPath);
+    // A picture file outside the assets, never cached; nullptr when it will not load. Without
+    // a loader an existing file gives a 1x1 sprite carrying its path.
+    static std::shared_ptr<Sprite> LoadFile(const std::filesystem::path& file);
 };
 
 }  // namespace madobe
