@@ -15,6 +15,8 @@ namespace madobe {
 
 namespace {
 
+constexpr float kEndShownSeconds = 2;
+
 void SetScale(const Ref<GameObject>& obj, float s) {
     if (GameObject* o = obj.Get()) o->transform().localScale = {s, s, 0};
 }
@@ -101,10 +103,13 @@ void Arubaito::End() {
         ScaleTo(self->maru_, 1, 0.3f);
         ScaleTo(self->maru, 1, 0.3f);
         if (GameObject* veil = self->black.Get()) veil->SetActive(true);
-        // Until the advert controller is in the game the job goes straight back to the sill;
-        // with it, BannerClear() and Int() take this place and the interstitial leads home.
-        bite = false;
-        World::Current().LoadSceneAsync("Game");
+        // Until the advert controller is in the game the job goes back to the sill once END
+        // has been seen; with it, BannerClear() and Int() take this place and the
+        // interstitial leads home.
+        TweenService::Get().DelayedCall(kEndShownSeconds, [] {
+            bite = false;
+            World::Current().LoadSceneAsync("Game");
+        });
     }, gameObject().id());
 }
 
