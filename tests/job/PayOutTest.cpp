@@ -66,6 +66,20 @@ TEST_F(PayOutTest, AJobWithNoFindPaysNothingAndLeavesTheJobRow) {
     EXPECT_EQ(world->store().GetString("HORI", ""), "");
 }
 
+// The clock stopping does not take the round away: a find in the second before END counts.
+TEST_F(PayOutTest, AFindJustAfterTheTimeIsUpStillPays) {
+    OpenJob();
+    ToFirstRound();
+    while (job().started()) Step();
+    Wait(0.5);
+    Tap(*Rare());
+    for (int i = 0; i < 400 && world->activeSceneName() != "Game"; ++i) Step();
+    ASSERT_EQ(world->activeSceneName(), "Game");
+    EXPECT_EQ(Arubaito::coins, 10);
+    Wait(2);
+    EXPECT_EQ(gm().money, 510);
+}
+
 // A find whose count is still running when the scene goes pays in full.
 TEST_F(PayOutTest, LeavingTheJobMidCountLosesNothing) {
     OpenJob();
