@@ -109,6 +109,11 @@ void ArubaitoScene::Build(World& world) {
     sign.raycastTarget = false;
     SceneKit::Label("thanks", &sign.transform(), "おつかれさま！", 72, {0, 16}, {560, 200},
                     TextAlignment::MiddleCenter, kCocoa);
+    // the veil fades down and the sign pops up on it, rather than appearing in one frame
+    black.gameObject().AddComponent<Animation>().tracks = {
+        {AnimatedProperty::Alpha, {{0, 0}, {0.4f, 1, Ease::OutQuad}}}};
+    sign.gameObject().AddComponent<Animation>().tracks = {
+        {AnimatedProperty::Scale, {{0, 0}, {0.25f, 0}, {0.5f, 1.08f, Ease::OutQuad}, {0.62f, 1}}}};
     black.gameObject().SetActive(false);
 
     Image& ok = SceneKit::Picture("maruOK", root, "sprites/job/maruOK.svg", {0, 60});
