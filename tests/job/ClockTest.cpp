@@ -49,13 +49,12 @@ TEST_F(JobTest, TheCountdownRunsOnTheSecondAndTheClockStartsAtFive) {
 TEST_F(JobTest, PlayLastsThirtySecondsOfFrameTimeAndEndsOnce) {
     for (double frame : {1.0 / 60, 1.0 / 30}) {
         SCOPED_TRACE(frame);
-        TearDown();
         SetUp();
         OpenJob();
         while (!job().started()) Step();
         double played = 0;
         while (job().started()) {
-            Step(frame);
+            world->Step(frame);
             played += frame;
             ASSERT_LT(played, 31);
         }
@@ -69,7 +68,7 @@ TEST_F(JobTest, PlayLastsThirtySecondsOfFrameTimeAndEndsOnce) {
         const double endedAt = world->clock().time();
         while (Label("Canvas/countdown/maru/count") != "END" && world->clock().time() < endedAt + 1.5) {
             EXPECT_FALSE(veil->activeSelf());
-            Step(frame);
+            world->Step(frame);
         }
         EXPECT_NEAR(world->clock().time(), endedAt + 1, frame * 1.5) << "END a second after the end";
         EXPECT_TRUE(veil->activeSelf());
@@ -82,9 +81,8 @@ TEST_F(JobTest, PlayLastsThirtySecondsOfFrameTimeAndEndsOnce) {
 TEST_F(JobTest, TheSoundSwitchOfTheSillHoldsInTheJob) {
     for (int vol : {1, 0}) {
         SCOPED_TRACE(vol);
-        TearDown();
         SetUp();
-        world->store().SetInt("VOL", vol);
+        store().SetInt("VOL", vol);
         OpenJob();
         while (!job().started()) Step();
         Wait(0.5);

@@ -1,48 +1,38 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "job/Arubaito.hpp"
-#include "platform/audio/SilentAudioBackend.hpp"
 #include "platform/object/GameObject.hpp"
-#include "platform/object/World.hpp"
-#include "platform/time/ManualUtcClock.hpp"
+#include "support/GameTest.hpp"
 
 namespace madobe {
 
-// The real "Arubaito" scene, headless, with a seeded random, silent audio that records its
-// plays and a set UTC clock. Frames are 1/60 s unless a test steps otherwise.
-class JobTest : public ::testing::Test {
+// The real "Arubaito" scene on the shared fixture: a seeded random, silent audio that records
+// its plays, a set UTC clock, frames of 1/60 s unless a test steps otherwise.
+class JobTest : public GameTest {
 protected:
-    void SetUp() override;
-    void TearDown() override;
+    void SetUp() override {
+        GameTest::SetUp();
+        Seed(5);
+    }
 
-    // loads the job as the shop's way in would, then runs its first frame
+    // loads the job as the way in from the shop would, then runs its first frame
     void OpenJob();
-    void Step(double seconds = 1.0 / 60) { world->Step(seconds); }
-    void Wait(double seconds);
     // waits through the countdown to the frame in which the first round appears
-    void ToFirstRound();
+    void ToFirstRound() { Step(299); }
 
     Arubaito& job() { return *Arubaito::Instance(); }
     std::vector<GameObject*> Round();  // the cacti of the round still in play, top-most last
     GameObject* Rare();
     GameObject* Ordinary();
     // a press on a point of the cactus that no other cactus covers, as a finger would
-    void Tap(GameObject& cactus);
+    void TapCactus(GameObject& cactus);
     // finds the rare cactus of the round, then waits for the next round to come up
     void FindRare();
 
-    std::string Label(const std::string& path);
     int PlaysOf(const std::string& sound) const;
-
-    std::shared_ptr<SilentAudioBackend> audio;
-    std::shared_ptr<ManualUtcClock> clock;
-    std::unique_ptr<World> world;
 };
 
 }  // namespace madobe

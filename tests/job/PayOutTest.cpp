@@ -16,8 +16,8 @@ class PayOutTest : public JobTest {
 protected:
     void SetUp() override {
         JobTest::SetUp();
-        world->store().SetInt("SYOKAI", 1);  // a returning player
-        world->store().SetInt("MONEY", 500);
+        PlayedBefore();
+        store().SetInt("MONEY", 500);
     }
     // plays the job with this many finds, then waits for the sill
     void Work(int finds) {
@@ -32,7 +32,6 @@ protected:
         ASSERT_EQ(world->activeSceneName(), "Game");
         EXPECT_FALSE(Arubaito::bite) << "the job is over";
     }
-    GameManager& gm() { return *GameManager::Instance(); }
     bool NoticeShown() {
         GameObject* all = Message::Instance()->all.Get();
         return all && all->activeInHierarchy();
@@ -51,7 +50,7 @@ TEST_F(PayOutTest, AJobWithThreeFindsPaysThirtyYenOnTheSill) {
     EXPECT_EQ(Label("Canvas/all/boad/text"), "レアサボテン堀りで稼いだバイト代、\n『30円』を受け取った！");
     EXPECT_EQ(Arubaito::coins, 0);
     EXPECT_FALSE(gm().hori);
-    EXPECT_EQ(world->store().GetString("HORI", ""), Clock::UtcNow().ToBinaryText());
+    EXPECT_EQ(store().GetString("HORI", ""), Clock::UtcNow().ToBinaryText());
     Wait(1.1);
     EXPECT_EQ(gm().money, 530);
     EXPECT_EQ(Label("Canvas/money_plate/money_plate_text"), "530<size=30> 円</size>");
@@ -63,7 +62,7 @@ TEST_F(PayOutTest, AJobWithNoFindPaysNothingAndLeavesTheJobRow) {
     EXPECT_FALSE(NoticeShown());
     EXPECT_EQ(gm().money, 500);
     EXPECT_TRUE(gm().hori);
-    EXPECT_EQ(world->store().GetString("HORI", ""), "");
+    EXPECT_EQ(store().GetString("HORI", ""), "");
 }
 
 // The clock stopping does not take the round away: a find in the second before END counts.
@@ -72,7 +71,7 @@ TEST_F(PayOutTest, AFindJustAfterTheTimeIsUpStillPays) {
     ToFirstRound();
     while (job().started()) Step();
     Wait(0.5);
-    Tap(*Rare());
+    TapCactus(*Rare());
     for (int i = 0; i < 400 && world->activeSceneName() != "Game"; ++i) Step();
     ASSERT_EQ(world->activeSceneName(), "Game");
     EXPECT_EQ(Arubaito::coins, 10);
@@ -85,7 +84,7 @@ TEST_F(PayOutTest, LeavingTheJobMidCountLosesNothing) {
     OpenJob();
     ToFirstRound();
     Wait(0.4);
-    Tap(*Rare());
+    TapCactus(*Rare());
     Wait(0.2);
     ASSERT_LT(Arubaito::coins, 10);
     world->LoadSceneAsync("Game");

@@ -18,9 +18,8 @@ std::string PictureOf(GameObject& cactus) { return cactus.GetComponent<Image>()-
 TEST_F(JobTest, RoundsGrowByOneAfterEachFindAndKeepTheirShape) {
     for (int seed : {1, 2, 3, 4}) {
         SCOPED_TRACE(seed);
-        TearDown();
         SetUp();
-        Random::Seed(static_cast<std::uint64_t>(seed));
+        Seed(static_cast<std::uint64_t>(seed));
         OpenJob();
         ToFirstRound();
         for (int lookAlikes : {3, 4, 5}) {
@@ -88,7 +87,7 @@ TEST_F(JobTest, AFindCountsTenOverASecondClearsTheRoundAtHalfAndBringsTheNextAtO
         if (!c->GetComponent<ArubaitoSabo>()->rea) others.emplace_back(c);
     }
     const int findsBefore = PlaysOf("sounds/job_find.wav");
-    Tap(*Rare());  // the find's frame
+    TapCactus(*Rare());  // the find's frame
     const double foundAt = world->clock().time();
     EXPECT_EQ(PlaysOf("sounds/job_find.wav"), findsBefore + 1);
     EXPECT_EQ(PlaysOf("sounds/job_coin.wav"), 1);
@@ -127,7 +126,7 @@ TEST_F(JobTest, AnOrdinaryCactusOnlyPopsAway) {
     Wait(0.5);
     Ref<GameObject> plain(Ordinary());
     const float y = plain->transform().localPosition.y;
-    Tap(*plain);
+    TapCactus(*plain);
     EXPECT_EQ(PlaysOf("sounds/job_pop.wav"), 1);
     EXPECT_EQ(Round().size(), 3u);
     Wait(0.35);
@@ -148,7 +147,7 @@ TEST_F(JobTest, ARareCactusTappedAgainWhileItFliesOffPaysOnce) {
     Wait(0.5);
     GameObject* rare = Rare();
     auto* sabo = rare->GetComponent<ArubaitoSabo>();
-    Tap(*rare);
+    TapCactus(*rare);
     sabo->Tap();  // a second finger on it before it is gone
     Wait(0.1);
     sabo->Tap();
