@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/GameNumbers.hpp"
 #include "job/ArubaitoSabo.hpp"
 #include "mainscreen/GamePlay.hpp"
 #include "platform/object/World.hpp"

@@ -45,7 +45,6 @@ public:
     // the rare cactus of the round was tapped (after it left SaboList)
     void Cria();
 
-    static constexpr int kKinds = 20;
     static constexpr float kPlaySeconds = 30;
 
     bool started() const { return start; }

@@ -1,6 +1,5 @@
 #include "scenes/ArubaitoScene.hpp"
 
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,16 +31,6 @@ constexpr float kCountdownScale = 1.7f;
 // upward speed a new cactus comes out of the ground with; gravity brings it back to its spot
 // just as its body is frozen 0.3 s later
 constexpr float kHop = 310;
-
-std::vector<std::shared_ptr<Sprite>> Kinds(const char* suffix) {
-    std::vector<std::shared_ptr<Sprite>> out;
-    for (int i = 0; i < Arubaito::kKinds; ++i) {
-        char path[64];
-        std::snprintf(path, sizeof path, "sprites/cacti/kind%02d%s.svg", i, suffix);
-        out.push_back(Sprites::Load(path));
-    }
-    return out;
-}
 
 // comes up out of the sand, then sways gently from its foot and breathes, each cactus at its
 // own point of the loop so a crowd never moves in step
@@ -146,8 +135,8 @@ void ArubaitoScene::Build(World& world) {
     job.money = money;
     job.count = count;
     job.timer = timer;
-    job.normal = Kinds("");
-    job.rea = Kinds("_rare");
+    job.normal = SceneKit::Kinds("");
+    job.rea = SceneKit::Kinds("_rare");
     job.maru = circle.gameObject();
     job.maru_ = rays.gameObject();
     job.maruOK = ok.gameObject();
