@@ -11,6 +11,7 @@
 #include "platform/anim/Animation.hpp"
 #include "platform/audio/AudioBackend.hpp"
 #include "platform/audio/AudioSource.hpp"
+#include "platform/object/AutoName.hpp"
 #include "platform/object/World.hpp"
 #include "platform/physics/Rigidbody2D.hpp"
 #include "platform/store/KeyValueStore.hpp"
@@ -57,6 +58,7 @@ Prefab JobCactus(float volume) {
                       rect.sizeDelta = {160, 200};
                       rect.pivot = {0.5f, 6.0f / 200};  // the foot, where the plant leaves the sand
                       root.AddComponent<Image>();
+                      root.AddComponent<AutoName>().name = AutoName::ByPlace("sabo");  // sabo0 is drawn first, highest up
                       root.AddComponent<RaycastMask>();  // taps on the clear corners reach the cactus behind
                       root.AddComponent<AudioSource>().SetVolume(volume);
                       root.AddComponent<Animation>().tracks = IdleClip();
