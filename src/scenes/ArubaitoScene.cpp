@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/GameManager.hpp"
+#include "core/SaveKeys.hpp"
 #include "job/Arubaito.hpp"
 #include "job/ArubaitoSabo.hpp"
 #include "mainscreen/RaycastMask.hpp"
@@ -87,7 +87,7 @@ Text& Plate(const std::string& name, Transform* parent, const std::string& sprit
 
 void ArubaitoScene::Build(World& world) {
     // the sound switch of the sill holds here too
-    const float volume = world.store().GetInt(GameManager::KEY_VOL, 1) != 0 ? 1.0f : 0.0f;
+    const float volume = world.store().GetInt(SaveKeys::kVol, 1) != 0 ? 1.0f : 0.0f;
 
     GameObject& canvas = SceneKit::Node("Canvas", nullptr, {0, 0}, {1080, 1920});
     Transform* root = &canvas.transform();

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "JobFixture.hpp"
+#include "core/SaveKeys.hpp"
 #include "platform/store/KeyValueStore.hpp"
 #include "platform/ui/Text.hpp"
 
@@ -82,7 +83,7 @@ TEST_F(JobTest, TheSoundSwitchOfTheSillHoldsInTheJob) {
     for (int vol : {1, 0}) {
         SCOPED_TRACE(vol);
         SetUp();
-        store().SetInt("VOL", vol);
+        store().SetInt(SaveKeys::kVol, vol);
         OpenJob();
         while (!job().started()) Step();
         Wait(0.5);

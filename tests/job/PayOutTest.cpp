@@ -1,6 +1,7 @@
 #include <string>
 
 #include "JobFixture.hpp"
+#include "core/SaveKeys.hpp"
 #include "core/GameManager.hpp"
 #include "mainscreen/Message.hpp"
 #include "mainscreen/GamePlay.hpp"
@@ -17,7 +18,7 @@ protected:
     void SetUp() override {
         JobTest::SetUp();
         PlayedBefore();
-        store().SetInt("MONEY", 500);
+        store().SetInt(SaveKeys::kMoney, 500);
     }
     // plays the job with this many finds, then waits for the sill
     void Work(int finds) {
@@ -50,9 +51,9 @@ TEST_F(PayOutTest, AJobWithThreeFindsPaysThirtyYenOnTheSill) {
     EXPECT_EQ(Label("Canvas/all/boad/text"), "レアサボテン堀りで稼いだバイト代、\n『30円』を受け取った！");
     EXPECT_EQ(Arubaito::coins, 0);
     EXPECT_FALSE(gm().hori);
-    EXPECT_EQ(store().GetString("HORI", ""), Clock::UtcNow().ToBinaryText());
+    EXPECT_EQ(store().GetString(SaveKeys::kHori, ""), Clock::UtcNow().ToBinaryText());
     Wait(1.1);
-    EXPECT_EQ(gm().money, 530);
+    EXPECT_EQ(gm().state.money, 530);
     EXPECT_EQ(Label("Canvas/money_plate/money_plate_text"), "530<size=30> 円</size>");
 }
 
@@ -60,9 +61,9 @@ TEST_F(PayOutTest, AJobWithNoFindPaysNothingAndLeavesTheJobRow) {
     Work(0);
     Wait(3);
     EXPECT_FALSE(NoticeShown());
-    EXPECT_EQ(gm().money, 500);
+    EXPECT_EQ(gm().state.money, 500);
     EXPECT_TRUE(gm().hori);
-    EXPECT_EQ(store().GetString("HORI", ""), "");
+    EXPECT_EQ(store().GetString(SaveKeys::kHori, ""), "");
 }
 
 // The clock stopping does not take the round away: a find in the second before END counts.
@@ -76,7 +77,7 @@ TEST_F(PayOutTest, AFindJustAfterTheTimeIsUpStillPays) {
     ASSERT_EQ(world->activeSceneName(), "Game");
     EXPECT_EQ(Arubaito::coins, 10);
     Wait(2);
-    EXPECT_EQ(gm().money, 510);
+    EXPECT_EQ(gm().state.money, 510);
 }
 
 // A find whose count is still running when the scene goes pays in full.
@@ -92,7 +93,7 @@ TEST_F(PayOutTest, LeavingTheJobMidCountLosesNothing) {
     ASSERT_EQ(world->activeSceneName(), "Game");
     EXPECT_EQ(Arubaito::coins, 10);
     Wait(2);
-    EXPECT_EQ(gm().money, 510);
+    EXPECT_EQ(gm().state.money, 510);
 }
 
 }  // namespace
