@@ -60,7 +60,7 @@ public:
     void PrintText();                    // refreshes the sill's three labels
     void SE(int num);                    // plays sound effect num (SoundEffect::)
 
-    // Adds (above 0) or spends (0 or less) money. GameManager.money takes the whole amount at
+    // Adds (above 0) or spends (0 or less) money. GameManager.state.money takes the whole amount at
     // once; the label counts to it over a second, from whatever it shows, so overlapping
     // changes all land.
     void Money(int amount);
