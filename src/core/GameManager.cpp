@@ -447,6 +447,8 @@ void GameManager::Update() {
     }
 }
 
+void GameManager::OnApplicationQuit() { AllSave(); }
+
 void GameManager::Day() {
     // an edited save can hold the lowest int; one more day must not wrap it to the highest
     if (water > INT_MIN) --water;

@@ -215,6 +215,7 @@ public:
 protected:
     void Start() override;
     void Update() override;
+    void OnApplicationQuit() override;  // a full save, so nothing waits for the next autosave
 
 private:
     void Load();

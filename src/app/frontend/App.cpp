@@ -4,6 +4,7 @@
 #include <SDL2/SDL_image.h>
 #include <SDL2/SDL_ttf.h>
 
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -37,6 +38,23 @@ int Fail(const std::string& message) {
     std::fprintf(stderr, "madobe: %s\n", message.c_str());
     return 1;
 }
+
+// SIGTERM and SIGINT end the frame loop the way closing the window does, so the game saves.
+volatile std::sig_atomic_t g_stopAsked = 0;
+
+void AskToStop(int) { g_stopAsked = 1; }
+
+struct StopSignals {
+    StopSignals() {
+        struct sigaction action {};
+        action.sa_handler = AskToStop;
+        sigemptyset(&action.sa_mask);
+        for (int signal : {SIGTERM, SIGINT, SIGHUP}) sigaction(signal, &action, nullptr);
+    }
+    ~StopSignals() {
+        for (int signal : {SIGTERM, SIGINT, SIGHUP}) std::signal(signal, SIG_DFL);
+    }
+};
 
 // SDL's subsystems for the lifetime of a run
 struct SdlSession {
@@ -96,8 +114,9 @@ int App::Run(const Options& options) {
 
         Uint64 frameStart = SDL_GetPerformanceCounter();
         const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
+        StopSignals signals;
         for (int frame = 0; options.frames == 0 || frame < options.frames; ++frame) {
-            if (!input.Poll()) break;
+            if (!input.Poll() || g_stopAsked) break;
             const Uint64 now = SDL_GetPerformanceCounter();
             // headless frames are exactly 1/60 s; a window measures its own, capped after a stall
             const double dt = options.headless ? kFrame : std::min(0.1, (now - frameStart) / ticksPerSecond);
@@ -108,6 +127,9 @@ int App::Run(const Options& options) {
             const double spent = (SDL_GetPerformanceCounter() - frameStart) / ticksPerSecond;
             if (spent < kFrame) std::this_thread::sleep_for(std::chrono::duration<double>(kFrame - spent));
         }
+        if (g_stopAsked) Log::Info("told to stop; saving");
+        // window closed, told to stop or the last frame run: the game saves everything
+        world.Quit();
         if (!options.screenshot.empty() && !device.SavePng(options.screenshot, error)) status = Fail(error);
     }
     Sprites::Install(nullptr);
