@@ -11,6 +11,8 @@
 #include <string>
 #include <thread>
 
+#include "app/frontend/InstanceLock.hpp"
+#include "app/frontend/WindowSettings.hpp"
 #include "platform/audio/AudioBackend.hpp"
 #include "platform/audio/MixerAudioBackend.hpp"
 #include "platform/input/SdlInput.hpp"
@@ -33,8 +35,8 @@ constexpr int kWidth = 540;
 constexpr int kHeight = 960;
 constexpr double kFrame = 1.0 / 60;
 
-int Fail(const std::string& message) {
-    Log::Error(message);
+// the message on stderr, for a fault already in the log
+int Stop(const std::string& message) {
     std::fprintf(stderr, "madobe: %s\n", message.c_str());
     return 1;
 }
@@ -55,6 +57,52 @@ struct StopSignals {
         for (int signal : {SIGTERM, SIGINT, SIGHUP}) std::signal(signal, SIG_DFL);
     }
 };
+
+int Fail(const std::string& message) {
+    Log::Error(message);
+    return Stop(message);
+}
+
+// The world from the first scene to the last frame; the store closes when it ends. A scene
+// that cannot be built stops the run before its first frame, with the build's own message.
+int Play(const Options& options, RenderDevice& device, const std::filesystem::path& dataDir) {
+    struct LoaderScope {
+        ~LoaderScope() { Sprites::Install(nullptr); }  // after the world it reports to is gone
+    } loaderScope;
+    World world;
+    world.SetStore(KeyValueStore::Open(dataDir));
+    Sprites::Install(std::make_shared<SdlSpriteLoader>(
+        [&world](const std::string& message) { world.ReportFault(message); }));
+    std::string error;
+    if (!world.System<Renderer>().Attach(device, options.font, error)) return Fail(error);
+    SdlInput input(world);
+    RegisterScenes(world);
+    const std::string first = options.scene.empty() ? FirstSceneName() : options.scene;
+    if (!world.LoadScene(first)) return Fail("no scene named \"" + first + "\"");
+
+    Uint64 frameStart = SDL_GetPerformanceCounter();
+    const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
+    StopSignals signals;
+    for (int frame = 0; options.frames == 0 || frame < options.frames; ++frame) {
+        if (!world.fault().empty()) return Stop(world.fault());
+        if (!input.Poll() || g_stopAsked) break;
+        const Uint64 now = SDL_GetPerformanceCounter();
+        // headless frames are exactly 1/60 s; a window measures its own, capped after a stall
+        const double dt = options.headless ? kFrame : std::min(0.1, (now - frameStart) / ticksPerSecond);
+        frameStart = now;
+        world.Step(dt);
+        // never faster than 60 frames a second: headless runs keep real pace, and a window
+        // without vsync does not spin the CPU
+        const double spent = (SDL_GetPerformanceCounter() - frameStart) / ticksPerSecond;
+        if (spent < kFrame) std::this_thread::sleep_for(std::chrono::duration<double>(kFrame - spent));
+    }
+    if (!world.fault().empty()) return Stop(world.fault());
+    if (g_stopAsked) Log::Info("told to stop; saving");
+    // window closed, told to stop or the last frame run: the game saves everything
+    world.Quit();
+    if (!options.screenshot.empty() && !device.SavePng(options.screenshot, error)) return Fail(error);
+    return 0;
+}
 
 // SDL's subsystems for the lifetime of a run
 struct SdlSession {
@@ -78,6 +126,9 @@ int App::Run(const Options& options) {
     const std::filesystem::path dataDir = DataDirectory::Path();
     std::error_code ec;
     std::filesystem::create_directories(dataDir, ec);
+    InstanceLock lock;
+    std::string error;
+    if (!lock.Acquire(dataDir, error)) return Fail(error);
     Log::SetVerbose(options.verbose);
     Log::OpenFile(dataDir / "madobe.log");
     Log::Info("madobe " MADOBE_VERSION " starting; data in " + dataDir.string() + "; assets in " +
@@ -85,10 +136,20 @@ int App::Run(const Options& options) {
 
     SdlSession sdl;
     RenderDevice device;
-    std::string error;
+    const std::filesystem::path settingsFile = WindowSettings::DefaultFile();
+    const WindowSettings settings = WindowSettings::Load(settingsFile).value_or(WindowSettings{});
     const bool opened = options.headless ? device.OpenHeadless(kWidth, kHeight, error)
-                                         : device.OpenWindow("madobe", kWidth, kHeight, error);
-    if (!opened) return Fail(error);
+                                         : device.OpenWindow("まどべ", settings.width, settings.height, error);
+    if (!opened) {
+        Fail(error);
+        Log::CloseFile();
+        return 1;
+    }
+    if (!options.headless) {
+        device.SetMinimumSize(kWidth / 2, kHeight / 2);
+        if (!device.SetIcon(Assets::Path("icon/madobe.svg"), 128, error)) Log::Error(error);
+        device.SetFullscreen(settings.fullscreen || options.fullscreen);
+    }
 
     std::shared_ptr<MixerAudioBackend> mixer;
     if (!options.headless) {
@@ -100,39 +161,14 @@ int App::Run(const Options& options) {
             mixer.reset();
         }
     }
-    Sprites::Install(std::make_shared<SdlSpriteLoader>());
-
-    int status = 0;
-    {
-        World world;
-        world.SetStore(KeyValueStore::Open(dataDir));
-        if (!world.System<Renderer>().Attach(device, options.font, error)) return Fail(error);
-        SdlInput input(world);
-        RegisterScenes(world);
-        const std::string first = options.scene.empty() ? FirstSceneName() : options.scene;
-        if (!world.LoadScene(first)) return Fail("no scene named \"" + first + "\"");
-
-        Uint64 frameStart = SDL_GetPerformanceCounter();
-        const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
-        StopSignals signals;
-        for (int frame = 0; options.frames == 0 || frame < options.frames; ++frame) {
-            if (!input.Poll() || g_stopAsked) break;
-            const Uint64 now = SDL_GetPerformanceCounter();
-            // headless frames are exactly 1/60 s; a window measures its own, capped after a stall
-            const double dt = options.headless ? kFrame : std::min(0.1, (now - frameStart) / ticksPerSecond);
-            frameStart = now;
-            world.Step(dt);
-            // never faster than 60 frames a second: headless runs keep real pace, and a window
-            // without vsync does not spin the CPU
-            const double spent = (SDL_GetPerformanceCounter() - frameStart) / ticksPerSecond;
-            if (spent < kFrame) std::this_thread::sleep_for(std::chrono::duration<double>(kFrame - spent));
-        }
-        if (g_stopAsked) Log::Info("told to stop; saving");
-        // window closed, told to stop or the last frame run: the game saves everything
-        world.Quit();
-        if (!options.screenshot.empty() && !device.SavePng(options.screenshot, error)) status = Fail(error);
+    const int status = Play(options, device, dataDir);
+    if (!options.headless) {
+        WindowSettings left = settings;
+        left.fullscreen = device.fullscreen();
+        // a fullscreen window reports the screen's size; keep the size it had before
+        if (!left.fullscreen) device.WindowSize(left.width, left.height);
+        left.Save(settingsFile);
     }
-    Sprites::Install(nullptr);
     Audio::Install(nullptr);
     mixer.reset();
     Log::Info("madobe stopped");
