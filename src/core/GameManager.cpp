@@ -417,7 +417,8 @@ void GameManager::Start() {
 
     // Only the first start-up ever writes SYOKAI, so any stored value of another type still
     // means the game has run before.
-    if (ReadInt(KEY_SYOKAI, 0, AsIs{}, 1) == 0) {
+    // A save that is there but could not be read is no first launch: its player is not new.
+    if (ReadInt(KEY_SYOKAI, 0, AsIs{}, 1) == 0 && !Store().unread()) {
         Store().SetInt(KEY_SYOKAI, 1);
         money = 100;
         Item[ItemSlot::kPlainSoil] = 1;

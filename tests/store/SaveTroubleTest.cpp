@@ -14,7 +14,7 @@
 #include "platform/log/Log.hpp"
 #include "platform/store/KeyValueStore.hpp"
 #include "platform/time/Clock.hpp"
-#include "store/FaultyDisk.hpp"
+#include "support/FaultyDisk.hpp"
 #include "store/PrefsReader.hpp"
 #include "support/TempDir.hpp"
 

@@ -441,6 +441,7 @@ void KeyValueStore::SetTimeSource(std::function<double()> now) {
 }
 
 void KeyValueStore::Flush() {
+    if (closed_) return;
     if (saveAsked_) {
         if (WriteChanges(false)) saveAsked_ = false;
     } else if (!db_ && !unread_ && !file_.empty() && Now() - lastTry_ >= kRetrySeconds) {
@@ -462,6 +463,8 @@ bool KeyValueStore::Pending() const {
 }
 
 void KeyValueStore::Close() {
+    if (closed_) return;  // quitting closes first, the owner's teardown again
+    closed_ = !file_.empty();
     if (!db_ && !unread_ && !file_.empty() && Pending()) Reopen();  // one last try
     if (db_) {
         db_->SetBusyTimeout(1000);

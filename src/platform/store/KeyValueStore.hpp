@@ -106,6 +106,7 @@ private:
     int failures_ = 0;      // failed writes in a row
     bool fromNothing_ = false;  // nothing was read: an existing file found later is not ours to write over
     bool unread_ = false;
+    bool closed_ = false;
     SaveTrouble trouble_ = SaveTrouble::None;
     std::optional<DateTime> restoredBackup_;
     std::function<double()> now_;

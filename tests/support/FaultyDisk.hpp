@@ -8,7 +8,8 @@
 namespace madobe {
 
 // While alive, every SQLite file is opened through a thin layer over the system's VFS that can
-// refuse writes as a full disk does (SQLITE_FULL with ENOSPC behind it). One at a time.
+// refuse writes as a full disk does (SQLITE_FULL with ENOSPC behind it), or every read as a
+// failing disk does (SQLITE_IOERR with EIO). One at a time.
 class FaultyDisk {
 public:
     FaultyDisk() {
@@ -29,6 +30,7 @@ public:
     FaultyDisk& operator=(const FaultyDisk&) = delete;
 
     bool full = false;
+    bool unreadable = false;
 
 private:
     struct File {
@@ -49,6 +51,10 @@ private:
         disk->methods_ = *m;
         disk->methods_.xClose = [](sqlite3_file* f) { return Of(f)->real()->pMethods->xClose(Of(f)->real()); };
         disk->methods_.xRead = [](sqlite3_file* f, void* p, int n, sqlite3_int64 o) {
+            if (Of(f)->disk->unreadable) {
+                errno = EIO;
+                return SQLITE_IOERR_READ;
+            }
             return Of(f)->real()->pMethods->xRead(Of(f)->real(), p, n, o);
         };
         disk->methods_.xWrite = [](sqlite3_file* f, const void* p, int n, sqlite3_int64 o) {
