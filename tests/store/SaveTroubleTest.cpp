@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -304,6 +306,32 @@ TEST_F(SaveTroubleTest, ABrokenBackupStartsANewSaveAsBefore) {
     EXPECT_FALSE(store->restoredBackup());
     EXPECT_FALSE(store->HasKey("MONEY"));
     EXPECT_EQ(store->trouble(), SaveTrouble::None);
+}
+
+}  // namespace
+}  // namespace madobe
+
+namespace madobe {
+namespace {
+
+TEST_F(SaveTroubleTest, AKillInTheMiddleOfAJournalWriteIsRolledBackAndTheSaveStaysWritable) {
+    MakeSave(dir_.path(), 500);  // closed cleanly: in rollback mode
+    const pid_t child = fork();
+    if (child == 0) {
+        sqlite3* db = nullptr;
+        sqlite3_open(File().c_str(), &db);
+        sqlite3_exec(db, "PRAGMA cache_size=1; BEGIN; UPDATE prefs SET value = 9 WHERE key = 'MONEY';", nullptr, nullptr,
+                     nullptr);
+        raise(SIGKILL);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(fs::exists(File().string() + "-journal")) << "no hot journal to start from";
+
+    auto store = KeyValueStore::Open(dir_.path());
+    EXPECT_EQ(store->trouble(), SaveTrouble::None);
+    EXPECT_EQ(store->GetInt("MONEY", 0), 500);
+    EXPECT_TRUE(errors_.empty()) << errors_.front();
 }
 
 }  // namespace

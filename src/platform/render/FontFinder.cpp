@@ -69,16 +69,11 @@ std::string Best(FcConfig* config, const char* pattern, const char* family) {
 }  // namespace
 
 std::string FontFinder::Find(const std::vector<std::filesystem::path>& onlyDirs) {
-    FcConfig* config = nullptr;
-    std::unique_ptr<FcConfig, ConfigDeleter> own;
-    if (onlyDirs.empty()) {
-        if (!FcInit()) return {};
-        config = FcConfigGetCurrent();
-    } else {
-        own.reset(FcConfigCreate());
-        for (const auto& dir : onlyDirs) FcConfigAppFontAddDir(own.get(), Str(dir.c_str()));
-        config = own.get();
-    }
+    // a configuration of our own, let go when done: the library's global one would stay for good
+    std::unique_ptr<FcConfig, ConfigDeleter> own(onlyDirs.empty() ? FcInitLoadConfigAndFonts() : FcConfigCreate());
+    if (!own) return {};
+    for (const auto& dir : onlyDirs) FcConfigAppFontAddDir(own.get(), Str(dir.c_str()));
+    FcConfig* config = own.get();
     std::string file = Best(config, (std::string(kRoundedFamily) + ":lang=ja").c_str(), kRoundedFamily);
     if (file.empty()) file = Best(config, "sans-serif:lang=ja", nullptr);
     return file;
