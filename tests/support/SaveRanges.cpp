@@ -1,0 +1,9 @@
+#include "support/SaveRanges.hpp"
+
+namespace madobe {
+
+std::string SaveRanges::Check(const GameManager&) { return {}; }
+
+std::string SaveRanges::CheckStore(const KeyValueStore&) { return {}; }
+
+}  // namespace madobe
