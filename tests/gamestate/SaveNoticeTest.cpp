@@ -48,7 +48,7 @@ TEST_F(SaveNoticeTest, ALockedSaveShowsThePlayersSillTellsWhyOnceAndSaysWhenItSa
     Reopen();
     PaceByFrames();
     StartGame();
-    EXPECT_EQ(gm().money, 1234) << "the player's own sill, not a first launch";
+    EXPECT_EQ(gm().state.money, 1234) << "the player's own sill, not a first launch";
     Wait(SaveNotice::kQuietStart + 0.5);
     ASSERT_TRUE(Shown());
     EXPECT_EQ(Title(), SaveNotice::TroubleTitle());
@@ -76,7 +76,7 @@ TEST_F(SaveNoticeTest, ABrokenSaveComesBackFromTheBackupAndSaysHowOld) {
         std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::system_clock::now().time_since_epoch()).count()));
     Reopen();
     StartGame();
-    EXPECT_EQ(gm().money, 777);
+    EXPECT_EQ(gm().state.money, 777);
     Wait(SaveNotice::kQuietStart + 0.5);
     ASSERT_TRUE(Shown());
     EXPECT_EQ(Title(), SaveNotice::RestoredTitle());
@@ -93,7 +93,7 @@ TEST_F(SaveNoticeTest, AFirstLaunchIsNeverPlayedOverASaveThatCouldNotBeRead) {
         Reopen();
         ASSERT_TRUE(store().unread());
         StartGame();
-        EXPECT_NE(gm().money, 100) << "a first launch's money";
+        EXPECT_NE(gm().state.money, 100) << "a first launch's money";
         Wait(SaveNotice::kQuietStart + 0.5);
         ASSERT_TRUE(Shown());
         EXPECT_EQ(Text(), SaveNotice::TroubleText(SaveTrouble::Unreadable, true));

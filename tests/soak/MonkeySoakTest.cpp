@@ -104,7 +104,7 @@ TEST_F(MonkeySoakTest, RandomPlayOverDaysKeepsTheSillAndTheSaveWhole) {
         ASSERT_TRUE(why.empty()) << why << ", frame " << frame;
     }
     std::printf("monkey: %.1f days, %d frames, %d presses, %d drags, %d taps, %zu plants, %d yen at the end\n", days,
-                frames, presses, drags, taps, sow().PlantList.size(), gm().money);
+                frames, presses, drags, taps, sow().PlantList.size(), gm().state.money);
     Reopen();  // the game quits and the save reopens
     const std::string why = SaveRanges::CheckStore(store());
     EXPECT_TRUE(why.empty()) << why;
