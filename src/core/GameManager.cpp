@@ -82,6 +82,12 @@ void GameManager::SizeSave(int slot, float scale) {
     Store().Save();
 }
 
+void GameManager::KindSave(int slot) {
+    if (!SlotOk(slot, "KindSave")) return;
+    state.WriteKind(Store(), slot);
+    Store().Save();
+}
+
 void GameManager::TimeSave(int slot, DateTime moment) {
     if (!SlotOk(slot, "TimeSave")) return;
     // the slot's Times keeps the moment it was loaded with: only a restart reads it again
