@@ -21,6 +21,8 @@ struct Options {
     bool verbose = false;
     AdMode ads = AdMode::Fill;  // how the local adverts answer
     bool fullscreen = false;
+    bool status = false;  // print the sill's state from the save and stop
+    bool json = false;    // with status: as JSON
     bool help = false;
     bool version = false;
 
