@@ -2,6 +2,7 @@
 
 #include "core/SceneNames.hpp"
 #include "platform/object/World.hpp"
+#include "scenes/ArubaitoScene.hpp"
 #include "scenes/GamePreparation.hpp"
 #include "scenes/GameScene.hpp"
 #include "scenes/LoadingScene.hpp"
@@ -13,6 +14,7 @@ void RegisterScenes(World& world) {
     world.RegisterScene(ShowcaseScene::kName, ShowcaseScene::Build);
     world.RegisterScene(GameScene::kName, GameScene::Build, GamePreparation::Prepare);
     world.RegisterScene(SceneNames::kLoading, LoadingScene::Build);
+    world.RegisterScene(ArubaitoScene::kName, ArubaitoScene::Build);
 }
 
 std::string FirstSceneName() { return SceneNames::kLoading; }

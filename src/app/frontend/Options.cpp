@@ -16,10 +16,10 @@ const char* Options::Usage() {
            "  --script FILE          play the commands in FILE (headless, --frames is optional)\n"
            "  --dump-scene FILE      after the last frame, list the objects on screen in FILE\n"
            "  --fullscreen           play fullscreen (F11 switches)\n"
-           "  --ads MODE             how the local adverts answer: fill (the default),\n"
-           "                         no-fill, fail-show or silent\n"
            "  --status               print the sill's state from the save, without changing it\n"
            "  --json                 with --status: print it as JSON\n"
+           "  --ads MODE             how the local adverts answer: fill (the default),\n"
+           "                         no-fill, fail-show or silent\n"
            "  --verbose              also log the per-frame diagnostic lines\n"
            "  --help                 show this help\n"
            "  --version              show the version\n";
