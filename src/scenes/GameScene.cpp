@@ -29,6 +29,7 @@
 #include "platform/ui/VerticalLayoutGroup.hpp"
 #include "scenes/PlantTemplate.hpp"
 #include "platform/ui/Button.hpp"
+#include "platform/ui/CancelButton.hpp"
 #include "platform/ui/EventTrigger.hpp"
 #include "scenes/GameLayout.hpp"
 #include "scenes/SceneKit.hpp"
@@ -214,6 +215,8 @@ void BuildMenu(Built& b) {
         SceneKit::Rect(img.gameObject()).pivot = {0.5f, 1 - 86.0f / 180};
         SceneKit::Label(std::string(icon.name) + "_label", &board.transform(), icon.label, 32, {xs[i % 4], ys[i / 4] - 110}, {200, 50});
         b.menuButtons.push_back(&img.gameObject());
+        // Esc closes the board last, once no panel or dialog is open over it
+        if (std::string(icon.name) == "close") img.gameObject().AddComponent<CancelButton>();
         if (std::string(icon.name) == "sound") {
             auto& switchIcon = img.gameObject().AddComponent<SoundIcon>();
             switchIcon.image = img;
@@ -258,6 +261,7 @@ GameObject& PanelShell(Built& b, const std::string& name, const std::string& tit
         };
     }
     close.gameObject().AddComponent<Button>().onClick.AddListener(onClose);
+    close.gameObject().AddComponent<CancelButton>();
     root.SetActive(false);
     return root;
 }
@@ -307,6 +311,7 @@ Message& BuildDialog(Built& b) {
     close.gameObject().AddComponent<Button>().onClick.AddListener([] {
         if (Message* m = Message::Instance()) m->Toziru();
     });
+    close.gameObject().AddComponent<CancelButton>();
     auto answer = [&](const char* name, const char* sprite, float x, const char* arg) -> Text& {
         Image& img = SceneKit::Panel(name, bt, sprite, {x, -210}, {330, 120}, 0);
         img.sprite->border = {50, 46, 50, 56};
@@ -447,6 +452,7 @@ void BuildActionPanel(Built& b) {
     bind(uru, [](TaneAction& a) { a.Sell(); });
     bind(sakusaku, [](TaneAction& a) { a.SakusakuFlower(); });
     bind(close.gameObject(), [](TaneAction& a) { a.Toziru(); });
+    close.gameObject().AddComponent<CancelButton>();
     sakusaku.SetActive(false);
     board.gameObject().SetActive(false);
 }
