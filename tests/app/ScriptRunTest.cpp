@@ -123,7 +123,7 @@ TEST_F(ScriptRunTest, AnAmbiguousPressStopsWithStatusThreeNamingTheCandidates) {
     EXPECT_NE(run.output.find("howto/close"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("menuboad/close"), std::string::npos) << run.output;
     EXPECT_FALSE(fs::exists(dir.path() / "never.png"));
-    EXPECT_NE(Read(dir.path() / "scene.tsv").find("howto/close\tImage,Button\t"), std::string::npos)
+    EXPECT_NE(Read(dir.path() / "scene.tsv").find("\nhowto/close\tImage,Button"), std::string::npos)
         << "the dump is still written, to look at";
 }
 
