@@ -74,10 +74,15 @@ TEST_F(ScriptRunnerTest, ReopenedListRowsCountFromZeroAgainAndTheWheelScrollsThe
     ASSERT_GT(rows, 6u) << "the soils unlock more kinds than the list shows at once";
     for (std::size_t i = 0; i < rows; ++i)
         EXPECT_EQ(list->transform().GetChild(i)->gameObject().name, "row" + std::to_string(i)) << "the first opening's rows are gone";
+    const std::string last = "row" + std::to_string(rows - 1);
+    const ScriptRunner& hidden = Play("press " + last + "\n");
+    EXPECT_NE(hidden.failure().find("\"" + last + "\" lies outside the view it is in"), std::string::npos)
+        << hidden.failure();
     const float top = list->transform().localPosition.y;
-    const ScriptRunner& wheel = Play("wheel 540 1000 -3\nframes 1\nexpect row" + std::to_string(rows - 1) + " active\n");
+    const ScriptRunner& wheel = Play("wheel 540 1000 -3\nframes 1\n");
     EXPECT_FALSE(wheel.failed()) << wheel.failure();
     EXPECT_FLOAT_EQ(list->transform().localPosition.y, top + 3 * 120) << "three notches toward the player";
+    EXPECT_FALSE(Play("wheel 540 1000 -20\nframes 1\npress " + last + "\n").failed()) << runner->failure();
 }
 
 // Each failing line stops the script with status 3 and says what it found instead.
