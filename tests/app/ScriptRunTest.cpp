@@ -131,12 +131,8 @@ TEST_F(ScriptRunTest, InAWindowTheScriptPlaysAndItsQuitClosesTheGameAsTheWindowW
     Write(dir.path() / "window.txt",
           "press howto/close\nwait 0.5\npress menu\nwait 1.1\nexpect menuboad/sow active\nscreenshot board.png\n"
           "quit\nscreenshot never.png\n");
-    // Under the sanitizers the window's GL libraries, unloaded at exit, leave leaks no one can
-    // name; the headless runs above keep the leak check on the game's own code.
     const GameOutcome run = RunGame("--script window.txt --data-dir data",
-                                    "cd '" + dir.path().string() +
-                                        "' && SDL_VIDEODRIVER=offscreen XDG_CONFIG_HOME=config "
-                                        "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1");
+                                    "cd '" + dir.path().string() + "' && SDL_VIDEODRIVER=offscreen XDG_CONFIG_HOME=config");
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(Read(dir.path() / "board.png").substr(1, 3), "PNG") << "a window's frame is written too";
     EXPECT_FALSE(fs::exists(dir.path() / "never.png"));
