@@ -7,6 +7,7 @@
 #include "platform/log/Log.hpp"
 #include "platform/object/Camera.hpp"
 #include "platform/object/ScreenCapture.hpp"
+#include "support/TempDir.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Sprite.hpp"
 #include "platform/ui/Text.hpp"
@@ -98,10 +99,8 @@ TEST_F(DrawTest, AlphaBlendsOverWhatIsBehind) {
 }
 
 TEST_F(DrawTest, CaptureAppearsAfterTheFrameIsDrawn) {
-    const auto dir = std::filesystem::temp_directory_path() / "madobe-capture-test";
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    const auto file = dir / "image.png";
+    const TempDir dir;  // a folder of its own: two test runs at once never share the file
+    const auto file = dir.path() / "image.png";
     Box({0, 0}, {200, 200}, kRed);
     screen.Frame();
     ScreenCapture::Get().CaptureScreenshot(file.string());
@@ -118,7 +117,6 @@ TEST_F(DrawTest, CaptureAppearsAfterTheFrameIsDrawn) {
     const int h = (sig[20] << 24) | (sig[21] << 16) | (sig[22] << 8) | sig[23];
     EXPECT_EQ(w, 1080);
     EXPECT_EQ(h, 1920);
-    std::filesystem::remove_all(dir);
 }
 
 class LetterboxTest : public ::testing::Test {
