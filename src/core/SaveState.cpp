@@ -20,8 +20,6 @@ namespace {
 
 constexpr int kAllSaveMoneyCap = 9'999'999;
 constexpr int kMaxMoney = kAllSaveMoneyCap;  // the most any save writes
-constexpr float kCanvasHalfWidth = 540;
-constexpr float kCanvasHalfHeight = 960;
 constexpr int kMoneySaveCap = 999'999;
 
 std::string FloatText(double value) {
@@ -210,6 +208,8 @@ int StageRule(int kind) {
     return kind;
 }
 
+float OnSill(float v, float low, float high) { return std::isnan(v) ? 0.0f : std::clamp(v, low, high); }
+
 // The game only ever holds a positive size; the store reads an infinite one as FLT_MAX.
 bool GoodSize(float size) { return std::isfinite(size) && size > 0 && size < FLT_MAX; }
 
@@ -224,16 +224,6 @@ float SizeRule(int kind, float size) {
     if (kind <= Stage::kLastSprout) return CactusSlot::kSownSize;
     if (std::isnan(size)) return CactusSlot::kOffshootSize;
     return std::clamp(size, CactusSlot::kOffshootSize, CactusSlot::kMaxSize);
-}
-
-// Where a plant can stand: anywhere a finger can drag it, the canvas seen from the sill.
-float XRule(float x) {
-    if (std::isnan(x)) return 0;
-    return std::clamp(x, -kCanvasHalfWidth - GameLayout::kSill.x, kCanvasHalfWidth - GameLayout::kSill.x);
-}
-float YRule(float y) {
-    if (std::isnan(y)) return 0;
-    return std::clamp(y, -kCanvasHalfHeight - GameLayout::kSill.y, kCanvasHalfHeight - GameLayout::kSill.y);
 }
 
 int ZeroOrOne(int v) { return v == 1 ? 1 : 0; }
@@ -258,8 +248,13 @@ SaveState SaveState::Load(const KeyValueStore& store) {
     for (int i = 0; i < kSlots; ++i) {
         CactusSlot& slot = s.slots[static_cast<std::size_t>(i)];
         slot.TanePict = ReadInt(store, SaveKeys::Pict(i), 0, [](int v) { return std::clamp(v, 0, kKinds - 1); });
-        slot.TaneX = ReadFloat(store, SaveKeys::X(i), 0.0f, XRule);
-        slot.TaneY = ReadFloat(store, SaveKeys::Y(i), 0.0f, YRule);
+        // a plant stored off the sill could be neither seen nor tapped: it comes back onto it
+        slot.TaneX = ReadFloat(store, SaveKeys::X(i), 0.0f, [](float v) {
+            return OnSill(v, -GameLayout::kPlantHalfWidth, GameLayout::kPlantHalfWidth);
+        });
+        slot.TaneY = ReadFloat(store, SaveKeys::Y(i), 0.0f, [](float v) {
+            return OnSill(v, GameLayout::kPlantBottom, GameLayout::kPlantTop);
+        });
         slot.TaneKind = ReadInt(store, SaveKeys::Kind(i), Stage::kEmpty, StageRule);
         const int kind = slot.TaneKind;
         slot.TaneSizeNow = ReadFloat(store, SaveKeys::SizeNow(i), 1.0f, [kind](float v) { return SizeRule(kind, v); });

@@ -42,7 +42,9 @@ pid_t Start(const fs::path& dir, int frames) {
         const std::string exe = Binary(), data = dir.string(), count = std::to_string(frames);
         const int quiet = ::open("/dev/null", O_WRONLY);
         dup2(quiet, 2);
-        execl(exe.c_str(), exe.c_str(), "--headless", "--frames", count.c_str(), "--data-dir", data.c_str(), nullptr);
+        // straight onto the sill, past the loading scene, so a few frames are the sill's own
+        execl(exe.c_str(), exe.c_str(), "--headless", "--frames", count.c_str(), "--data-dir", data.c_str(), "--scene",
+              "Game", nullptr);
         _exit(127);
     }
     return child;
