@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 
 #include "platform/log/Log.hpp"
 #include "platform/object/Assets.hpp"
@@ -14,11 +15,67 @@
 
 namespace madobe {
 
+namespace {
+
+// The number of a plain pixel length attribute (width="860" or "860px") of the tag; 0 for a
+// missing one or one in other units.
+int PixelAttribute(const std::string& tag, const char* name) {
+    const std::string key = std::string(" ") + name + "=";
+    std::size_t at = tag.find(key);
+    if (at == std::string::npos) {
+        // attributes may be separated by any white space
+        for (const char* sep : {"\n", "\t", "\r"}) {
+            at = tag.find(std::string(sep) + name + "=");
+            if (at != std::string::npos) break;
+        }
+    }
+    if (at == std::string::npos) return 0;
+    at += key.size();
+    if (at >= tag.size() || (tag[at] != '"' && tag[at] != '\'')) return 0;
+    const char quote = tag[at];
+    const std::size_t end = tag.find(quote, at + 1);
+    if (end == std::string::npos) return 0;
+    const std::string value = tag.substr(at + 1, end - at - 1);
+    char* rest = nullptr;
+    const double v = std::strtod(value.c_str(), &rest);
+    if (rest == value.c_str() || v <= 0 || v > 1 << 14) return 0;
+    if (*rest != '\0' && std::strcmp(rest, "px") != 0) return 0;
+    return static_cast<int>(v);  // as the rasteriser sizes a picture of its own size
+}
+
+// The picture's own size from its root tag, without rasterising it.
+bool SvgSize(const std::string& file, int& width, int& height) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return false;
+    std::string head(4096, '\0');
+    in.read(head.data(), static_cast<std::streamsize>(head.size()));
+    head.resize(static_cast<std::size_t>(in.gcount()));
+    const std::size_t open = head.find("<svg");
+    if (open == std::string::npos) return false;
+    const std::size_t close = head.find('>', open);
+    if (close == std::string::npos) return false;
+    const std::string tag = head.substr(open, close - open);
+    width = PixelAttribute(tag, "width");
+    height = PixelAttribute(tag, "height");
+    return width > 0 && height > 0;
+}
+
+}  // namespace
+
 std::shared_ptr<Sprite> SdlSpriteLoader::Load(const std::string& assetPath) {
     if (auto it = cache_.find(assetPath); it != cache_.end()) return it->second;
     const std::string file = Assets::Path(assetPath).string();
-    SDL_Surface* surface = LoadSurface(file, 0, 0);
-    if (!surface) {
+    std::shared_ptr<Sprite> sprite;
+    int w = 0, h = 0;
+    if (IsSvg(file) && SvgSize(file, w, h)) {
+        // drawn pictures are made at the size they are shown, when they are first shown
+        sprite = std::make_shared<Sprite>(assetPath, w, h);
+    } else if (SDL_Surface* surface = LoadSurface(file, 0, 0)) {
+        sprite = std::make_shared<Sprite>(assetPath, surface->w, surface->h);
+        if (!IsSvg(file)) sprite->SetPixels(SurfaceToRgba(surface));
+        SDL_FreeSurface(surface);
+    }
+    if (!sprite) {
         const std::string message = "cannot load sprite " + file + ": " + IMG_GetError();
         Log::Error(message);
         if (exitOnFailure_) {
@@ -27,9 +84,16 @@ std::shared_ptr<Sprite> SdlSpriteLoader::Load(const std::string& assetPath) {
         }
         return nullptr;
     }
-    auto sprite = std::make_shared<Sprite>(assetPath, surface->w, surface->h);
-    sprite->SetPixels(SurfaceToRgba(surface));
-    SDL_FreeSurface(surface);
+    if (IsSvg(file)) {
+        sprite->SetRasteriser([file](int width, int height) {
+            std::vector<std::uint8_t> rgba;
+            if (SDL_Surface* s = LoadSurface(file, width, height)) {
+                if (s->w == width && s->h == height) rgba = SurfaceToRgba(s);
+                SDL_FreeSurface(s);
+            }
+            return rgba;
+        });
+    }
     cache_[assetPath] = sprite;
     return sprite;
 }
