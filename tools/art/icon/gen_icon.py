@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The launcher icon: a small round cactus in the plain terracotta pot on a strip of sill.
 
-    python3 tools/art/icon/gen_icon.py     # writes packaging/icons/madobe.svg and the PNG sizes
+    python3 tools/art/icon/gen_icon.py     # writes packaging/icons/madobe.svg, the PNG sizes and assets/icon/madobe.svg
 
 One source, drawn on a 256 grid with shapes kept bold so it still reads at 48 px; the PNGs are
 rasterised from it with tools/svgcheck/svg2png (the game's own SVG loader).
@@ -74,7 +74,11 @@ def main():
     out = os.path.join(ROOT, 'packaging', 'icons')
     os.makedirs(out, exist_ok=True)
     source = os.path.join(out, 'madobe.svg')
-    icon().save(source)
+    picture = icon()
+    picture.save(source)
+    # the window's own icon, read by the game at start
+    os.makedirs(os.path.join(ROOT, 'assets', 'icon'), exist_ok=True)
+    picture.save(os.path.join(ROOT, 'assets', 'icon', 'madobe.svg'))
     tool = os.path.join(ROOT, 'tools', 'svgcheck', 'svg2png')
     if not os.path.exists(tool):
         subprocess.check_call([os.path.join(ROOT, 'tools', 'svgcheck', 'build.sh')])
