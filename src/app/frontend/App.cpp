@@ -4,12 +4,15 @@
 #include <SDL2/SDL_image.h>
 #include <SDL2/SDL_ttf.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <thread>
 
+#include "app/frontend/FramePacer.hpp"
 #include "app/frontend/InstanceLock.hpp"
 #include "app/frontend/WindowSettings.hpp"
 #include "platform/audio/AudioBackend.hpp"
@@ -23,6 +26,8 @@
 #include "platform/render/Renderer.hpp"
 #include "platform/render/SdlSpriteLoader.hpp"
 #include "platform/store/KeyValueStore.hpp"
+#include "platform/thread/MainThread.hpp"
+#include "platform/tween/TweenService.hpp"
 #include "platform/ui/Sprites.hpp"
 #include "scenes/SceneRegistry.hpp"
 
@@ -105,20 +110,50 @@ int App::Run(const Options& options) {
         const std::string first = options.scene.empty() ? FirstSceneName() : options.scene;
         if (!world.LoadScene(first)) return Fail("no scene named \"" + first + "\"");
 
+        Renderer& renderer = world.System<Renderer>();
+        // work posted from other threads wakes a loop asleep between frames
+        if (!options.headless) MainThread::SetWakeUp([] {
+            SDL_Event wake{};
+            wake.type = SDL_USEREVENT;
+            SDL_PushEvent(&wake);
+        });
         Uint64 frameStart = SDL_GetPerformanceCounter();
         const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
+        double planned = 0;  // the wait planned before this frame
+        double played = 0;   // a window's real time so far, for --frames
         for (int frame = 0; options.frames == 0 || frame < options.frames; ++frame) {
             if (!input.Poll()) break;
             const Uint64 now = SDL_GetPerformanceCounter();
-            // headless frames are exactly 1/60 s; a window measures its own, capped after a stall
-            const double dt = options.headless ? kFrame : std::min(0.1, (now - frameStart) / ticksPerSecond);
+            // headless frames are exactly 1/60 s; a window measures its own
+            const double dt =
+                options.headless ? kFrame : FramePacer::Step((now - frameStart) / ticksPerSecond, planned);
             frameStart = now;
+            const bool hidden = device.hidden();
+            renderer.SetSuspended(hidden);
+            if (input.windowChanged()) renderer.Invalidate();
             world.Step(dt);
-            // never faster than 60 frames a second: headless runs keep real pace, and a window
-            // without vsync does not spin the CPU
             const double spent = (SDL_GetPerformanceCounter() - frameStart) / ticksPerSecond;
-            if (spent < kFrame) std::this_thread::sleep_for(std::chrono::duration<double>(kFrame - spent));
+            if (options.headless) {
+                // real pace, and no wait after the last frame
+                if (spent < kFrame && frame + 1 != options.frames)
+                    std::this_thread::sleep_for(std::chrono::duration<double>(kFrame - spent));
+                continue;
+            }
+            played += dt;
+            if (options.frames > 0 && played >= options.frames * kFrame) break;
+            // 60 frames a second while anything moves; asleep until input or the next timed
+            // event when nothing does
+            const double next =
+                std::min({TweenService::Get().NextWake(), world.NextTimedDestroy(), world.wakeWithin()});
+            const bool busy = renderer.drewLastFrame() || input.anyEvent();
+            planned = FramePacer::Wait(busy, hidden, next, spent);
+            if (busy || hidden || planned < kFrame) {
+                if (planned > 0) std::this_thread::sleep_for(std::chrono::duration<double>(planned));
+            } else {
+                SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(planned * 1000)));
+            }
         }
+        MainThread::SetWakeUp(nullptr);
         if (!options.screenshot.empty() && !device.SavePng(options.screenshot, error)) status = Fail(error);
     }
     if (!options.headless) {

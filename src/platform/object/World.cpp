@@ -1,6 +1,7 @@
 #include "platform/object/World.hpp"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "platform/log/Log.hpp"
@@ -458,7 +459,15 @@ void World::ReplaceScenes(const std::string& name) {
 
 // ---------------------------------------------------------------- frame
 
+double World::NextTimedDestroy() const {
+    if (delayedDestroys_.empty() || clock_.timeScale() <= 0) return std::numeric_limits<double>::infinity();
+    return std::max(0.0, (delayedDestroys_.front().at - clock_.time()) / clock_.timeScale());
+}
+
+void World::WakeWithin(double seconds) { wakeWithin_ = std::min(wakeWithin_, std::max(0.0, seconds)); }
+
 void World::Step(double unscaledSeconds) {
+    wakeWithin_ = std::numeric_limits<double>::infinity();
     clock_.Advance(unscaledSeconds);
     MainThread::Drain();
     RunStarts();

@@ -101,6 +101,14 @@ public:
 
     // --- frame
     void Step(double unscaledSeconds);
+    // Real seconds until the next timed destroy comes due; infinity when none is waiting or
+    // time stands still.
+    double NextTimedDestroy() const;
+    // Asked from Update by work that runs on its own clock (an autosave, a growth step): the
+    // next frame is wanted within this many real seconds. A loop with nothing on screen moving
+    // sleeps until the soonest of these; each frame starts with none.
+    void WakeWithin(double seconds);
+    double wakeWithin() const { return wakeWithin_; }
     FrameClock& clock() { return clock_; }
     const FrameClock& clock() const { return clock_; }
     KeyValueStore& store();
@@ -202,6 +210,7 @@ private:
     std::vector<ComponentKey> pendingComponentDestroy_;
     std::vector<DelayedDestroy> delayedDestroys_;  // a heap, soonest on top
     std::uint64_t delayedOrder_ = 0;
+    double wakeWithin_ = 0;
     // lists that still name objects freed in this flush, cleaned once at its end
     std::vector<ObjectId> staleParents_;
     std::vector<int> staleScenes_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <mutex>
 
@@ -64,6 +65,7 @@ SDL_Surface* InTargetFormat(SDL_Surface* surface) {
 }
 
 constexpr SDL_Rect kWhole{0, 0, 1 << 20, 1 << 20};
+static_assert(sizeof(SDL_Vertex) == 20, "frames are compared byte for byte");
 
 bool OpaqueTexture(SDL_Texture* texture) { return SDL_GetTextureUserData(texture) != nullptr; }
 
@@ -131,6 +133,8 @@ bool Renderer::Attach(RenderDevice& device, const std::string& fontPath, std::st
 
 void Renderer::OnPhase(FramePhase phase) {
     if (phase != FramePhase::Render || !device_) return;
+    drew_ = false;
+    if (suspended_) return;  // requests for a picture wait until there is one
     Draw();
     std::string error;
     for (const auto& file : ScreenCapture::Get().TakeRequests()) {
@@ -160,6 +164,13 @@ void Renderer::Draw() {
     backdrop_ = -1;
     for (GameObject* root : world_.Roots()) Collect(*root, clip);
     MakeTextures();
+    if (!redraw_ && !ScreenCapture::Get().HasRequests() && SameAsLastFrame(w, h)) {
+        drew_ = false;
+        Evict();
+        return;
+    }
+    redraw_ = false;
+    drew_ = true;
 
     // the canvas colour everywhere, then the letterbox bars on the sides that have them
     const SDL_Color canvas = ToSdl(kCanvas);
@@ -193,8 +204,35 @@ void Renderer::Draw() {
                   c.fill ? kWhole : c.texture->painted);
     }
     SDL_RenderSetClipRect(r, nullptr);
+    shownCommands_.swap(commands_);
+    shownVertices_.swap(vertices_);
+    shownWidth_ = w;
+    shownHeight_ = h;
     Evict();
     device_->Present();
+}
+
+void Renderer::SetSuspended(bool suspended) {
+    if (suspended_ == suspended) return;
+    suspended_ = suspended;
+    redraw_ = true;
+}
+
+// The same draws of the same textures at the same places in the same colours. A texture a
+// draw names cannot have been freed and made again in between: it was in use until now.
+bool Renderer::SameAsLastFrame(int w, int h) const {
+    if (w != shownWidth_ || h != shownHeight_ || commands_.size() != shownCommands_.size() ||
+        vertices_.size() != shownVertices_.size())
+        return false;
+    for (std::size_t i = 0; i < commands_.size(); ++i) {
+        const Command& a = commands_[i];
+        const Command& b = shownCommands_[i];
+        if (a.texture != b.texture || a.key != b.key || a.fill != b.fill || a.first != b.first || a.count != b.count ||
+            !SDL_RectEquals(&a.clip, &b.clip))
+            return false;
+    }
+    return vertices_.empty() ||
+           std::memcmp(vertices_.data(), shownVertices_.data(), vertices_.size() * sizeof(SDL_Vertex)) == 0;
 }
 
 // Whether the first Image or Text met is an opaque-looking picture over the whole canvas; the

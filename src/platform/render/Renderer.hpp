@@ -38,6 +38,13 @@ public:
     void OnPhase(FramePhase phase) override;
 
     void Draw();
+    // Whether the last frame was drawn: a frame that would look exactly as the one before is
+    // not drawn again (a loop with nothing to show may then sleep).
+    bool drewLastFrame() const { return drew_; }
+    // the next frame is drawn even if nothing changed (the window was uncovered or resized)
+    void Invalidate() { redraw_ = true; }
+    // a hidden window draws nothing; shown again, it draws its next frame in full
+    void SetSuspended(bool suspended);
     // counters for tests and the per-frame debug line
     std::size_t texturesRasterised() const { return texturesRasterised_; }
     std::size_t labelsRasterised() const { return labelsRasterised_; }
@@ -83,6 +90,7 @@ private:
     void DrawQuads(SDL_Texture* texture, const SDL_Vertex* vertices, std::size_t count, const SDL_Rect& painted);
     Texture* SpriteTexture(const std::shared_ptr<Sprite>& sprite, float pixelsPerTexel, std::uint64_t& key);
     void Evict();
+    bool SameAsLastFrame(int w, int h) const;
     void TrackVisibility(GameObject& obj, Vec2 lo, Vec2 hi);
 
     World& world_;
@@ -93,6 +101,14 @@ private:
     std::vector<Job> jobs_;
     std::vector<Command> commands_;
     std::vector<SDL_Vertex> vertices_;
+    // what the last drawn frame showed, to tell whether this one differs
+    std::vector<Command> shownCommands_;
+    std::vector<SDL_Vertex> shownVertices_;
+    int shownWidth_ = 0;
+    int shownHeight_ = 0;
+    bool redraw_ = true;
+    bool drew_ = false;
+    bool suspended_ = false;
     std::vector<int> indices_;
     bool seenGraphic_ = false;  // the first Image or Text of the frame has been met
     int backdrop_ = -1;         // the command of an opaque-looking picture over the whole canvas
