@@ -81,7 +81,7 @@ public:
         Random::Seed(7);
         std::string error;
         if (!device_.OpenHeadless(w, h, error)) Die(error);
-        Sprites::Install(std::make_shared<SdlSpriteLoader>(false));
+        Sprites::Install(std::make_shared<SdlSpriteLoader>());
         world_ = std::make_unique<World>();
         FillSave(world_->store(), clock_->Now());
         if (!world_->System<Renderer>().Attach(device_, "", error)) Die(error);

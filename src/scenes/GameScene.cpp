@@ -4,7 +4,6 @@
 #include <vector>
 
 #include <cstdio>
-#include <cstdlib>
 
 #include "core/CatalogueLoader.hpp"
 #include "core/GameManager.hpp"
@@ -32,6 +31,7 @@
 #include "platform/ui/EventTrigger.hpp"
 #include "scenes/GameLayout.hpp"
 #include "scenes/SceneKit.hpp"
+#include "scenes/SignalWiring.hpp"
 
 namespace madobe {
 
@@ -70,14 +70,13 @@ std::string SpritePath(const char* group, const char* name, int index) {
     return buf;
 }
 
-// A catalogue table that will not load is an authoring fault: the game stops here with the
+// A catalogue table that will not load is an authoring fault: start-up stops with the
 // loader's one message, which names the file and the row.
 CatalogueLoader::Tables LoadTables() {
     CatalogueLoader::Result result = CatalogueLoader(Assets::Path("tables")).Load();
     if (!result.tables) {
-        Log::Error(result.error);
-        std::fprintf(stderr, "madobe: %s\n", result.error.c_str());
-        std::exit(1);
+        World::Current().ReportFault(result.error);
+        return {};
     }
     return std::move(*result.tables);
 }
@@ -457,6 +456,7 @@ void BuildControllers(Built& b, CatalogueLoader::Tables tables) {
     bgm.loop = true;
     bgm.playOnAwake = true;
     GameManager& manager = managerObj.AddComponent<GameManager>();
+    SignalWiring::Wire(manager);
     manager.pot = b.pot->GetComponent<Image>();
     for (int i = 0; i < 39; ++i) manager.pots.push_back(Sprites::Load(SpritePath("pots", "pot", i)));
     for (int i = 0; i < 21; ++i) manager.shop.push_back(Sprites::Load(SpritePath("items", "item", i)));

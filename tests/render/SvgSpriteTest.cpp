@@ -40,7 +40,7 @@ protected:
     }
 
     TempDir dir;
-    SdlSpriteLoader loader{false};
+    SdlSpriteLoader loader;
 };
 
 TEST_F(SvgSpriteTest, ASpriteTakesItsSizeFromTheFileAndIsRasterisedOnlyWhenDrawnAtTheSizeDrawn) {
