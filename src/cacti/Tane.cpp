@@ -10,6 +10,7 @@
 #include "core/SceneRefs.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/object/Camera.hpp"
+#include "platform/object/World.hpp"
 #include "platform/physics/Collider2D.hpp"
 #include "platform/random/Random.hpp"
 #include "platform/time/Clock.hpp"
@@ -77,6 +78,9 @@ void Tane::Update() {
         if (!sand) break;
         if (!image || image->localScale.x >= kMaxSize) break;
     }
+    // a loop asleep between frames wakes for the next step
+    const std::int64_t left = interval() - (Clock::UtcNow().ticks - lastDateTime.ticks);
+    World::Current().WakeWithin(static_cast<double>(left) / DateTime::TicksPerSecond);
 }
 
 void Tane::Grow() {

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/log/Log.hpp"
+#include "platform/object/World.hpp"
 #include "platform/random/Random.hpp"
 #include "platform/store/KeyValueStore.hpp"
 #include "platform/time/Clock.hpp"
@@ -438,6 +439,7 @@ void GameManager::Update() {
         AllSave();
         time = maxTime;
     }
+    World::Current().WakeWithin(time);  // a loop asleep between frames wakes for the save
 }
 
 void GameManager::Day() {
