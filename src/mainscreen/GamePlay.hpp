@@ -43,6 +43,9 @@ public:
     Ref<GameObject> coin_space;
     Prefab coin_1;
     Prefab coin_10;
+    // the larger coin and the note of big showers
+    Prefab coin_100;
+    Prefab coin_1000;
 
     void MenuOpen();
     void StateTable(int i);
