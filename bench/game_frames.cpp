@@ -4,7 +4,8 @@
 // Prints one line per scenario: name, size, frames, mean, p99 and max in milliseconds, and for
 // the purchase the frame that destroys its coins.
 //
-//   bench_game_frames [--size WxH] [--scenario NAME] [--repeat N]
+//   bench_game_frames [--size WxH] [--scenario NAME] [--repeat N] [--shot FILE]
+//                                           (--shot: a picture 0.5 s into each scenario run)
 //   bench_game_frames --write-save DIR      a returning player's save with the ten cacti
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
@@ -111,9 +112,13 @@ public:
         return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
     }
     // starts the scenario, measures its frames, then lets everything end before the next one
-    void Run(const std::function<void()>& start, double seconds, Result& out) {
+    void Run(const std::function<void()>& start, double seconds, Result& out, const std::string& shot = {}) {
         start();
         for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+            if (i == 30 && !shot.empty()) {
+                std::string error;
+                if (!device_.SavePng(shot, error)) Die(error);
+            }
             const std::size_t before = world_->objectCount();
             const double ms = Step();
             out.ms.push_back(ms);
@@ -138,13 +143,15 @@ private:
 
 int Main(int argc, char** argv) {
     int w = 540, h = 960, repeat = 2;
-    std::string only;
+    std::string only, shot;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--size" && i + 1 < argc) {
             if (std::sscanf(argv[++i], "%dx%d", &w, &h) != 2) Bench::Die("--size WxH");
         } else if (a == "--scenario" && i + 1 < argc) {
             only = argv[++i];
+        } else if (a == "--shot" && i + 1 < argc) {
+            shot = argv[++i];
         } else if (a == "--repeat" && i + 1 < argc) {
             repeat = std::max(1, std::atoi(argv[++i]));
         } else if (a == "--write-save" && i + 1 < argc) {
@@ -184,7 +191,7 @@ int Main(int argc, char** argv) {
             if (!only.empty() && only != s.name) continue;
             Result r;
             for (int k = 0; k < repeat; ++k) {
-                bench.Run(s.start, s.seconds, r);
+                bench.Run(s.start, s.seconds, r, shot.empty() ? shot : s.name + ("-" + shot));
                 bench.CloseNotice();
             }
             double sum = 0;
