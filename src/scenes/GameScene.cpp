@@ -19,6 +19,7 @@
 #include "platform/audio/AudioVolumeLink.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/object/Assets.hpp"
+#include "platform/object/AutoName.hpp"
 #include "platform/object/Ref.hpp"
 #include "platform/object/World.hpp"
 #include "platform/physics/Collider2D.hpp"
@@ -28,6 +29,7 @@
 #include "platform/ui/VerticalLayoutGroup.hpp"
 #include "scenes/PlantTemplate.hpp"
 #include "platform/ui/Button.hpp"
+#include "platform/ui/CancelButton.hpp"
 #include "platform/ui/EventTrigger.hpp"
 #include "scenes/GameLayout.hpp"
 #include "scenes/SceneKit.hpp"
@@ -169,7 +171,7 @@ void BuildTables(Built& b) {
     };
     float y = -400;  // in the wall below the sill, clear of the plants when they slide out
     for (const Content& c : contents) {
-        Image& panel = SceneKit::Panel("table", b.root, "sprites/ui/info_panel.svg", {kTableClosedX, y}, {800, 320}, 0);
+        Image& panel = SceneKit::Panel("table" + std::to_string(b.tables.size()), b.root, "sprites/ui/info_panel.svg", {kTableClosedX, y}, {800, 320}, 0);
         panel.sprite->border = {60, 60, 160, 60};
         Transform* t = &panel.transform();
         SceneKit::Label("title", t, c.title, 44, {-44, 97}, {620, 80});
@@ -211,8 +213,10 @@ void BuildMenu(Built& b) {
         Image& img = SceneKit::Picture(icon.name, &board.transform(), std::string("sprites/ui/") + icon.sprite + ".svg",
                                        {xs[i % 4], ys[i / 4]});
         SceneKit::Rect(img.gameObject()).pivot = {0.5f, 1 - 86.0f / 180};
-        SceneKit::Label("label", &board.transform(), icon.label, 32, {xs[i % 4], ys[i / 4] - 110}, {200, 50});
+        SceneKit::Label(std::string(icon.name) + "_label", &board.transform(), icon.label, 32, {xs[i % 4], ys[i / 4] - 110}, {200, 50});
         b.menuButtons.push_back(&img.gameObject());
+        // Esc closes the board last, once no panel or dialog is open over it
+        if (std::string(icon.name) == "close") img.gameObject().AddComponent<CancelButton>();
         if (std::string(icon.name) == "sound") {
             auto& switchIcon = img.gameObject().AddComponent<SoundIcon>();
             switchIcon.image = img;
@@ -257,6 +261,7 @@ GameObject& PanelShell(Built& b, const std::string& name, const std::string& tit
         };
     }
     close.gameObject().AddComponent<Button>().onClick.AddListener(onClose);
+    close.gameObject().AddComponent<CancelButton>();
     root.SetActive(false);
     return root;
 }
@@ -306,6 +311,7 @@ Message& BuildDialog(Built& b) {
     close.gameObject().AddComponent<Button>().onClick.AddListener([] {
         if (Message* m = Message::Instance()) m->Toziru();
     });
+    close.gameObject().AddComponent<CancelButton>();
     auto answer = [&](const char* name, const char* sprite, float x, const char* arg) -> Text& {
         Image& img = SceneKit::Panel(name, bt, sprite, {x, -210}, {330, 120}, 0);
         img.sprite->border = {50, 46, 50, 56};
@@ -372,6 +378,7 @@ Prefab SowRow() {
                       Text& count = SceneKit::Label("count", t, "", 40, {346, 50}, {120, 60}, TextAlignment::MiddleRight);
                       Text& text = SceneKit::Label("text", t, "", 30, {90, -38}, {560, 100}, TextAlignment::UpperLeft,
                                                    Color::Hex("#6b5848"));
+                      root.AddComponent<AutoName>().name = AutoName::ByPlace("row");
                       TaneNode& node = root.AddComponent<TaneNode>();
                       node.img = img;
                       node.pict = *pict;
@@ -399,7 +406,7 @@ void BuildSowing(Built& b) {
 void BuildActionPanel(Built& b) {
     GameObject& holder = SceneKit::Node("TaneAction", b.root, {0, 0}, {10, 10});
     TaneAction& action = holder.AddComponent<TaneAction>();
-    Image& board = SceneKit::Panel("menu", b.root, "sprites/ui/board.svg", {0, -600}, {1040, 600}, 0);
+    Image& board = SceneKit::Panel("action", b.root, "sprites/ui/board.svg", {0, -600}, {1040, 600}, 0);
     board.sprite->border = {60, 60, 60, 70};
     Transform* t = &board.transform();
     Image& ribbon = SceneKit::Panel("header", t, "sprites/ui/header.svg", {0, 290}, {620, 130}, 0);
@@ -445,6 +452,7 @@ void BuildActionPanel(Built& b) {
     bind(uru, [](TaneAction& a) { a.Sell(); });
     bind(sakusaku, [](TaneAction& a) { a.SakusakuFlower(); });
     bind(close.gameObject(), [](TaneAction& a) { a.Toziru(); });
+    close.gameObject().AddComponent<CancelButton>();
     sakusaku.SetActive(false);
     board.gameObject().SetActive(false);
 }

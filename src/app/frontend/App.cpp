@@ -9,11 +9,15 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 
 #include "app/frontend/FramePacer.hpp"
 #include "app/frontend/InstanceLock.hpp"
+#include "app/script/SceneDump.hpp"
+#include "app/script/Script.hpp"
+#include "app/script/ScriptRunner.hpp"
 #include "app/frontend/WindowSettings.hpp"
 #include "platform/audio/AudioBackend.hpp"
 #include "platform/audio/MixerAudioBackend.hpp"
@@ -27,6 +31,8 @@
 #include "platform/render/SdlSpriteLoader.hpp"
 #include "platform/store/KeyValueStore.hpp"
 #include "platform/thread/MainThread.hpp"
+#include "platform/time/Clock.hpp"
+#include "platform/time/ManualUtcClock.hpp"
 #include "platform/tween/TweenService.hpp"
 #include "platform/ui/Sprites.hpp"
 #include "scenes/SceneRegistry.hpp"
@@ -50,12 +56,23 @@ int Fail(const std::string& message) {
     return Stop(message);
 }
 
+// A script's clock for the length of a run: it starts at now and moves with frame time.
+struct ScriptClockScope {
+    std::shared_ptr<ManualUtcClock> clock = std::make_shared<ManualUtcClock>(Clock::UtcNow());
+    ScriptClockScope() { Clock::Install(clock); }
+    ~ScriptClockScope() { Clock::Install(nullptr); }
+};
+
 // The world from the first scene to the last frame; the store closes when it ends. A scene
 // that cannot be built stops the run before its first frame, with the build's own message.
-int Play(const Options& options, RenderDevice& device, const std::filesystem::path& dataDir) {
+// A script, when given, plays at the start of every frame.
+int Play(const Options& options, RenderDevice& device, const std::filesystem::path& dataDir,
+         std::optional<Script> script) {
     struct LoaderScope {
         ~LoaderScope() { Sprites::Install(nullptr); }  // after the world it reports to is gone
     } loaderScope;
+    std::optional<ScriptClockScope> scriptClock;  // outlives the world, whose last save reads it
+    if (script) scriptClock.emplace();
     World world;
     world.SetStore(KeyValueStore::Open(dataDir));
     Sprites::Install(std::make_shared<SdlSpriteLoader>(
@@ -63,6 +80,20 @@ int Play(const Options& options, RenderDevice& device, const std::filesystem::pa
     std::string error;
     if (!world.System<Renderer>().Attach(device, options.font, error)) return Fail(error);
     SdlInput input(world);
+    std::unique_ptr<ScriptRunner> runner;
+    if (script) {
+        ScriptHost host;
+        host.screenshot = [&device](const std::filesystem::path& file, std::string& why) {
+            return device.SavePng(file, why);
+        };
+        host.quit = [&input] {
+            SDL_Event close{};
+            close.type = SDL_QUIT;
+            input.Handle(close);
+        };
+        runner = std::make_unique<ScriptRunner>(std::move(*script), std::move(host), scriptClock->clock);
+        runner->Prepare();
+    }
     RegisterScenes(world);
     const std::string first = options.scene.empty() ? FirstSceneName() : options.scene;
     if (!world.LoadScene(first)) return Fail("no scene named \"" + first + "\"");
@@ -84,15 +115,22 @@ int Play(const Options& options, RenderDevice& device, const std::filesystem::pa
     const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
     double planned = 0;  // the wait planned before this frame
     double played = 0;   // a window's real time so far, for --frames
-    for (int frame = 0; options.frames == 0 || frame < options.frames; ++frame) {
+    int frame = 0;
+    for (; options.frames == 0 || frame < options.frames; ++frame) {
         if (!world.fault().empty()) return Stop(world.fault());
-        if (!input.Poll()) break;
         const Uint64 now = SDL_GetPerformanceCounter();
         // headless frames are exactly 1/60 s; a window measures its own
         const double dt = options.headless ? kFrame : FramePacer::Step((now - frameStart) / ticksPerSecond, planned);
         frameStart = now;
         const bool hidden = device.hidden();
         renderer.SetSuspended(hidden);
+        if (runner) {
+            runner->BeginFrame(world, dt);  // its quit closes the game as the window would
+            // headless, a script's end is the run's end; in a window the player carries on
+            if (options.headless && options.frames == 0 && runner->finished()) break;
+        }
+        if (!input.Poll()) break;
+        if (runner && runner->failed()) break;
         if (input.windowChanged()) renderer.Invalidate();
         world.Step(dt);
         const double spent = (SDL_GetPerformanceCounter() - frameStart) / ticksPerSecond;
@@ -104,10 +142,10 @@ int Play(const Options& options, RenderDevice& device, const std::filesystem::pa
         }
         played += dt;
         if (options.frames > 0 && played >= options.frames * kFrame) break;
-        // 60 frames a second while anything moves; asleep until input or the next timed event
-        // when nothing does
+        // 60 frames a second while anything moves (or a script plays); asleep until input or
+        // the next timed event when nothing does
         const double next = std::min({TweenService::Get().NextWake(), world.NextTimedDestroy(), world.wakeWithin()});
-        const bool busy = renderer.drewLastFrame() || input.anyEvent();
+        const bool busy = renderer.drewLastFrame() || input.anyEvent() || (runner && !runner->finished());
         planned = FramePacer::Wait(busy, hidden, next, spent);
         if (busy || hidden || planned < kFrame) {
             if (planned > 0) std::this_thread::sleep_for(std::chrono::duration<double>(planned));
@@ -116,8 +154,18 @@ int Play(const Options& options, RenderDevice& device, const std::filesystem::pa
         }
     }
     if (!world.fault().empty()) return Stop(world.fault());
+    int status = 0;
+    if (runner) {
+        if (!runner->done()) runner->Interrupt("the run ended after " + std::to_string(frame) + " frames, before this line was done");
+        if (runner->failed()) {
+            Log::Error(runner->failure());
+            Stop(runner->failure());
+            status = runner->status();
+        }
+    }
     if (!options.screenshot.empty() && !device.SavePng(options.screenshot, error)) return Fail(error);
-    return 0;
+    if (!options.dumpScene.empty() && !SceneDump::Write(world, options.dumpScene, error)) return Fail(error);
+    return status;
 }
 
 // SDL's subsystems for the lifetime of a run
@@ -138,6 +186,16 @@ struct SdlSession {
 }  // namespace
 
 int App::Run(const Options& options) {
+    // a script that does not parse is refused before anything is touched on disk
+    std::optional<Script> script;
+    if (!options.script.empty()) {
+        std::string error;
+        script = Script::Load(options.script, error);
+        if (!script) {
+            Stop(error);
+            return 2;
+        }
+    }
     if (!options.dataDir.empty()) DataDirectory::Set(options.dataDir);
     const std::filesystem::path dataDir = DataDirectory::Path();
     std::error_code ec;
@@ -177,7 +235,7 @@ int App::Run(const Options& options) {
             mixer.reset();
         }
     }
-    const int status = Play(options, device, dataDir);
+    const int status = Play(options, device, dataDir, std::move(script));
     if (!options.headless) {
         WindowSettings left = settings;
         left.fullscreen = device.fullscreen();

@@ -2,6 +2,7 @@
 
 #include "platform/object/Camera.hpp"
 #include "platform/object/World.hpp"
+#include "platform/ui/CancelButton.hpp"
 #include "platform/ui/EventSystem.hpp"
 
 namespace madobe {
@@ -76,9 +77,22 @@ void SdlInput::Handle(const SDL_Event& event) {
             }
             break;
         }
+        case SDL_MOUSEWHEEL: {
+            if (event.wheel.which == SDL_TOUCH_MOUSEID) break;
+            int mx = 0, my = 0;
+            SDL_GetMouseState(&mx, &my);
+            float x = static_cast<float>(mx), y = static_cast<float>(my);
+            ToPixels(SDL_GetWindowFromID(event.wheel.windowID), x, y);
+            const float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+            events.PointerScroll(kMousePointer, {x, y},
+                                 {static_cast<float>(event.wheel.x) * flip, static_cast<float>(event.wheel.y) * flip});
+            break;
+        }
         case SDL_KEYDOWN: {
             if (event.key.repeat) break;
-            if (event.key.keysym.sym == SDLK_F11) {
+            if (event.key.keysym.sym == SDLK_ESCAPE) {
+                CancelButton::PressTopMost(world_);  // the top-most dialog or panel closes first
+            } else if (event.key.keysym.sym == SDLK_F11) {
                 // fullscreen keeps the canvas letterboxed; the window remembers its own size
                 if (SDL_Window* window = SDL_GetWindowFromID(event.key.windowID)) {
                     const bool on = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) ==
