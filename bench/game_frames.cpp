@@ -64,6 +64,7 @@ void FillSave(KeyValueStore& store, DateTime now) {
 struct Result {
     std::vector<double> ms;
     double destroyMs = -1;
+    std::size_t mostGone = 0;
 };
 
 double Percentile(std::vector<double> v, double p) {
@@ -122,8 +123,14 @@ public:
             const std::size_t before = world_->objectCount();
             const double ms = Step();
             out.ms.push_back(ms);
-            // the frame in which the most objects went away
-            if (before > world_->objectCount() + 1000) out.destroyMs = std::max(out.destroyMs, ms);
+            // the frame in which the most objects went away (a shower's coins, all at once)
+            const std::size_t gone = before > world_->objectCount() ? before - world_->objectCount() : 0;
+            if (gone > out.mostGone) {
+                out.mostGone = gone;
+                out.destroyMs = ms;
+            } else if (gone > 0 && gone == out.mostGone) {
+                out.destroyMs = std::max(out.destroyMs, ms);  // the same shower again
+            }
         }
         Settle(4.0);
     }

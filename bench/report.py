@@ -166,15 +166,15 @@ def rows_of(res):
     s = res.get('start_headless')
     if s:
         out.append(('cold start, headless (min / median)', '%.3f / %.3f s' % (s['min'], s['median']), '<= 0.15 s'))
-        out.append(('  floor: trivial SDL program', '%.3f / %.3f s' % (s['floor_min'], s['floor_median']), ''))
+        out.append(('  floor, headless: trivial SDL program', '%.3f / %.3f s' % (s['floor_min'], s['floor_median']), ''))
     s = res.get('start_window')
     if s:
         out.append(('cold start, window (min / median)', '%.3f / %.3f s' % (s['min'], s['median']), '<= 0.3 s'))
-        out.append(('  floor: trivial SDL program', '%.3f / %.3f s' % (s['floor_min'], s['floor_median']), ''))
+        out.append(('  floor, window: trivial SDL program', '%.3f / %.3f s' % (s['floor_min'], s['floor_median']), ''))
     m = res.get('memory')
     if m:
         out.append(('peak memory, 600 headless frames', '%.1f MiB' % m['mib'], '<= 50 MiB'))
-        out.append(('  floor: trivial SDL program', '%.1f MiB' % m['floor_mib'], ''))
+        out.append(('  floor, memory: trivial SDL program', '%.1f MiB' % m['floor_mib'], ''))
     for size, budget in (('540x960', (4, 3)), ('1080x1920', (12, 10))):
         fr = res.get('frames_' + size, {})
         for name, r in fr.items():
@@ -182,7 +182,8 @@ def rows_of(res):
             out.append(('frames %s at %s (mean / p99 / max)' % (name, size),
                         '%.2f / %.2f / %.2f ms' % (r['mean'], r['p99'], r['max']), target))
             if name == 'purchase' and r.get('destroy', -1) >= 0:
-                out.append(('  the frame destroying 40,000 coins at %s' % size, '%.2f ms' % r['destroy'], '<= 4 ms'))
+                out.append(('  the frame destroying the purchase\'s coins at %s' % size, '%.2f ms' % r['destroy'],
+                            '<= 4 ms'))
     c = res.get('idle_cpu')
     if c:
         out.append(('idle CPU in a window, 20 s', '%.1f %% of a core' % c['percent'], '<= 2 %'))
