@@ -7,6 +7,7 @@
 //   bench_game_frames [--size WxH] [--scenario NAME] [--repeat N] [--shot FILE]
 //                                           (--shot: a picture 0.5 s into each scenario run)
 //   bench_game_frames --write-save DIR      a returning player's save with the ten cacti
+// MADOBE_BENCH_SLOW=MS lists the frames slower than that, with what they rasterised.
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 #include <SDL2/SDL_ttf.h>
@@ -121,8 +122,13 @@ public:
                 if (!device_.SavePng(shot, error)) Die(error);
             }
             const std::size_t before = world_->objectCount();
+            const Renderer& renderer = world_->System<Renderer>();
+            const std::size_t pictures = renderer.texturesRasterised(), labels = renderer.labelsRasterised();
             const double ms = Step();
             out.ms.push_back(ms);
+            if (std::getenv("MADOBE_BENCH_SLOW") && ms > std::atof(std::getenv("MADOBE_BENCH_SLOW")))
+                std::fprintf(stderr, "  frame %d: %.2f ms, %zu pictures and %zu labels made\n", i, ms,
+                             renderer.texturesRasterised() - pictures, renderer.labelsRasterised() - labels);
             // the frame in which the most objects went away (a shower's coins, all at once)
             const std::size_t gone = before > world_->objectCount() ? before - world_->objectCount() : 0;
             if (gone > out.mostGone) {
