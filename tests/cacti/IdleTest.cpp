@@ -39,7 +39,7 @@ protected:
                 continue;
             }
             out.push_back(std::to_string(t->kind) + " " + std::to_string(SizeOf(slot)) + " " +
-                          t->lastDateTime.ToBinaryText() + " " + std::to_string(gm().Love[slot]));
+                          t->lastDateTime.ToBinaryText() + " " + std::to_string(gm().state.slots[static_cast<std::size_t>(slot)].Love));
         }
         return out;
     }
