@@ -1,11 +1,14 @@
 #pragma once
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/object/GameObject.hpp"
 #include "platform/object/RectTransform.hpp"
 #include "platform/object/Vec.hpp"
 #include "platform/ui/Image.hpp"
+#include "platform/ui/Sprite.hpp"
 #include "platform/ui/Text.hpp"
 
 namespace madobe {
@@ -26,6 +29,8 @@ public:
                        Vec2 position, Vec2 size, TextAlignment alignment = TextAlignment::MiddleCenter,
                        Color color = Color::Hex("#4a3b2f"));
     static RectTransform& Rect(GameObject& obj);
+    // the twenty cactus kinds' pictures, "" for the ordinary ones and "_rare" for the rare
+    static std::vector<std::shared_ptr<Sprite>> Kinds(const char* suffix);
 };
 
 }  // namespace madobe

@@ -19,6 +19,7 @@
 #include "app/script/Script.hpp"
 #include "app/script/ScriptRunner.hpp"
 #include "app/frontend/WindowSettings.hpp"
+#include "platform/ads/LocalAdService.hpp"
 #include "platform/audio/AudioBackend.hpp"
 #include "platform/audio/MixerAudioBackend.hpp"
 #include "platform/input/SdlInput.hpp"
@@ -37,6 +38,7 @@
 #include "platform/time/ManualUtcClock.hpp"
 #include "platform/tween/TweenService.hpp"
 #include "platform/ui/Sprites.hpp"
+#include "scenes/AdvertCard.hpp"
 #include "scenes/SceneRegistry.hpp"
 
 namespace madobe {
@@ -252,6 +254,9 @@ int App::Run(const Options& options) {
             mixer.reset();
         }
     }
+    LocalAdService::Settings adverts;
+    adverts.mode = options.ads;
+    Ads::Install(std::make_shared<LocalAdService>(adverts, AdvertCard::Cards()));
     const int status = Play(options, device, dataDir, std::move(script));
     if (!options.headless) {
         WindowSettings left = settings;
@@ -260,6 +265,7 @@ int App::Run(const Options& options) {
         if (!left.fullscreen) device.WindowSize(left.width, left.height);
         left.Save(settingsFile);
     }
+    Ads::Install(nullptr);
     Audio::Install(nullptr);
     mixer.reset();
     Log::Info("madobe stopped");

@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 
@@ -60,29 +61,26 @@ bool SvgSize(const std::string& file, int& width, int& height) {
 
 }  // namespace
 
-std::shared_ptr<Sprite> SdlSpriteLoader::Load(const std::string& assetPath) {
-    if (auto it = cache_.find(assetPath); it != cache_.end()) return it->second;
+std::shared_ptr<Sprite> SdlSpriteLoader::Cached(const std::string& assetPath) {
+    std::lock_guard lock(mutex_);
+    auto it = cache_.find(assetPath);
+    return it == cache_.end() ? nullptr : it->second;
+}
+
+// A drawn picture (SVG) is only sized here, from its own tag: it is made at the size it is
+// shown, when it is first shown, and for a hit test at the size asked. Anything else is decoded.
+std::shared_ptr<Sprite> SdlSpriteLoader::Decode(const std::string& assetPath) {
     const std::string file = Assets::Path(assetPath).string();
     std::shared_ptr<Sprite> sprite;
     int w = 0, h = 0;
     if (IsSvg(file) && SvgSize(file, w, h)) {
-        // drawn pictures are made at the size they are shown, when they are first shown
         sprite = std::make_shared<Sprite>(assetPath, w, h);
     } else if (SDL_Surface* surface = LoadSurface(file, 0, 0)) {
         sprite = std::make_shared<Sprite>(assetPath, surface->w, surface->h);
         if (!IsSvg(file)) sprite->SetPixels(SurfaceToRgba(surface));
         SDL_FreeSurface(surface);
     }
-    if (!sprite) {
-        const std::string message = "cannot load sprite " + file + ": " + IMG_GetError();
-        if (onFailure_) {
-            onFailure_(message);
-        } else {
-            Log::Error(message);
-        }
-        return nullptr;
-    }
-    if (IsSvg(file)) {
+    if (sprite && IsSvg(file)) {
         sprite->SetRasteriser([file](int width, int height) {
             std::vector<std::uint8_t> rgba;
             if (SDL_Surface* s = LoadSurface(file, width, height)) {
@@ -92,8 +90,31 @@ std::shared_ptr<Sprite> SdlSpriteLoader::Load(const std::string& assetPath) {
             return rgba;
         });
     }
-    cache_[assetPath] = sprite;
     return sprite;
+}
+
+std::shared_ptr<Sprite> SdlSpriteLoader::Load(const std::string& assetPath) {
+    if (auto sprite = Cached(assetPath)) return sprite;
+    auto sprite = Decode(assetPath);
+    if (!sprite) {
+        const std::string message = "cannot load sprite " + Assets::Path(assetPath).string() + ": " + IMG_GetError();
+        if (onFailure_) {
+            onFailure_(message);
+        } else {
+            Log::Error(message);
+        }
+        return nullptr;
+    }
+    std::lock_guard lock(mutex_);
+    return cache_.emplace(assetPath, std::move(sprite)).first->second;
+}
+
+void SdlSpriteLoader::Preload(const std::string& assetPath) {
+    if (Cached(assetPath)) return;
+    auto sprite = Decode(assetPath);
+    if (!sprite) return;
+    std::lock_guard lock(mutex_);
+    cache_.emplace(assetPath, std::move(sprite));  // a Load that came first keeps its own
 }
 
 }  // namespace madobe
