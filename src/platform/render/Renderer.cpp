@@ -299,11 +299,14 @@ void Renderer::Collect(GameObject& obj, const SDL_Rect& clip) {
 // Makes the textures this frame asked for: the pixels on every core, the textures on this one.
 void Renderer::MakeTextures() {
     if (jobs_.empty()) return;
-    ParallelFor(jobs_.size(), [this](std::size_t i) {
-        Job& job = jobs_[i];
-        job.surface = MakeSurface(*job.sprite, job.file, job.width, job.height);
-        if (job.surface) job.opaque = Opaque(job.surface, job.painted);
-    });
+    ParallelFor(
+        jobs_.size(),
+        [this](std::size_t i) {
+            Job& job = jobs_[i];
+            job.surface = MakeSurface(*job.sprite, job.file, job.width, job.height);
+            if (job.surface) job.opaque = Opaque(job.surface, job.painted);
+        },
+        [] { SDL_TLSCleanup(); });  // SDL keeps its error text per thread
     for (Job& job : jobs_) {
         if (!job.surface) continue;
         Texture t;
