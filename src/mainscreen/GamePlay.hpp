@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,6 +44,8 @@ public:
     Ref<GameObject> coin_space;
     Prefab coin_1;
     Prefab coin_10;
+    // set by the scene: starts the share controller's routine, which lives above this screen
+    std::function<void()> startShare;
 
     void MenuOpen();         // slides the menu board out, or back when it is out
     void StateTable(int i);  // slides side panel i out, or back
@@ -57,7 +60,7 @@ public:
     void PrintText();                    // refreshes the sill's three labels
     void SE(int num);                    // plays sound effect num (SoundEffect::)
 
-    // Adds (above 0) or spends (0 or less) money. GameManager.money takes the whole amount at
+    // Adds (above 0) or spends (0 or less) money. GameManager.state.money takes the whole amount at
     // once; the label counts to it over a second, from whatever it shows, so overlapping
     // changes all land.
     void Money(int amount);
