@@ -58,7 +58,8 @@ Prefab JobCactus(float volume) {
                       rect.sizeDelta = {160, 200};
                       rect.pivot = {0.5f, 6.0f / 200};  // the foot, where the plant leaves the sand
                       root.AddComponent<Image>();
-                      root.AddComponent<AutoName>().name = AutoName::ByPlace("sabo");  // sabo0 is drawn first, highest up
+                      root.AddComponent<AutoName>().name =
+                          AutoName::ByPlace("sabo");     // sabo0 is drawn first, highest up
                       root.AddComponent<RaycastMask>();  // taps on the clear corners reach the cactus behind
                       root.AddComponent<AudioSource>().SetVolume(volume);
                       root.AddComponent<Animation>().tracks = IdleClip();

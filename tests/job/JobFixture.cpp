@@ -43,7 +43,8 @@ void JobTest::TapCactus(GameObject& cactus) {
     // the first point of a grid over the picture where it is the top-most thing
     for (int j = 1; j < 10; ++j) {
         for (int i = 1; i < 10; ++i) {
-            const Vec2 local{lo.x + size.x * static_cast<float>(i) / 10, lo.y + size.y * static_cast<float>(j) / 10};
+            const Vec2 local{lo.x + size.x * static_cast<float>(i) / 10,
+                             lo.y + size.y * static_cast<float>(j) / 10};
             const Vec2 at = Camera::Main().WorldToScreenPoint(m.Apply(local));
             if (events.RaycastTop(at) != &cactus) continue;
             events.PointerDown(0, at);

@@ -1,10 +1,10 @@
 #include <string>
 
 #include "JobFixture.hpp"
-#include "core/SaveKeys.hpp"
 #include "core/GameManager.hpp"
-#include "mainscreen/Message.hpp"
+#include "core/SaveKeys.hpp"
 #include "mainscreen/GamePlay.hpp"
+#include "mainscreen/Message.hpp"
 #include "platform/store/KeyValueStore.hpp"
 #include "platform/time/Clock.hpp"
 #include "platform/ui/Text.hpp"
