@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/SceneNames.hpp"
+
 namespace madobe {
 
 class World;
@@ -9,7 +11,7 @@ class World;
 // mark, and the veil with the closing sign, wired to the job's controller.
 class ArubaitoScene {
 public:
-    static constexpr const char* kName = "Arubaito";
+    static constexpr const char* kName = SceneNames::kArubaito;
     static void Build(World& world);
 };
 

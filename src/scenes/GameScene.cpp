@@ -38,6 +38,8 @@
 #include "share/ShareController.hpp"
 #include "scenes/SceneKit.hpp"
 #include "scenes/SignalWiring.hpp"
+#include "scenes/WaitingOverlay.hpp"
+#include "ads/AdController.hpp"
 
 namespace madobe {
 
@@ -529,6 +531,8 @@ void GameScene::Build(World&) {
     b.coins = &SceneKit::Node("coin_space", b.root, {0, 0}, {10, 10});
     SharePanel::Build(b.root);
     BuildDialog(b);
+    WaitingOverlay::Build(b.root);
+    SceneKit::Node("AdController", b.root, {0, 0}, {10, 10}).AddComponent<AdController>();
     BuildControllers(b, std::move(tables));
     BindButtons(b);
 }
