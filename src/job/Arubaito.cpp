@@ -16,8 +16,6 @@ namespace madobe {
 
 namespace {
 
-constexpr float kEndShownSeconds = 2;
-
 void SetScale(const Ref<GameObject>& obj, float s) {
     if (GameObject* o = obj.Get()) o->transform().localScale = {s, s, 0};
 }
@@ -65,7 +63,7 @@ void Arubaito::Start() {
             self->Play();
         },
         owner);
-    // AdController.RequestBanner() goes here once the advert controller is in the game
+    if (AdController* adverts = ads.Get()) adverts->RequestBanner();
 }
 
 // one count: the circle pops up and away within the second; "3" also brings the rays and the
@@ -113,13 +111,12 @@ void Arubaito::End() {
             ScaleTo(self->maru_, 1, 0.3f);
             ScaleTo(self->maru, 1, 0.3f);
             if (GameObject* veil = self->black.Get()) veil->SetActive(true);
-            // Until the advert controller is in the game the job goes back to the sill once END
-            // has been seen; with it, BannerClear() and Int() take this place and the
-            // interstitial leads home.
-            TweenService::Get().DelayedCall(kEndShownSeconds, [] {
-                bite = false;
-                World::Current().LoadSceneAsync("Game");
-            });
+            // the interstitial leads home: when it is over the advert controller finds bite set,
+            // clears it and loads the sill
+            if (AdController* adverts = self->ads.Get()) {
+                adverts->BannerClear();
+                adverts->Int();
+            }
         },
         gameObject().id());
 }

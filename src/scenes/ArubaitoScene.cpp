@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/AdController.hpp"
 #include "core/SaveKeys.hpp"
 #include "job/Arubaito.hpp"
 #include "job/ArubaitoSabo.hpp"
@@ -132,6 +133,7 @@ void ArubaitoScene::Build(World& world) {
     music.loop = true;
     music.SetVolume(volume);
     Arubaito& job = holder.AddComponent<Arubaito>();
+    job.ads = holder.AddComponent<AdController>();
     job.space = space;
     job.saboten = JobCactus(volume);
     job.black = black.gameObject();

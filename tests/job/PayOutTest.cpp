@@ -5,6 +5,7 @@
 #include "core/SaveKeys.hpp"
 #include "mainscreen/GamePlay.hpp"
 #include "mainscreen/Message.hpp"
+#include "platform/ads/AdCard.hpp"
 #include "platform/store/KeyValueStore.hpp"
 #include "platform/time/Clock.hpp"
 #include "platform/ui/Text.hpp"
@@ -29,8 +30,7 @@ protected:
             FindRare();
         }
         while (job().started()) Step();
-        for (int i = 0; i < 200 && world->activeSceneName() != "Game"; ++i) Step();
-        ASSERT_EQ(world->activeSceneName(), "Game");
+        ASSERT_TRUE(BackToSill());
         EXPECT_FALSE(Arubaito::bite) << "the job is over";
     }
     bool NoticeShown() {
@@ -73,8 +73,7 @@ TEST_F(PayOutTest, AFindJustAfterTheTimeIsUpStillPays) {
     while (job().started()) Step();
     Wait(0.5);
     TapCactus(*Rare());
-    for (int i = 0; i < 400 && world->activeSceneName() != "Game"; ++i) Step();
-    ASSERT_EQ(world->activeSceneName(), "Game");
+    ASSERT_TRUE(BackToSill());
     EXPECT_EQ(Arubaito::coins, 10);
     Wait(2);
     EXPECT_EQ(gm().state.money, 510);
@@ -91,6 +90,44 @@ TEST_F(PayOutTest, LeavingTheJobMidCountLosesNothing) {
     world->LoadSceneAsync("Game");
     for (int i = 0; i < 60 && world->activeSceneName() != "Game"; ++i) Step();
     ASSERT_EQ(world->activeSceneName(), "Game");
+    EXPECT_EQ(Arubaito::coins, 10);
+    Wait(2);
+    EXPECT_EQ(gm().state.money, 510);
+}
+
+}  // namespace
+}  // namespace madobe
+
+namespace madobe {
+namespace {
+
+// The banner strip runs with the job; at END it goes, and the interstitial, once closed,
+// leads back to the sill.
+TEST_F(PayOutTest, TheBannerRunsWithTheJobAndTheInterstitialLeadsHome) {
+    Adverts(AdMode::Fill);
+    OpenJob();
+    Answer();
+    Answer();
+    GameObject* banner = world->FindByName("banner");
+    ASSERT_TRUE(banner) << "the banner is up while the job runs";
+    const Ref<GameObject> strip(banner);
+    ToFirstRound();
+    Wait(0.4);
+    FindRare();
+    while (job().started()) Step();
+    EXPECT_TRUE(strip);
+    EXPECT_EQ(world->FindFirst<AdCard>(), nullptr);
+    Wait(1.0);
+    for (int i = 0; i < 5; ++i) Answer();
+    EXPECT_FALSE(strip) << "END takes the banner away";
+    AdCard* card = world->FindFirst<AdCard>();
+    ASSERT_TRUE(card) << "the interstitial shows over END";
+    EXPECT_EQ(world->activeSceneName(), "Arubaito");
+    EXPECT_TRUE(Arubaito::bite);
+    Wait(2.1);
+    world->FindFirst<AdCard>()->Close();
+    ASSERT_TRUE(BackToSill());
+    EXPECT_FALSE(Arubaito::bite);
     EXPECT_EQ(Arubaito::coins, 10);
     Wait(2);
     EXPECT_EQ(gm().state.money, 510);
