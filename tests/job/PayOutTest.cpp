@@ -1,8 +1,10 @@
 #include <string>
 
 #include "JobFixture.hpp"
+#include "ads/AdController.hpp"
 #include "core/GameManager.hpp"
 #include "core/SaveKeys.hpp"
+#include "loading/Waiting.hpp"
 #include "mainscreen/GamePlay.hpp"
 #include "mainscreen/Message.hpp"
 #include "platform/ads/AdCard.hpp"
@@ -131,6 +133,50 @@ TEST_F(PayOutTest, TheBannerRunsWithTheJobAndTheInterstitialLeadsHome) {
     EXPECT_EQ(Arubaito::coins, 10);
     Wait(2);
     EXPECT_EQ(gm().state.money, 510);
+}
+
+}  // namespace
+}  // namespace madobe
+
+namespace madobe {
+namespace {
+
+// The whole crossing from the sill, as the shop's "やる！" starts it: the waiting overlay and
+// an interstitial, the job, END and a second interstitial, and the pay-out on the sill.
+TEST_F(PayOutTest, FromTheSillIntoTheJobAndBackWithItsEarnings) {
+    Adverts(AdMode::Fill);
+    StartGame();
+    ASSERT_TRUE(gm().hori);
+    Waiting::Instance()->Waitings();
+    world->FindFirst<AdController>()->Int();
+    for (int i = 0; i < 5 && !world->FindFirst<AdCard>(); ++i) Answer();
+    ASSERT_TRUE(world->FindFirst<AdCard>()) << "the interstitial on the way in";
+    Wait(2.1);
+    world->FindFirst<AdCard>()->Close();
+    for (int i = 0; i < 120 && world->activeSceneName() != "Arubaito"; ++i) Answer();
+    ASSERT_EQ(world->activeSceneName(), "Arubaito");
+    Step();
+    EXPECT_TRUE(Arubaito::bite);
+
+    ToFirstRound();
+    for (int i = 0; i < 3; ++i) {
+        Wait(0.4);
+        FindRare();
+    }
+    while (job().started()) Step();
+    Wait(1.0);
+    for (int i = 0; i < 5 && !world->FindFirst<AdCard>(); ++i) Answer();
+    ASSERT_TRUE(world->FindFirst<AdCard>()) << "the interstitial on the way out";
+    Wait(2.1);
+    world->FindFirst<AdCard>()->Close();
+    ASSERT_TRUE(BackToSill());
+    EXPECT_FALSE(Arubaito::bite);
+    Wait(0.9);
+    ASSERT_TRUE(NoticeShown());
+    EXPECT_EQ(Label("Canvas/all/boad/text"), "レアサボテン堀りで稼いだバイト代、\n『30円』を受け取った！");
+    Wait(1.1);
+    EXPECT_EQ(gm().state.money, 530);
+    EXPECT_FALSE(gm().hori) << "the job is used up for the day";
 }
 
 }  // namespace
