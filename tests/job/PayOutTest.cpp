@@ -35,6 +35,14 @@ protected:
         ASSERT_TRUE(BackToSill());
         EXPECT_FALSE(Arubaito::bite) << "the job is over";
     }
+    // waits for the interstitial's card, lets its countdown run out and closes it
+    bool CloseInterstitial() {
+        for (int i = 0; i < 5 && !world->FindFirst<AdCard>(); ++i) Answer();
+        if (!world->FindFirst<AdCard>()) return false;
+        Wait(2.1);
+        if (AdCard* card = world->FindFirst<AdCard>()) card->Close();
+        return true;
+    }
     bool NoticeShown() {
         GameObject* all = Message::Instance()->all.Get();
         return all && all->activeInHierarchy();
@@ -97,12 +105,6 @@ TEST_F(PayOutTest, LeavingTheJobMidCountLosesNothing) {
     EXPECT_EQ(gm().state.money, 510);
 }
 
-}  // namespace
-}  // namespace madobe
-
-namespace madobe {
-namespace {
-
 // The banner strip runs with the job; at END it goes, and the interstitial, once closed,
 // leads back to the sill.
 TEST_F(PayOutTest, TheBannerRunsWithTheJobAndTheInterstitialLeadsHome) {
@@ -120,26 +122,17 @@ TEST_F(PayOutTest, TheBannerRunsWithTheJobAndTheInterstitialLeadsHome) {
     EXPECT_TRUE(strip);
     EXPECT_EQ(world->FindFirst<AdCard>(), nullptr);
     Wait(1.0);
-    for (int i = 0; i < 5; ++i) Answer();
+    Answer();
     EXPECT_FALSE(strip) << "END takes the banner away";
-    AdCard* card = world->FindFirst<AdCard>();
-    ASSERT_TRUE(card) << "the interstitial shows over END";
     EXPECT_EQ(world->activeSceneName(), "Arubaito");
     EXPECT_TRUE(Arubaito::bite);
-    Wait(2.1);
-    world->FindFirst<AdCard>()->Close();
+    ASSERT_TRUE(CloseInterstitial()) << "the interstitial shows over END";
     ASSERT_TRUE(BackToSill());
     EXPECT_FALSE(Arubaito::bite);
     EXPECT_EQ(Arubaito::coins, 10);
     Wait(2);
     EXPECT_EQ(gm().state.money, 510);
 }
-
-}  // namespace
-}  // namespace madobe
-
-namespace madobe {
-namespace {
 
 // The whole crossing from the sill, as the shop's "やる！" starts it: the waiting overlay and
 // an interstitial, the job, END and a second interstitial, and the pay-out on the sill.
@@ -149,10 +142,7 @@ TEST_F(PayOutTest, FromTheSillIntoTheJobAndBackWithItsEarnings) {
     ASSERT_TRUE(gm().hori);
     Waiting::Instance()->Waitings();
     world->FindFirst<AdController>()->Int();
-    for (int i = 0; i < 5 && !world->FindFirst<AdCard>(); ++i) Answer();
-    ASSERT_TRUE(world->FindFirst<AdCard>()) << "the interstitial on the way in";
-    Wait(2.1);
-    world->FindFirst<AdCard>()->Close();
+    ASSERT_TRUE(CloseInterstitial()) << "the interstitial on the way in";
     for (int i = 0; i < 120 && world->activeSceneName() != "Arubaito"; ++i) Answer();
     ASSERT_EQ(world->activeSceneName(), "Arubaito");
     Step();
@@ -165,10 +155,7 @@ TEST_F(PayOutTest, FromTheSillIntoTheJobAndBackWithItsEarnings) {
     }
     while (job().started()) Step();
     Wait(1.0);
-    for (int i = 0; i < 5 && !world->FindFirst<AdCard>(); ++i) Answer();
-    ASSERT_TRUE(world->FindFirst<AdCard>()) << "the interstitial on the way out";
-    Wait(2.1);
-    world->FindFirst<AdCard>()->Close();
+    ASSERT_TRUE(CloseInterstitial()) << "the interstitial on the way out";
     ASSERT_TRUE(BackToSill());
     EXPECT_FALSE(Arubaito::bite);
     Wait(0.9);
