@@ -1,5 +1,5 @@
 // One headless frame at 540 x 960 with 300 sprites and 20 unchanging labels: the whole
-// World::Step, drawing included, once the textures and labels are cached.
+// World::Step, drawn in full, once the textures and labels are cached.
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
 #include <benchmark/benchmark.h>
@@ -46,7 +46,11 @@ void BM_HeadlessFrame(benchmark::State& state) {
                             {0, static_cast<float>(880 - i * 90)}, {600, 80});
         }
         for (int i = 0; i < 5; ++i) world.Step(1.0 / 60);  // rasterise and cache once
-        for (auto _ : state) world.Step(1.0 / 60);
+        Renderer& renderer = world.System<Renderer>();
+        for (auto _ : state) {
+            renderer.Invalidate();  // drawn in full although nothing moves
+            world.Step(1.0 / 60);
+        }
         state.counters["rasterised"] = static_cast<double>(world.System<Renderer>().texturesRasterised());
     }
     Sprites::Install(nullptr);

@@ -11,6 +11,7 @@
 #include "core/SceneRefs.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/object/Camera.hpp"
+#include "platform/object/World.hpp"
 #include "platform/physics/Collider2D.hpp"
 #include "platform/random/Random.hpp"
 #include "platform/time/Clock.hpp"
@@ -81,6 +82,9 @@ void Tane::Update() {
         if (!sand) break;
         if (!image || image->localScale.x >= CactusSlot::kMaxSize) break;
     }
+    // a loop asleep between frames wakes for the next step
+    const std::int64_t left = interval() - (Clock::UtcNow().ticks - lastDateTime.ticks);
+    World::Current().WakeWithin(static_cast<double>(left) / DateTime::TicksPerSecond);
 }
 
 void Tane::Grow() {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/log/Log.hpp"
+#include "platform/object/World.hpp"
 #include "platform/random/Random.hpp"
 #include "platform/store/KeyValueStore.hpp"
 #include "platform/time/Clock.hpp"
@@ -230,6 +231,7 @@ void GameManager::Update() {
         AllSave();
         time = maxTime;
     }
+    World::Current().WakeWithin(time);  // a loop asleep between frames wakes for the save
 }
 
 void GameManager::OnApplicationQuit() { AllSave(); }

@@ -16,14 +16,13 @@ namespace madobe {
 
 namespace {
 
-constexpr float kEndShownSeconds = 2;
-
 void SetScale(const Ref<GameObject>& obj, float s) {
     if (GameObject* o = obj.Get()) o->transform().localScale = {s, s, 0};
 }
 
 void ScaleTo(const Ref<GameObject>& obj, float s, float seconds, float delay = 0) {
-    if (GameObject* o = obj.Get()) TweenService::Get().Scale(o->transform(), {s, s, 0}, seconds).SetDelay(delay);
+    if (GameObject* o = obj.Get())
+        TweenService::Get().Scale(o->transform(), {s, s, 0}, seconds).SetDelay(delay);
 }
 
 }  // namespace
@@ -48,17 +47,23 @@ void Arubaito::Start() {
     const char* texts[] = {"3", "2", "1", "GO"};
     for (int i = 0; i < 4; ++i) {
         const char* text = texts[i];
-        tweens.DelayedCall(static_cast<float>(i + 1), [self, text] {
-            if (self) self->Countdown(text);
-        }, owner);
+        tweens.DelayedCall(
+            static_cast<float>(i + 1),
+            [self, text] {
+                if (self) self->Countdown(text);
+            },
+            owner);
     }
-    tweens.DelayedCall(5.0f, [self] {
-        if (!self) return;
-        self->start = true;
-        if (AudioSource* player = self->audios.Get()) player->Play();
-        self->Play();
-    }, owner);
-    // AdController.RequestBanner() goes here once the advert controller is in the game
+    tweens.DelayedCall(
+        5.0f,
+        [self] {
+            if (!self) return;
+            self->start = true;
+            if (AudioSource* player = self->audios.Get()) player->Play();
+            self->Play();
+        },
+        owner);
+    if (AdController* adverts = ads.Get()) adverts->RequestBanner();
 }
 
 // one count: the circle pops up and away within the second; "3" also brings the rays and the
@@ -98,20 +103,22 @@ void Arubaito::End() {
     SetScale(maru, 0);
     SetScale(maru_, 0);
     const Ref<Arubaito> self(this);
-    TweenService::Get().DelayedCall(1.0f, [self] {
-        if (!self) return;
-        if (Text* label = self->count.Get()) label->text = "END";
-        ScaleTo(self->maru_, 1, 0.3f);
-        ScaleTo(self->maru, 1, 0.3f);
-        if (GameObject* veil = self->black.Get()) veil->SetActive(true);
-        // Until the advert controller is in the game the job goes back to the sill once END
-        // has been seen; with it, BannerClear() and Int() take this place and the
-        // interstitial leads home.
-        TweenService::Get().DelayedCall(kEndShownSeconds, [] {
-            bite = false;
-            World::Current().LoadSceneAsync("Game");
-        });
-    }, gameObject().id());
+    TweenService::Get().DelayedCall(
+        1.0f,
+        [self] {
+            if (!self) return;
+            if (Text* label = self->count.Get()) label->text = "END";
+            ScaleTo(self->maru_, 1, 0.3f);
+            ScaleTo(self->maru, 1, 0.3f);
+            if (GameObject* veil = self->black.Get()) veil->SetActive(true);
+            // the interstitial leads home: when it is over the advert controller finds bite set,
+            // clears it and loads the sill
+            if (AdController* adverts = self->ads.Get()) {
+                adverts->BannerClear();
+                adverts->Int();
+            }
+        },
+        gameObject().id());
 }
 
 void Arubaito::Play() {
@@ -132,14 +139,17 @@ void Arubaito::Play() {
     }
 
     const Ref<Arubaito> self(this);
-    TweenService::Get().DelayedCall(0.3f, [self] {
-        if (!self) return;
-        for (const Ref<GameObject>& cactus : self->SaboList) {
-            GameObject* o = cactus.Get();
-            Rigidbody2D* body = o ? o->GetComponent<Rigidbody2D>() : nullptr;
-            if (body) body->SetKinematic(true);
-        }
-    }, gameObject().id());
+    TweenService::Get().DelayedCall(
+        0.3f,
+        [self] {
+            if (!self) return;
+            for (const Ref<GameObject>& cactus : self->SaboList) {
+                GameObject* o = cactus.Get();
+                Rigidbody2D* body = o ? o->GetComponent<Rigidbody2D>() : nullptr;
+                if (body) body->SetKinematic(true);
+            }
+        },
+        gameObject().id());
 }
 
 void Arubaito::Criate(int num, bool rea) {
@@ -181,17 +191,23 @@ void Arubaito::Cria() {
     game += 1;
 
     TweenService& tweens = TweenService::Get();
-    tweens.DelayedCall(0.5f, [self] {
-        if (!self) return;
-        for (const Ref<GameObject>& cactus : self->SaboList) {
-            GameObject* o = cactus.Get();
-            if (ArubaitoSabo* sabo = o ? o->GetComponent<ArubaitoSabo>() : nullptr) sabo->Deth();
-        }
-        self->SaboList.clear();
-    }, gameObject().id());
-    tweens.DelayedCall(1.0f, [self] {
-        if (self) self->Play();
-    }, gameObject().id());
+    tweens.DelayedCall(
+        0.5f,
+        [self] {
+            if (!self) return;
+            for (const Ref<GameObject>& cactus : self->SaboList) {
+                GameObject* o = cactus.Get();
+                if (ArubaitoSabo* sabo = o ? o->GetComponent<ArubaitoSabo>() : nullptr) sabo->Deth();
+            }
+            self->SaboList.clear();
+        },
+        gameObject().id());
+    tweens.DelayedCall(
+        1.0f,
+        [self] {
+            if (self) self->Play();
+        },
+        gameObject().id());
 }
 
 void Arubaito::OnDestroy() {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "ads/AdController.hpp"
 #include "core/JobValues.hpp"
 #include "core/SingletonComponent.hpp"
 #include "platform/audio/AudioClip.hpp"
@@ -38,6 +39,7 @@ public:
     std::shared_ptr<AudioClip> ok;
     std::shared_ptr<AudioClip> end;
     std::shared_ptr<AudioClip> chari;
+    Ref<AdController> ads;  // the scene's advert controller
 
     // the round's cacti that have not been tapped, lowest last
     std::vector<Ref<GameObject>> SaboList;

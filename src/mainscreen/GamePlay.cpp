@@ -11,6 +11,7 @@
 #include "core/GameManager.hpp"
 #include "core/JobValues.hpp"
 #include "core/SceneRefs.hpp"
+#include "mainscreen/CoinShower.hpp"
 #include "mainscreen/Message.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/object/World.hpp"
@@ -222,14 +223,19 @@ void GamePlay::Money(int amount) {
                      });
     }
 
+    // falling for income, rising for spending; a large amount in larger coins
+    const CoinShower shower = CoinShower::For(amount);
+    const auto coins = [&](void (GamePlay::*throwOne)(const Prefab&)) {
+        for (long long i = 0; i < shower.notes; ++i) (this->*throwOne)(coin_1000);
+        for (long long i = 0; i < shower.hundreds; ++i) (this->*throwOne)(coin_100);
+        for (long long i = 0; i < shower.tens; ++i) (this->*throwOne)(coin_10);
+        for (long long i = 0; i < shower.ones; ++i) (this->*throwOne)(coin_1);
+    };
     if (amount >= 1) {
         SE(SoundEffect::kGain);
-        for (int i = 0; i < amount / 10; ++i) CriateCoin(coin_10);
-        for (int i = 0; i < amount % 10; ++i) CriateCoin(coin_1);
+        coins(&GamePlay::CriateCoin);
     } else {
-        const long long n = -static_cast<long long>(amount);
-        for (long long i = 0; i < n / 10; ++i) CriateCoin_(coin_10);
-        for (long long i = 0; i < n % 10; ++i) CriateCoin_(coin_1);
+        coins(&GamePlay::CriateCoin_);
     }
     PrintText();
 }

@@ -44,6 +44,9 @@ public:
     Ref<GameObject> coin_space;
     Prefab coin_1;
     Prefab coin_10;
+    // the larger coin and the note of big showers
+    Prefab coin_100;
+    Prefab coin_1000;
     // set by the scene: starts the share controller's routine, which lives above this screen
     std::function<void()> startShare;
 

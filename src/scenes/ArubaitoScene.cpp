@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/AdController.hpp"
 #include "core/SaveKeys.hpp"
 #include "job/Arubaito.hpp"
 #include "job/ArubaitoSabo.hpp"
@@ -58,7 +59,8 @@ Prefab JobCactus(float volume) {
                       rect.sizeDelta = {160, 200};
                       rect.pivot = {0.5f, 6.0f / 200};  // the foot, where the plant leaves the sand
                       root.AddComponent<Image>();
-                      root.AddComponent<AutoName>().name = AutoName::ByPlace("sabo");  // sabo0 is drawn first, highest up
+                      root.AddComponent<AutoName>().name =
+                          AutoName::ByPlace("sabo");     // sabo0 is drawn first, highest up
                       root.AddComponent<RaycastMask>();  // taps on the clear corners reach the cactus behind
                       root.AddComponent<AudioSource>().SetVolume(volume);
                       root.AddComponent<Animation>().tracks = IdleClip();
@@ -131,6 +133,7 @@ void ArubaitoScene::Build(World& world) {
     music.loop = true;
     music.SetVolume(volume);
     Arubaito& job = holder.AddComponent<Arubaito>();
+    job.ads = holder.AddComponent<AdController>();
     job.space = space;
     job.saboten = JobCactus(volume);
     job.black = black.gameObject();

@@ -499,6 +499,8 @@ void BuildControllers(Built& b, CatalogueLoader::Tables tables) {
     play.coin_space = *b.coins;
     play.coin_1 = PictureTemplate("coin_1", "sprites/coins/coin1.svg");
     play.coin_10 = PictureTemplate("coin_10", "sprites/coins/coin10.svg");
+    play.coin_100 = PictureTemplate("coin_100", "sprites/coins/coin100.svg");
+    play.coin_1000 = PictureTemplate("coin_1000", "sprites/coins/note1000.svg");
     play.startShare = [] {
         if (ShareController* s = ShareController::Instance()) s->Share();
     };

@@ -1,11 +1,38 @@
 #include "JobFixture.hpp"
 
 #include "job/ArubaitoSabo.hpp"
+#include "platform/ads/AdService.hpp"
 #include "platform/object/Camera.hpp"
 #include "platform/object/RectTransform.hpp"
 #include "platform/ui/EventSystem.hpp"
+#include "scenes/AdvertCard.hpp"
 
 namespace madobe {
+
+void JobTest::SetUp() {
+    GameTest::SetUp();
+    Seed(5);
+    Adverts(AdMode::NoFill);
+}
+
+void JobTest::Adverts(AdMode mode) {
+    LocalAdService::Settings settings;
+    settings.mode = mode;
+    settings.answerSeconds = 0;
+    settings.interstitialSeconds = 2;
+    service = std::make_shared<LocalAdService>(settings, AdvertCard::Cards());
+    Ads::Install(service);
+}
+
+void JobTest::Answer() {
+    service->WaitIdle();
+    Step();
+}
+
+bool JobTest::BackToSill(double seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 60) && world->activeSceneName() != "Game"; ++i) Answer();
+    return world->activeSceneName() == "Game";
+}
 
 void JobTest::OpenJob() {
     ASSERT_TRUE(world->LoadScene("Arubaito"));
@@ -43,7 +70,8 @@ void JobTest::TapCactus(GameObject& cactus) {
     // the first point of a grid over the picture where it is the top-most thing
     for (int j = 1; j < 10; ++j) {
         for (int i = 1; i < 10; ++i) {
-            const Vec2 local{lo.x + size.x * static_cast<float>(i) / 10, lo.y + size.y * static_cast<float>(j) / 10};
+            const Vec2 local{lo.x + size.x * static_cast<float>(i) / 10,
+                             lo.y + size.y * static_cast<float>(j) / 10};
             const Vec2 at = Camera::Main().WorldToScreenPoint(m.Apply(local));
             if (events.RaycastTop(at) != &cactus) continue;
             events.PointerDown(0, at);

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "job/Arubaito.hpp"
+#include "platform/ads/AdMode.hpp"
+#include "platform/ads/LocalAdService.hpp"
 #include "platform/object/GameObject.hpp"
 #include "support/GameTest.hpp"
 
@@ -13,10 +16,14 @@ namespace madobe {
 // its plays, a set UTC clock, frames of 1/60 s unless a test steps otherwise.
 class JobTest : public GameTest {
 protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        Seed(5);
-    }
+    void SetUp() override;
+    // from now on the adverts answer at once in this way (the job's own tests: no fill, so
+    // the way home does not wait for a card to be closed)
+    void Adverts(AdMode mode);
+    // lets the advert service raise what it has to say, then runs the frame that hears it
+    void Answer();
+    // frames (and advert answers) until the sill is open again; false if it never comes
+    bool BackToSill(double seconds = 5);
 
     // loads the job as the way in from the shop would, then runs its first frame
     void OpenJob();
@@ -33,6 +40,8 @@ protected:
     void FindRare();
 
     int PlaysOf(const std::string& sound) const;
+
+    std::shared_ptr<LocalAdService> service;
 };
 
 }  // namespace madobe

@@ -1,10 +1,13 @@
 #include <string>
 
 #include "JobFixture.hpp"
-#include "core/SaveKeys.hpp"
+#include "ads/AdController.hpp"
 #include "core/GameManager.hpp"
-#include "mainscreen/Message.hpp"
+#include "core/SaveKeys.hpp"
+#include "loading/Waiting.hpp"
 #include "mainscreen/GamePlay.hpp"
+#include "mainscreen/Message.hpp"
+#include "platform/ads/AdCard.hpp"
 #include "platform/store/KeyValueStore.hpp"
 #include "platform/time/Clock.hpp"
 #include "platform/ui/Text.hpp"
@@ -29,9 +32,16 @@ protected:
             FindRare();
         }
         while (job().started()) Step();
-        for (int i = 0; i < 200 && world->activeSceneName() != "Game"; ++i) Step();
-        ASSERT_EQ(world->activeSceneName(), "Game");
+        ASSERT_TRUE(BackToSill());
         EXPECT_FALSE(Arubaito::bite) << "the job is over";
+    }
+    // waits for the interstitial's card, lets its countdown run out and closes it
+    bool CloseInterstitial() {
+        for (int i = 0; i < 5 && !world->FindFirst<AdCard>(); ++i) Answer();
+        if (!world->FindFirst<AdCard>()) return false;
+        Wait(2.1);
+        if (AdCard* card = world->FindFirst<AdCard>()) card->Close();
+        return true;
     }
     bool NoticeShown() {
         GameObject* all = Message::Instance()->all.Get();
@@ -73,8 +83,7 @@ TEST_F(PayOutTest, AFindJustAfterTheTimeIsUpStillPays) {
     while (job().started()) Step();
     Wait(0.5);
     TapCactus(*Rare());
-    for (int i = 0; i < 400 && world->activeSceneName() != "Game"; ++i) Step();
-    ASSERT_EQ(world->activeSceneName(), "Game");
+    ASSERT_TRUE(BackToSill());
     EXPECT_EQ(Arubaito::coins, 10);
     Wait(2);
     EXPECT_EQ(gm().state.money, 510);
@@ -94,6 +103,67 @@ TEST_F(PayOutTest, LeavingTheJobMidCountLosesNothing) {
     EXPECT_EQ(Arubaito::coins, 10);
     Wait(2);
     EXPECT_EQ(gm().state.money, 510);
+}
+
+// The banner strip runs with the job; at END it goes, and the interstitial, once closed,
+// leads back to the sill.
+TEST_F(PayOutTest, TheBannerRunsWithTheJobAndTheInterstitialLeadsHome) {
+    Adverts(AdMode::Fill);
+    OpenJob();
+    Answer();
+    Answer();
+    GameObject* banner = world->FindByName("banner");
+    ASSERT_TRUE(banner) << "the banner is up while the job runs";
+    const Ref<GameObject> strip(banner);
+    ToFirstRound();
+    Wait(0.4);
+    FindRare();
+    while (job().started()) Step();
+    EXPECT_TRUE(strip);
+    EXPECT_EQ(world->FindFirst<AdCard>(), nullptr);
+    Wait(1.0);
+    Answer();
+    EXPECT_FALSE(strip) << "END takes the banner away";
+    EXPECT_EQ(world->activeSceneName(), "Arubaito");
+    EXPECT_TRUE(Arubaito::bite);
+    ASSERT_TRUE(CloseInterstitial()) << "the interstitial shows over END";
+    ASSERT_TRUE(BackToSill());
+    EXPECT_FALSE(Arubaito::bite);
+    EXPECT_EQ(Arubaito::coins, 10);
+    Wait(2);
+    EXPECT_EQ(gm().state.money, 510);
+}
+
+// The whole crossing from the sill, as the shop's "やる！" starts it: the waiting overlay and
+// an interstitial, the job, END and a second interstitial, and the pay-out on the sill.
+TEST_F(PayOutTest, FromTheSillIntoTheJobAndBackWithItsEarnings) {
+    Adverts(AdMode::Fill);
+    StartGame();
+    ASSERT_TRUE(gm().hori);
+    Waiting::Instance()->Waitings();
+    world->FindFirst<AdController>()->Int();
+    ASSERT_TRUE(CloseInterstitial()) << "the interstitial on the way in";
+    for (int i = 0; i < 120 && world->activeSceneName() != "Arubaito"; ++i) Answer();
+    ASSERT_EQ(world->activeSceneName(), "Arubaito");
+    Step();
+    EXPECT_TRUE(Arubaito::bite);
+
+    ToFirstRound();
+    for (int i = 0; i < 3; ++i) {
+        Wait(0.4);
+        FindRare();
+    }
+    while (job().started()) Step();
+    Wait(1.0);
+    ASSERT_TRUE(CloseInterstitial()) << "the interstitial on the way out";
+    ASSERT_TRUE(BackToSill());
+    EXPECT_FALSE(Arubaito::bite);
+    Wait(0.9);
+    ASSERT_TRUE(NoticeShown());
+    EXPECT_EQ(Label("Canvas/all/boad/text"), "レアサボテン堀りで稼いだバイト代、\n『30円』を受け取った！");
+    Wait(1.1);
+    EXPECT_EQ(gm().state.money, 530);
+    EXPECT_FALSE(gm().hori) << "the job is used up for the day";
 }
 
 }  // namespace

@@ -49,7 +49,8 @@ TEST_F(JobTest, RoundsGrowByOneAfterEachFindAndKeepTheirShape) {
             // drawn in order of height, highest first, so the lowest is drawn last, on top
             for (std::size_t i = 1; i < round.size(); ++i) {
                 EXPECT_GE(round[i - 1]->transform().localPosition.y, round[i]->transform().localPosition.y);
-                EXPECT_LT(round[i - 1]->transform().GetSiblingIndex(), round[i]->transform().GetSiblingIndex());
+                EXPECT_LT(round[i - 1]->transform().GetSiblingIndex(),
+                          round[i]->transform().GetSiblingIndex());
             }
             Wait(0.4);  // let them come up out of the sand
             FindRare();
@@ -99,7 +100,8 @@ TEST_F(JobTest, AFindCountsTenOverASecondClearsTheRoundAtHalfAndBringsTheNextAtO
     constexpr double kFrame = 1.0 / 60;
     while (!Round().empty() && world->clock().time() < foundAt + 0.7) {
         // the label counts up with the earnings
-        EXPECT_EQ(Label("Canvas/coin_plate/coin_plate_text"), std::to_string(Arubaito::coins) + "<size=50>円</size>");
+        EXPECT_EQ(Label("Canvas/coin_plate/coin_plate_text"),
+                  std::to_string(Arubaito::coins) + "<size=50>円</size>");
         Step();
     }
     EXPECT_NEAR(world->clock().time() - foundAt, 0.5, kFrame * 1.5) << "the others go half a second after";

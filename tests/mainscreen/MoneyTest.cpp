@@ -6,6 +6,7 @@
 #include "MainScreenWorld.hpp"
 #include "core/SaveKeys.hpp"
 #include "core/JobValues.hpp"
+#include "mainscreen/CoinShower.hpp"
 
 namespace madobe {
 namespace {
@@ -62,6 +63,56 @@ TEST_F(MoneyTest, EachChangeSoundsCountsAndThrowsCoins) {
         Frames(0.5);
         EXPECT_TRUE(Children(coin_space).empty()) << c.amount;
     }
+}
+
+TEST(CoinShowerTest, SmallCoinsWhileTheyFitLargerOnesAsNeededAndNeverMoreThanAShowerHolds) {
+    const struct {
+        long long yen;
+        long long notes, hundreds, tens, ones;
+    } cases[] = {
+        {0, 0, 0, 0, 0},
+        {37, 0, 0, 3, 7},
+        {-120, 0, 0, 12, 0},
+        {1500, 0, 0, 150, 0},    // the most ten-yen coins one shower holds
+        {1501, 0, 15, 0, 1},     // one more and the hundreds come in
+        {15099, 15, 0, 9, 9},    // 168 pictures as hundreds would be too many
+        {14999, 14, 9, 9, 9},    // 167 as well
+        {14000, 0, 140, 0, 0},
+        {112000, 112, 0, 0, 0},  // a big sale
+        {123456, 123, 4, 5, 6},
+        {-400000, 150, 0, 0, 0},  // the dearest shop item: the notes fill the shower
+        {999999, 123, 9, 9, 9},
+        {-2147483648LL, 132, 6, 4, 8},  // the lowest int: its size, not an overflow
+    };
+    for (const auto& c : cases) {
+        const CoinShower s = CoinShower::For(c.yen);
+        EXPECT_EQ(s.notes, c.notes) << c.yen;
+        EXPECT_EQ(s.hundreds, c.hundreds) << c.yen;
+        EXPECT_EQ(s.tens, c.tens) << c.yen;
+        EXPECT_EQ(s.ones, c.ones) << c.yen;
+        EXPECT_LE(s.total(), CoinShower::kMaxCoins) << c.yen;
+    }
+}
+
+TEST_F(MoneyTest, ABigChangeThrowsLargerCoinsOnTheSameTimingAndTheMoneyStaysExact) {
+    store().SetInt(SaveKeys::kMoney, 500'000);
+    Open();
+    play().Money(112'345);
+    EXPECT_EQ(Effects(), (std::vector<int>{6, 8}));
+    EXPECT_EQ(CoinsNamed("coin_1000"), 112);
+    EXPECT_EQ(CoinsNamed("coin_100"), 3);
+    EXPECT_EQ(CoinsNamed("coin_10"), 4);
+    EXPECT_EQ(CoinsNamed("coin_1"), 5);
+    EXPECT_EQ(gm().state.money, 612'345);
+    play().Money(-400'000);  // the dearest shop item
+    EXPECT_EQ(static_cast<int>(Children(coin_space).size()), 124 + 150);
+    EXPECT_EQ(gm().state.money, 212'345);
+    Frames(1.1);
+    EXPECT_EQ(MoneyLabel(), Yen(212'345));
+    Frames(0.8);
+    EXPECT_EQ(static_cast<int>(Children(coin_space).size()), 274) << "every coin lives its 2 s";
+    Frames(0.2);
+    EXPECT_TRUE(Children(coin_space).empty());
 }
 
 TEST_F(MoneyTest, MoneySaveCapsTheOldMoneyAndTheAutosaveStoresTheNew) {

@@ -119,6 +119,46 @@ TEST_F(LifecycleTest, DestroyWithinTheFrameStopsUpdatesAndDelayedDestroyWaits) {
     EXPECT_FALSE(bRef);
 }
 
+// Calls back from OnDestroy, to look around while the flush is under way.
+class OnDestroyCall : public Component {
+public:
+    std::function<void()> call;
+
+protected:
+    void OnDestroy() override {
+        if (call) call();
+    }
+};
+
+TEST_F(LifecycleTest, ManySiblingsGoInOneFlushAndTheRestKeepTheirOrder) {
+    GameObject& row = world.CreateObject("row");
+    std::vector<Ref<GameObject>> kids;
+    for (int i = 0; i < 3000; ++i) kids.emplace_back(world.CreateObject("c" + std::to_string(i), &row.transform()));
+    // while the others go, a handler still finds a sibling that stays, and no freed one
+    std::vector<std::string> seen;
+    kids[10].Get()->AddComponent<OnDestroyCall>().call = [&] {
+        GameObject* keep = row.Find("c2999");
+        seen.push_back(keep ? keep->name : "none");
+        seen.push_back(row.Find("c8") ? "c8 still there" : "c8 gone");
+    };
+    for (int i = 0; i < 3000; i += 2) world.Destroy(*kids[static_cast<std::size_t>(i)].Get());
+    world.Destroy(*kids[1].Get(), 0.3f);
+    world.Destroy(*kids[3].Get(), 0.1f);
+    world.Step(1.0 / 60);
+    EXPECT_EQ(seen, (std::vector<std::string>{"c2999", "c8 gone"}));
+    ASSERT_EQ(row.transform().childCount(), 1500u);
+    for (std::size_t i = 0; i < 1500; ++i) {
+        ASSERT_EQ(row.transform().GetChild(i)->gameObject().name, "c" + std::to_string(2 * i + 1));
+    }
+    world.Step(0.1);
+    EXPECT_TRUE(kids[1]) << "the later of two timed destroys waits for its own time";
+    EXPECT_FALSE(kids[3]);
+    world.Step(0.2);
+    EXPECT_FALSE(kids[1]);
+    EXPECT_EQ(row.transform().childCount(), 1498u);
+    EXPECT_EQ(row.transform().GetChild(0)->gameObject().name, "c5");
+}
+
 TEST_F(LifecycleTest, DestroyingOneComponentKeepsItsObject) {
     GameObject& obj = world.CreateObject("obj");
     Probe& first = obj.AddComponent<Probe>("first");

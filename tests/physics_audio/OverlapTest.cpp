@@ -113,5 +113,31 @@ TEST_F(OverlapTest, DynamicBodiesFallAndLandUntilMadeKinematic) {
     EXPECT_FLOAT_EQ(cactus.transform().position().y, 300) << "a kinematic body stays put";
 }
 
+// Only objects with areas are looked at each frame; overlaps that begin together still reach
+// the areas in the order of the scene, not the order they were switched on.
+TEST_F(OverlapTest, OverlapsThatBeginTogetherArriveInSceneOrder) {
+    std::vector<std::string>& order = a;  // the fixture's logs outlive the world
+    GameObject& row = world.CreateObject("row");
+    for (int i = 0; i < 500; ++i) world.CreateObject("plain", &row.transform());  // no areas
+    GameObject& first = Area("first", {0, 0}, order);
+    GameObject& second = Area("second", {0, 0}, order);
+    second.transform().SetParent(&row.transform());  // now before "first" in the visit
+    GameObject& soilArea = Area("soil", {0, 0}, soil);
+    auto& firstArea = first.AddComponent<CircleCollider2D>();
+    auto& secondArea = second.AddComponent<CircleCollider2D>();
+    auto& box = soilArea.AddComponent<BoxCollider2D>();
+    firstArea.SetEnabled(false);
+    secondArea.SetEnabled(false);
+    box.SetEnabled(false);
+    Frame();
+    firstArea.SetEnabled(true);  // switched on first, but comes later in the scene
+    box.SetEnabled(true);
+    secondArea.SetEnabled(true);
+    Frame();
+    EXPECT_EQ(order, (std::vector<std::string>{"enter:first", "enter:second", "enter:soil", "enter:soil"}))
+        << "the two circles meet each other before either meets the soil";
+    EXPECT_EQ(soil, (std::vector<std::string>{"enter:second", "enter:first"})) << "second comes first in the scene";
+}
+
 }  // namespace
 }  // namespace madobe

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <iterator>
 
 #include "HeadlessScreen.hpp"
 #include "platform/log/Log.hpp"
@@ -96,6 +98,40 @@ TEST_F(DrawTest, AlphaBlendsOverWhatIsBehind) {
     screen.Frame();
     EXPECT_TRUE(IsColour(screen.Pixel(540, 960), 128, 128, 128, 3));
     EXPECT_TRUE(IsColour(screen.Pixel(540 + 300, 960), kCanvasPixel.r, kCanvasPixel.g, kCanvasPixel.b));
+}
+
+TEST_F(DrawTest, AFrameThatWouldLookTheSameIsNotDrawnAgain) {
+    Renderer& renderer = screen.world().System<Renderer>();
+    Image& box = Box({0, 0}, {200, 200}, kRed);
+    screen.Frame();
+    EXPECT_TRUE(renderer.drewLastFrame());
+    screen.Frame();
+    EXPECT_FALSE(renderer.drewLastFrame()) << "nothing changed";
+    EXPECT_TRUE(IsColour(screen.Pixel(540, 960), 255, 0, 0)) << "the last picture stays";
+    // each kind of change is drawn: a move, a colour, a sprite, a new object, a redraw asked for
+    const std::function<void()> changes[] = {
+        [&] { box.transform().localPosition.x = 0.25f; },
+        [&] { box.color.a = 0.5f; },
+        [&] { box.SetSprite(Sprite::Solid(2, 2, Color::White())); },
+        [&] { Box({300, 300}, {10, 10}, kRed); },
+        [&] { renderer.Invalidate(); },
+    };
+    for (std::size_t i = 0; i < std::size(changes); ++i) {
+        changes[i]();
+        screen.Frame();
+        EXPECT_TRUE(renderer.drewLastFrame()) << i;
+        screen.Frame();
+        EXPECT_FALSE(renderer.drewLastFrame()) << i;
+    }
+    renderer.SetSuspended(true);  // a hidden window
+    box.transform().localPosition.x = 100;
+    screen.Frame();
+    EXPECT_FALSE(renderer.drewLastFrame());
+    renderer.SetSuspended(false);
+    screen.Frame();
+    EXPECT_TRUE(renderer.drewLastFrame());
+    EXPECT_TRUE(IsColour(screen.Pixel(540 - 60, 960), kCanvasPixel.r, kCanvasPixel.g, kCanvasPixel.b))
+        << "shown again, as it is now: moved away";
 }
 
 TEST_F(DrawTest, CaptureAppearsAfterTheFrameIsDrawn) {

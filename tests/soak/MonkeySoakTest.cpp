@@ -23,7 +23,9 @@ const char* const kPresses[] = {"menu",          "menuboad/sow",   "menuboad/wat
                                 "row2",          "row3",           "row5",           "row8",
                                 "tanemaki/close", "shop/close",    "potted/close",   "howto/close",
                                 "action/uru",    "action/next",    "action/close",   "all/close",
-                                "selectA",       "selectB",        "table0/tab",     "table1/tab"};
+                                "selectA",       "selectB",        "table0/tab",     "table1/tab",
+                                "plant0",        "plant1",         "plant2",         "plant3",
+                                "plant5",        "plant8",         "action/uru",     "action/uru"};
 
 double Days() {
     const char* days = std::getenv("MADOBE_SOAK_DAYS");

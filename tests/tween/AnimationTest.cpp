@@ -18,8 +18,8 @@ TEST(AnimationSample, FollowsItsKeysWrapsWhenLoopingAndHoldsItsEnd) {
         float value;
     };
     const Case cases[] = {
-        {&once, -1, 0},  {&once, 0, 0},   {&once, 0.5f, 5}, {&once, 1, 10},   {&once, 1.5f, 7},
-        {&once, 2, 4},   {&once, 9, 4},   {&loop, 2.5f, 5}, {&loop, 3.25f, 8.5f}, {&loop, 4.5f, 5},
+        {&once, -1, 0}, {&once, 0, 0}, {&once, 0.5f, 5}, {&once, 1, 10},       {&once, 1.5f, 7},
+        {&once, 2, 4},  {&once, 9, 4}, {&loop, 2.5f, 5}, {&loop, 3.25f, 8.5f}, {&loop, 4.5f, 5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.time);

@@ -4,6 +4,8 @@
 #include <SDL2/SDL_image.h>
 #include <SDL2/SDL_ttf.h>
 
+#include <algorithm>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
@@ -12,6 +14,7 @@
 #include <string>
 #include <thread>
 
+#include "app/frontend/FramePacer.hpp"
 #include "app/frontend/InstanceLock.hpp"
 #include "app/script/SceneDump.hpp"
 #include "app/script/Script.hpp"
@@ -31,8 +34,10 @@
 #include "platform/render/SdlSpriteLoader.hpp"
 #include "platform/share/DesktopShareService.hpp"
 #include "platform/store/KeyValueStore.hpp"
+#include "platform/thread/MainThread.hpp"
 #include "platform/time/Clock.hpp"
 #include "platform/time/ManualUtcClock.hpp"
+#include "platform/tween/TweenService.hpp"
 #include "platform/ui/Sprites.hpp"
 #include "scenes/AdvertCard.hpp"
 #include "scenes/SceneRegistry.hpp"
@@ -130,17 +135,34 @@ int Play(const Options& options, RenderDevice& device, const std::filesystem::pa
     const std::string first = options.scene.empty() ? FirstSceneName() : options.scene;
     if (!world.LoadScene(first)) return Fail("no scene named \"" + first + "\"");
 
+    Renderer& renderer = world.System<Renderer>();
+    // work posted from other threads wakes a loop asleep between frames
+    struct WakeUp {
+        explicit WakeUp(bool on) {
+            if (!on) return;
+            MainThread::SetWakeUp([] {
+                SDL_Event wake{};
+                wake.type = SDL_USEREVENT;
+                SDL_PushEvent(&wake);
+            });
+        }
+        ~WakeUp() { MainThread::SetWakeUp(nullptr); }
+    } wakeUp(!options.headless);
     Uint64 frameStart = SDL_GetPerformanceCounter();
     const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
     StopSignals signals;
+    double planned = 0;  // the wait planned before this frame
+    double played = 0;   // a window's real time so far, for --frames
     int frame = 0;
     for (; options.frames == 0 || frame < options.frames; ++frame) {
         if (!world.fault().empty()) return Stop(world.fault());
         if (g_stopAsked) break;
         const Uint64 now = SDL_GetPerformanceCounter();
-        // headless frames are exactly 1/60 s; a window measures its own, capped after a stall
-        const double dt = options.headless ? kFrame : std::min(0.1, (now - frameStart) / ticksPerSecond);
+        // headless frames are exactly 1/60 s; a window measures its own
+        const double dt = options.headless ? kFrame : FramePacer::Step((now - frameStart) / ticksPerSecond, planned);
         frameStart = now;
+        const bool hidden = device.hidden();
+        renderer.SetSuspended(hidden);
         if (runner) {
             runner->BeginFrame(world, dt);  // its quit closes the game as the window would
             // headless, a script's end is the run's end; in a window the player carries on
@@ -148,11 +170,27 @@ int Play(const Options& options, RenderDevice& device, const std::filesystem::pa
         }
         if (!input.Poll()) break;
         if (runner && runner->failed()) break;
+        if (input.windowChanged()) renderer.Invalidate();
         world.Step(dt);
-        // never faster than 60 frames a second: headless runs keep real pace, and a window
-        // without vsync does not spin the CPU
         const double spent = (SDL_GetPerformanceCounter() - frameStart) / ticksPerSecond;
-        if (spent < kFrame) std::this_thread::sleep_for(std::chrono::duration<double>(kFrame - spent));
+        if (options.headless) {
+            // real pace, and no wait after the last frame
+            if (spent < kFrame && frame + 1 != options.frames)
+                std::this_thread::sleep_for(std::chrono::duration<double>(kFrame - spent));
+            continue;
+        }
+        played += dt;
+        if (options.frames > 0 && played >= options.frames * kFrame) break;
+        // 60 frames a second while anything moves (or a script plays); asleep until input or
+        // the next timed event when nothing does
+        const double next = std::min({TweenService::Get().NextWake(), world.NextTimedDestroy(), world.wakeWithin()});
+        const bool busy = renderer.drewLastFrame() || input.anyEvent() || (runner && !runner->finished());
+        planned = FramePacer::Wait(busy, hidden, next, spent);
+        if (busy || hidden || planned < kFrame) {
+            if (planned > 0) std::this_thread::sleep_for(std::chrono::duration<double>(planned));
+        } else {
+            SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(planned * 1000)));
+        }
     }
     if (!world.fault().empty()) return Stop(world.fault());
     if (g_stopAsked) Log::Info("told to stop; saving");

@@ -13,7 +13,7 @@ namespace madobe {
 enum class AnimatedProperty { Rotation, Scale, ScaleX, ScaleY, X, Y, Alpha };
 
 struct AnimationKey {
-    float time = 0;   // seconds from the track's start
+    float time = 0;  // seconds from the track's start
     float value = 0;
     Ease ease = Ease::InOutSine;  // how the value travels from the previous key to this one
 };

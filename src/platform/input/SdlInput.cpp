@@ -13,7 +13,12 @@ constexpr int kMousePointer = -1;
 
 bool SdlInput::Poll() {
     SDL_Event event;
-    while (SDL_PollEvent(&event)) Handle(event);
+    events_ = 0;
+    windowChanged_ = false;
+    while (SDL_PollEvent(&event)) {
+        ++events_;
+        Handle(event);
+    }
     return !quit_;
 }
 
@@ -100,6 +105,11 @@ void SdlInput::Handle(const SDL_Event& event) {
         case SDL_WINDOWEVENT: {
             if (event.window.event == SDL_WINDOWEVENT_LEAVE && !mouseDown_)
                 events.PointerLeave(kMousePointer);
+            const Uint8 e = event.window.event;
+            if (e == SDL_WINDOWEVENT_EXPOSED || e == SDL_WINDOWEVENT_SIZE_CHANGED || e == SDL_WINDOWEVENT_SHOWN ||
+                e == SDL_WINDOWEVENT_RESTORED || e == SDL_WINDOWEVENT_MAXIMIZED || e == SDL_WINDOWEVENT_HIDDEN ||
+                e == SDL_WINDOWEVENT_MINIMIZED)
+                windowChanged_ = true;
             break;
         }
         default:

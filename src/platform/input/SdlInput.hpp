@@ -15,6 +15,10 @@ public:
     bool Poll();
     void Handle(const SDL_Event& event);
     bool quitRequested() const { return quit_; }
+    // what the last Poll saw: any event at all, and whether the window was uncovered, resized,
+    // shown or hidden (its picture must be drawn again)
+    bool anyEvent() const { return events_ > 0; }
+    bool windowChanged() const { return windowChanged_; }
 
 private:
     // window coordinates to renderer output pixels (they differ on high-density screens)
@@ -23,6 +27,8 @@ private:
     World& world_;
     bool quit_ = false;
     bool mouseDown_ = false;
+    int events_ = 0;
+    bool windowChanged_ = false;
 };
 
 }  // namespace madobe

@@ -11,6 +11,10 @@ class Transform;
 class World;
 class Collider2D;
 
+// What the engine's per-frame walks (drawing, overlap) look for in a component, answered by a
+// virtual call instead of a dynamic_cast per component per frame.
+enum class ComponentRole : std::uint8_t { Other, Image, Text, RectMask, Collider, Body };
+
 // Base of everything attached to a GameObject. The world calls the hooks in a fixed order:
 // Awake once when the object is first active, OnEnable/OnDisable as activity changes, Start
 // before the first Update, Update every frame, the overlap and visibility calls as they
@@ -32,6 +36,7 @@ public:
     // enabled, on an object active in the hierarchy, and not waiting to be destroyed
     bool isActiveAndEnabled() const;
     bool destroyPending() const { return destroyPending_; }
+    virtual ComponentRole role() const { return ComponentRole::Other; }
 
 protected:
     virtual void Awake() {}

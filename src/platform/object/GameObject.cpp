@@ -57,7 +57,9 @@ GameObject* GameObject::Find(std::string_view path) const {
     const auto slash = path.find('/');
     const std::string_view head = path.substr(0, slash);
     for (std::size_t i = 0; i < transform_->childCount(); ++i) {
-        GameObject& child = transform_->GetChild(i)->gameObject();
+        Transform* t = transform_->GetChild(i);
+        if (!t) continue;  // freed moments ago, in the destroy flush under way
+        GameObject& child = t->gameObject();
         if (child.name != head || child.destroyPending_) continue;
         if (slash == std::string_view::npos) return &child;
         if (GameObject* deeper = child.Find(path.substr(slash + 1))) return deeper;
@@ -65,7 +67,8 @@ GameObject* GameObject::Find(std::string_view path) const {
     // not a direct child: search deeper, depth first
     if (slash == std::string_view::npos) {
         for (std::size_t i = 0; i < transform_->childCount(); ++i) {
-            if (GameObject* deeper = transform_->GetChild(i)->gameObject().Find(path)) return deeper;
+            Transform* t = transform_->GetChild(i);
+            if (GameObject* deeper = t ? t->gameObject().Find(path) : nullptr) return deeper;
         }
     }
     return nullptr;

@@ -33,6 +33,8 @@ public:
     bool activeInHierarchy() const;
     void SetActive(bool active);
     bool destroyPending() const { return destroyPending_; }
+    // the renderer's note of whether it was last drawn on screen (0: not drawn yet, 1 on, 2 off)
+    std::uint8_t drawnOnScreen = 0;
 
     template <class T, class... Args>
     T& AddComponent(Args&&... args) {
@@ -69,9 +71,9 @@ public:
         if (!includeInactive && !activeInHierarchy()) return nullptr;
         if (T* t = GetComponent<T>()) return t;
         for (std::size_t i = 0; i < transform_->childCount(); ++i) {
-            if (T* t =
-                    transform_->GetChild(i)->gameObject().template GetComponentInChildren<T>(includeInactive))
-                return t;
+            Transform* child = transform_->GetChild(i);
+            if (!child) continue;
+            if (T* t = child->gameObject().template GetComponentInChildren<T>(includeInactive)) return t;
         }
         return nullptr;
     }

@@ -20,6 +20,7 @@ public:
     // a relative name lands in the data directory
     void CaptureScreenshot(const std::string& fileName);
     std::vector<std::filesystem::path> TakeRequests();
+    bool HasRequests() const { return !requests_.empty(); }
 
 private:
     std::vector<std::filesystem::path> requests_;

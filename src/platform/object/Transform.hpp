@@ -42,6 +42,7 @@ private:
     friend class World;
     ObjectId parent_;
     std::vector<ObjectId> children_;
+    bool childrenStale_ = false;  // names a child freed in the current destroy flush
 };
 
 }  // namespace madobe

@@ -1,6 +1,7 @@
 #include "platform/object/World.hpp"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "platform/log/Log.hpp"
@@ -95,7 +96,8 @@ void World::Destroy(GameObject& object, float delaySeconds) {
         Destroy(object);
         return;
     }
-    delayedDestroys_.push_back({object.id(), clock_.time() + delaySeconds});
+    delayedDestroys_.push_back({object.id(), clock_.time() + delaySeconds, delayedOrder_++});
+    std::push_heap(delayedDestroys_.begin(), delayedDestroys_.end());
 }
 
 void World::Destroy(Component& component) {
@@ -154,6 +156,25 @@ std::vector<GameObject*> World::Roots() const {
         }
     }
     return out;
+}
+
+std::vector<std::size_t> World::TreePosition(const GameObject& object) const {
+    std::vector<std::size_t> place;
+    const GameObject* o = &object;
+    while (Transform* p = o->transform().parent()) {
+        const auto& list = p->children_;
+        place.push_back(static_cast<std::size_t>(std::find(list.begin(), list.end(), o->id()) - list.begin()));
+        o = &p->gameObject();
+    }
+    for (std::size_t s = 0; s < scenes_.size(); ++s) {
+        if (scenes_[s].handle != o->sceneHandle_) continue;
+        const auto& roots = scenes_[s].roots;
+        place.push_back(static_cast<std::size_t>(std::find(roots.begin(), roots.end(), o->id()) - roots.begin()));
+        place.push_back(s == 0 ? scenes_.size() : s);  // the survivors come last
+        break;
+    }
+    std::reverse(place.begin(), place.end());
+    return place;
 }
 
 std::vector<ObjectId>& World::RootsOf(int sceneHandle) {
@@ -313,28 +334,34 @@ void World::FlushDestroys() {
         std::vector<ObjectId> objects;
         objects.swap(pendingDestroy_);
         for (ObjectId id : objects) {
-            if (GameObject* obj = Resolve(id)) FreeObject(*obj);
+            if (GameObject* obj = Resolve(id)) FreeObject(*obj, false);
         }
+        DropFreedFromLists();
     }
     Log::Error("Destroy handlers kept destroying objects for 16 rounds; the rest waits a frame");
 }
 
-void World::FreeObject(GameObject& object) {
-    // children first, so each OnDestroy still sees its parent
-    std::vector<ObjectId> children = object.transform().children_;
+void World::FreeObject(GameObject& object, bool parentGoing) {
+    // children first, so each OnDestroy still sees its parent; they leave with it, so no list
+    // is edited for them
+    const std::vector<ObjectId> children = object.transform().children_;
     for (ObjectId c : children) {
-        if (GameObject* child = Resolve(c)) FreeObject(*child);
+        if (GameObject* child = Resolve(c)) FreeObject(*child, true);
     }
     for (auto& c : object.components_) {
         if (c->awoken_) c->OnDestroy();
     }
     const ObjectId id = object.id();
     for (WorldSystem* s : systemOrder_) s->OnObjectDestroyed(id);
-    if (Transform* parent = object.transform().parent()) {
-        auto& siblings = parent->children_;
-        siblings.erase(std::remove(siblings.begin(), siblings.end(), id), siblings.end());
-    } else {
-        Unroot(object);
+    // Erasing each one from its siblings at once would make destroying N siblings cost N * N;
+    // the list is cleaned once when the flush ends, and skips the freed id until then.
+    if (!parentGoing) {
+        if (Transform* parent = object.transform().parent()) {
+            if (!parent->childrenStale_) staleParents_.push_back(parent->objectId());
+            parent->childrenStale_ = true;
+        } else if (std::find(staleScenes_.begin(), staleScenes_.end(), object.sceneHandle_) == staleScenes_.end()) {
+            staleScenes_.push_back(object.sceneHandle_);
+        }
     }
     Slot& slot = slots_[id.index];
     std::unique_ptr<GameObject> dying = std::move(slot.object);
@@ -342,6 +369,24 @@ void World::FreeObject(GameObject& object) {
     freeSlots_.push_back(id.index);
     --liveObjects_;
     dying.reset();
+}
+
+void World::DropFreedFromLists() {
+    const auto gone = [this](ObjectId id) { return Resolve(id) == nullptr; };
+    for (ObjectId p : staleParents_) {
+        if (GameObject* parent = Resolve(p)) {
+            auto& list = parent->transform().children_;
+            list.erase(std::remove_if(list.begin(), list.end(), gone), list.end());
+            parent->transform().childrenStale_ = false;
+        }
+    }
+    staleParents_.clear();
+    for (int handle : staleScenes_) {
+        if (SceneRecord* scene = FindScene(handle)) {
+            scene->roots.erase(std::remove_if(scene->roots.begin(), scene->roots.end(), gone), scene->roots.end());
+        }
+    }
+    staleScenes_.clear();
 }
 
 // ---------------------------------------------------------------- scenes
@@ -435,7 +480,15 @@ void World::ReplaceScenes(const std::string& name) {
 
 // ---------------------------------------------------------------- frame
 
+double World::NextTimedDestroy() const {
+    if (delayedDestroys_.empty() || clock_.timeScale() <= 0) return std::numeric_limits<double>::infinity();
+    return std::max(0.0, (delayedDestroys_.front().at - clock_.time()) / clock_.timeScale());
+}
+
+void World::WakeWithin(double seconds) { wakeWithin_ = std::min(wakeWithin_, std::max(0.0, seconds)); }
+
 void World::Step(double unscaledSeconds) {
+    wakeWithin_ = std::numeric_limits<double>::infinity();
     clock_.Advance(unscaledSeconds);
     MainThread::Drain();
     RunStarts();
@@ -443,13 +496,11 @@ void World::Step(double unscaledSeconds) {
     RunUpdates();
     RunPhase(FramePhase::Overlap);
     RunPhase(FramePhase::Tween);
-    for (std::size_t i = 0; i < delayedDestroys_.size();) {
-        if (delayedDestroys_[i].at <= clock_.time()) {
-            if (GameObject* obj = Resolve(delayedDestroys_[i].id)) Destroy(*obj);
-            delayedDestroys_.erase(delayedDestroys_.begin() + static_cast<std::ptrdiff_t>(i));
-        } else {
-            ++i;
-        }
+    while (!delayedDestroys_.empty() && delayedDestroys_.front().at <= clock_.time()) {
+        std::pop_heap(delayedDestroys_.begin(), delayedDestroys_.end());
+        const ObjectId id = delayedDestroys_.back().id;
+        delayedDestroys_.pop_back();
+        if (GameObject* obj = Resolve(id)) Destroy(*obj);
     }
     FlushDestroys();
     AdvanceLoads();

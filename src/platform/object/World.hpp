@@ -75,6 +75,9 @@ public:
     // depth first through every object of every loaded scene, in sibling order
     void VisitObjects(const std::function<void(GameObject&)>& visit) const;
     std::vector<GameObject*> Roots() const;
+    // the object's place in VisitObjects' order: its scene, then its index in each list down
+    // from the root; comparing two places orders the objects as a visit would
+    std::vector<std::size_t> TreePosition(const GameObject& object) const;
     std::size_t objectCount() const { return liveObjects_; }
 
     // While a build scope is open (a scene or a template being built), new components wait
@@ -113,6 +116,14 @@ public:
     void Step(double unscaledSeconds);
     // The game stops: every started component hears OnApplicationQuit, then the store commits.
     void Quit();
+    // Real seconds until the next timed destroy comes due; infinity when none is waiting or
+    // time stands still.
+    double NextTimedDestroy() const;
+    // Asked from Update by work that runs on its own clock (an autosave, a growth step): the
+    // next frame is wanted within this many real seconds. A loop with nothing on screen moving
+    // sleeps until the soonest of these; each frame starts with none.
+    void WakeWithin(double seconds);
+    double wakeWithin() const { return wakeWithin_; }
     FrameClock& clock() { return clock_; }
     const FrameClock& clock() const { return clock_; }
     KeyValueStore& store();
@@ -158,6 +169,9 @@ private:
     struct DelayedDestroy {
         ObjectId id;
         double at;
+        std::uint64_t order;  // ties go first come, first served
+        // a min-heap on (at, order)
+        bool operator<(const DelayedDestroy& o) const { return at != o.at ? at > o.at : order > o.order; }
     };
     struct ComponentKey {
         ObjectId object;
@@ -187,7 +201,8 @@ private:
     void SetScene(GameObject& object, int sceneHandle);
     void MarkDestroy(GameObject& object);
     void FlushDestroys();
-    void FreeObject(GameObject& object);
+    void FreeObject(GameObject& object, bool parentGoing);
+    void DropFreedFromLists();
     void RunStarts();
     void RunUpdates();
     void RunPhase(FramePhase phase);
@@ -214,7 +229,12 @@ private:
     std::vector<ComponentKey> pendingStart_;
     std::vector<ObjectId> pendingDestroy_;
     std::vector<ComponentKey> pendingComponentDestroy_;
-    std::vector<DelayedDestroy> delayedDestroys_;
+    std::vector<DelayedDestroy> delayedDestroys_;  // a heap, soonest on top
+    std::uint64_t delayedOrder_ = 0;
+    double wakeWithin_ = 0;
+    // lists that still name objects freed in this flush, cleaned once at its end
+    std::vector<ObjectId> staleParents_;
+    std::vector<int> staleScenes_;
     std::vector<ComponentKey> frameComponents_;  // reused every frame
     std::uint32_t nextSerial_ = 1;
 

@@ -9,10 +9,13 @@
 
 namespace madobe {
 
-void Collider2D::OnEnable() { Physics2D::Get(); }
+void Collider2D::OnEnable() { Physics2D::Get().Register(*this); }
 
 void Collider2D::OnDisable() {
-    if (Physics2D* physics = World::Current().FindSystem<Physics2D>()) physics->ColliderDisabled(*this);
+    if (Physics2D* physics = World::Current().FindSystem<Physics2D>()) {
+        physics->Unregister(*this);
+        physics->ColliderDisabled(*this);
+    }
 }
 
 void BoxCollider2D::WorldShape(std::vector<Vec2>& polygon, Vec2& centre, float& r) const {

@@ -11,6 +11,7 @@ namespace madobe {
 // stops falling bodies.
 class Collider2D : public Component {
 public:
+    ComponentRole role() const override { return ComponentRole::Collider; }
     bool isTrigger = true;
     Vec2 offset;
 

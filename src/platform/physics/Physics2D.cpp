@@ -115,19 +115,56 @@ void Physics2D::OnPhase(FramePhase phase) {
     UpdateOverlaps();
 }
 
+void Physics2D::Register(Component& component) {
+    const Key k{component.objectId(), component.serial()};
+    if (std::find(registered_.begin(), registered_.end(), k) == registered_.end()) registered_.push_back(k);
+}
+
+void Physics2D::Unregister(Component& component) {
+    const Key k{component.objectId(), component.serial()};
+    const auto it = std::find(registered_.begin(), registered_.end(), k);
+    if (it == registered_.end()) return;
+    *it = registered_.back();
+    registered_.pop_back();
+}
+
+const std::vector<GameObject*>& Physics2D::Members() {
+    members_.clear();
+    for (std::size_t i = 0; i < registered_.size();) {
+        if (GameObject* o = world_.Resolve(registered_[i].object)) {
+            members_.push_back(o);
+            ++i;
+        } else {
+            registered_[i] = registered_.back();  // freed without being switched off
+            registered_.pop_back();
+        }
+    }
+    std::sort(members_.begin(), members_.end());
+    members_.erase(std::unique(members_.begin(), members_.end()), members_.end());
+    if (members_.size() > 1) {
+        std::vector<std::pair<std::vector<std::size_t>, GameObject*>> placed;
+        placed.reserve(members_.size());
+        for (GameObject* o : members_) placed.emplace_back(world_.TreePosition(*o), o);
+        std::sort(placed.begin(), placed.end());
+        for (std::size_t i = 0; i < placed.size(); ++i) members_[i] = placed[i].second;
+    }
+    return members_;
+}
+
 void Physics2D::Simulate(float dt) {
-    if (dt <= 0) return;
+    if (dt <= 0 || registered_.empty()) return;
     std::vector<Rigidbody2D*> bodies;
     std::vector<Collider2D*> solids;
-    world_.VisitObjects([&](GameObject& o) {
-        if (!o.activeInHierarchy() || o.destroyPending()) return;
+    for (GameObject* member : Members()) {
+        GameObject& o = *member;
+        if (!o.activeInHierarchy() || o.destroyPending()) continue;
         Rigidbody2D* body = o.GetComponent<Rigidbody2D>();
         const bool moving = body && body->isActiveAndEnabled() && body->bodyType == BodyType::Dynamic;
         if (moving) bodies.push_back(body);
         for (Collider2D* c : o.GetComponents<Collider2D>()) {
             if (!moving && !c->isTrigger && Usable(*c)) solids.push_back(c);
         }
-    });
+    }
     for (Rigidbody2D* body : bodies) {
         body->velocity.y -= gravity * body->gravityScale * dt;
         Transform& t = body->transform();
@@ -163,17 +200,21 @@ void Physics2D::Simulate(float dt) {
 Collider2D* Physics2D::Resolve(const Key& k) const {
     GameObject* o = world_.Resolve(k.object);
     if (!o) return nullptr;
-    return dynamic_cast<Collider2D*>(o->FindComponentBySerial(k.serial));
+    // serials are unique, and a key is only ever made from a collider's
+    Component* c = o->FindComponentBySerial(k.serial);
+    return c && c->role() == ComponentRole::Collider ? static_cast<Collider2D*>(c) : nullptr;
 }
 
 void Physics2D::UpdateOverlaps() {
     colliders_.clear();
-    world_.VisitObjects([&](GameObject& o) {
-        if (!o.activeInHierarchy() || o.destroyPending()) return;
+    if (registered_.empty() && pairs_.empty()) return;
+    for (GameObject* member : Members()) {
+        GameObject& o = *member;
+        if (!o.activeInHierarchy() || o.destroyPending()) continue;
         for (Collider2D* c : o.GetComponents<Collider2D>()) {
             if (Usable(*c)) colliders_.push_back({o.id(), c->serial()});
         }
-    });
+    }
     // pairs that ended
     for (std::size_t i = 0; i < pairs_.size();) {
         Collider2D* a = Resolve(pairs_[i].a);
@@ -242,6 +283,7 @@ void Physics2D::ColliderDisabled(Collider2D& collider) {
 }
 
 void Physics2D::OnObjectDestroyed(ObjectId id) {
+    if (pairs_.empty()) return;
     pairs_.erase(std::remove_if(pairs_.begin(), pairs_.end(),
                                 [&](const Pair& p) { return p.a.object == id || p.b.object == id; }),
                  pairs_.end());

@@ -10,6 +10,8 @@ namespace madobe {
 
 class World;
 class Collider2D;
+class Component;
+class GameObject;
 
 // Moves dynamic bodies and reports overlap start and end, once per pair, to the components of
 // both objects. An area that is disabled or destroyed ends its overlaps.
@@ -24,6 +26,9 @@ public:
     void OnPhase(FramePhase phase) override;
     void OnObjectDestroyed(ObjectId id) override;
     void ColliderDisabled(Collider2D& collider);
+    // colliders and bodies while switched on: the only objects a frame visits
+    void Register(Component& component);
+    void Unregister(Component& component);
 
     static bool Overlap(const Collider2D& a, const Collider2D& b);
 
@@ -42,10 +47,14 @@ private:
     void EndPair(const Pair& pair);
     void Deliver(const Key& to, const Key& other, bool enter);
     Collider2D* Resolve(const Key& k) const;
+    // the objects holding a switched-on collider or body, in the world's visiting order
+    const std::vector<GameObject*>& Members();
 
     World& world_;
     std::vector<Pair> pairs_;
-    std::vector<Key> colliders_;  // reused every frame
+    std::vector<Key> registered_;
+    std::vector<GameObject*> members_;  // reused every frame
+    std::vector<Key> colliders_;        // reused every frame
 };
 
 }  // namespace madobe

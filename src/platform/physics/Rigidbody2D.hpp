@@ -11,12 +11,17 @@ enum class BodyType { Dynamic, Kinematic, Static };
 // bodies stay where code puts them.
 class Rigidbody2D : public Component {
 public:
+    ComponentRole role() const override { return ComponentRole::Body; }
     BodyType bodyType = BodyType::Dynamic;
     float gravityScale = 1;
     Vec2 velocity;
 
     bool isKinematic() const { return bodyType == BodyType::Kinematic; }
     void SetKinematic(bool kinematic);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace madobe

@@ -67,6 +67,10 @@ bool RenderDevice::OpenHeadless(int width, int height, std::string& error) {
     return true;
 }
 
+bool RenderDevice::hidden() const {
+    return window_ && (SDL_GetWindowFlags(window_) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) != 0;
+}
+
 void RenderDevice::OutputSize(int& width, int& height) const {
     if (surface_) {
         width = surface_->w;

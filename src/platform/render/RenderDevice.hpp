@@ -21,6 +21,8 @@ public:
     SDL_Renderer* renderer() const { return renderer_; }
     SDL_Window* window() const { return window_; }
     bool headless() const { return window_ == nullptr; }
+    // a window hidden or minimised, whose frames nobody sees
+    bool hidden() const;
     // the drawable size in pixels
     void OutputSize(int& width, int& height) const;
 

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
+#include <mutex>
 
 #include "platform/log/Log.hpp"
 #include "platform/object/Assets.hpp"
@@ -13,6 +15,7 @@
 #include "platform/render/RenderDevice.hpp"
 #include "platform/render/SurfacePixels.hpp"
 #include "platform/render/TextLayout.hpp"
+#include "platform/thread/ParallelFor.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/RectMask.hpp"
 #include "platform/ui/Text.hpp"
@@ -62,10 +65,57 @@ SDL_Surface* InTargetFormat(SDL_Surface* surface) {
 }
 
 constexpr SDL_Rect kWhole{0, 0, 1 << 20, 1 << 20};
+static_assert(sizeof(SDL_Vertex) == 20, "frames are compared byte for byte");
 
 bool OpaqueTexture(SDL_Texture* texture) { return SDL_GetTextureUserData(texture) != nullptr; }
 
-std::uint64_t Key(ObjectId id) { return (static_cast<std::uint64_t>(id.index) << 32) | id.generation; }
+// Every picture gets a number once, shared by every renderer, so the texture cache is looked
+// up by (number, size) without building a string per image per frame. Pictures from the same
+// file share a number; pictures made in memory each get their own.
+std::uint32_t PictureNumber(const Sprite& sprite) {
+    if (sprite.drawId != 0) return sprite.drawId;
+    static std::unordered_map<std::string, std::uint32_t> byPath;
+    static std::uint32_t next = 1;
+    if (sprite.path.empty()) {
+        sprite.drawId = next++;
+    } else {
+        auto [it, added] = byPath.try_emplace(sprite.path, next);
+        if (added) ++next;
+        sprite.drawId = it->second;
+    }
+    return sprite.drawId;
+}
+
+constexpr int kSizeBits = 13;  // sizes are clamped to 4096
+std::uint64_t TextureKey(std::uint32_t picture, int w, int h) {
+    return (static_cast<std::uint64_t>(picture) << (2 * kSizeBits)) | (static_cast<std::uint64_t>(w) << kSizeBits) |
+           static_cast<std::uint64_t>(h);
+}
+
+// The picture's pixels as a surface in the target's format: an SVG rasterised at the size, a
+// stored picture copied, an image file decoded. Runs on worker threads.
+SDL_Surface* MakeSurface(const Sprite& sprite, const std::string& file, int w, int h) {
+    const bool svg = IsSvg(sprite.path);
+    SDL_Surface* surface = nullptr;
+    if (!sprite.path.empty() && (svg || sprite.pixels().empty())) {
+        surface = LoadSurface(file, svg ? w : 0, svg ? h : 0);
+    }
+    if (!surface && !sprite.pixels().empty()) {
+        surface = SDL_CreateRGBSurfaceWithFormat(0, sprite.textureWidth, sprite.textureHeight, 32,
+                                                 SDL_PIXELFORMAT_ABGR8888);
+        if (surface) {
+            SDL_LockSurface(surface);
+            const auto& px = sprite.pixels();
+            for (int y = 0; y < sprite.textureHeight; ++y) {
+                std::copy_n(px.data() + static_cast<std::size_t>(y) * sprite.textureWidth * 4,
+                            static_cast<std::size_t>(sprite.textureWidth) * 4,
+                            static_cast<std::uint8_t*>(surface->pixels) + static_cast<std::size_t>(y) * surface->pitch);
+            }
+            SDL_UnlockSurface(surface);
+        }
+    }
+    return surface ? InTargetFormat(surface) : nullptr;
+}
 
 }  // namespace
 
@@ -89,6 +139,8 @@ bool Renderer::Attach(RenderDevice& device, const std::string& fontPath, std::st
 
 void Renderer::OnPhase(FramePhase phase) {
     if (phase != FramePhase::Render || !device_) return;
+    drew_ = false;
+    if (suspended_) return;  // requests for a picture wait until there is one
     Draw();
     std::string error;
     for (const auto& file : ScreenCapture::Get().TakeRequests()) {
@@ -96,11 +148,10 @@ void Renderer::OnPhase(FramePhase phase) {
     }
 }
 
-void Renderer::OnObjectDestroyed(ObjectId id) { visible_.erase(Key(id)); }
-
+// A frame in three steps: walk the scenes into a list of draws, make the pictures that are
+// new this frame (together, on the spare cores), then draw the list.
 void Renderer::Draw() {
     ++frame_;
-    rasterisedThisFrame_ = 0;
     SDL_Renderer* r = device_->renderer();
     int w = 0, h = 0;
     device_->OutputSize(w, h);
@@ -109,12 +160,34 @@ void Renderer::Draw() {
 
     const Vec2 origin = camera.viewportOrigin();
     const Vec2 size = camera.viewportSize();
+    // nothing of the canvas spills onto the bars
+    const SDL_Rect clip{static_cast<int>(std::floor(origin.x)), static_cast<int>(std::floor(origin.y)),
+                        static_cast<int>(std::ceil(size.x)), static_cast<int>(std::ceil(size.y))};
+    commands_.clear();
+    vertices_.clear();
+    jobs_.clear();
+    seenGraphic_ = false;
+    backdrop_ = -1;
+    for (GameObject* root : world_.Roots()) Collect(*root, clip);
+    MakeTextures();
+    if (!redraw_ && !ScreenCapture::Get().HasRequests() && SameAsLastFrame(w, h)) {
+        drew_ = false;
+        Evict();
+        return;
+    }
+    redraw_ = false;
+    drew_ = true;
+
     // the canvas colour everywhere, then the letterbox bars on the sides that have them
     const SDL_Color canvas = ToSdl(kCanvas);
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);  // opaque fills skip the blender, which on
                                                         // the software renderer is several times slower
     SDL_SetRenderDrawColor(r, canvas.r, canvas.g, canvas.b, 255);
-    if (!CoveredByBackdrop()) SDL_RenderClear(r);
+    // when the first picture is opaque and covers the whole canvas (the room's wall), clearing
+    // the screen first would be work thrown away
+    const bool covered = backdrop_ >= 0 && commands_[static_cast<std::size_t>(backdrop_)].texture &&
+                         commands_[static_cast<std::size_t>(backdrop_)].texture->opaque;
+    if (!covered) SDL_RenderClear(r);
     const SDL_Color bars = ToSdl(kLetterbox);
     SDL_SetRenderDrawColor(r, bars.r, bars.g, bars.b, 255);
     const float right = origin.x + size.x, bottom = origin.y + size.y;
@@ -125,59 +198,66 @@ void Renderer::Draw() {
     for (const SDL_FRect& bar : sides) {
         if (bar.w >= 0.5f && bar.h >= 0.5f) SDL_RenderFillRectF(r, &bar);
     }
-    // nothing of the canvas spills onto the bars
-    const SDL_Rect clip{static_cast<int>(std::floor(origin.x)), static_cast<int>(std::floor(origin.y)),
-                        static_cast<int>(std::ceil(size.x)), static_cast<int>(std::ceil(size.y))};
-    SDL_RenderSetClipRect(r, &clip);
-
-    for (GameObject* root : world_.Roots()) DrawTree(*root, clip);
+    SDL_Rect current = clip;
+    SDL_RenderSetClipRect(r, &current);
+    for (const Command& c : commands_) {
+        if (!c.fill && !c.texture) continue;
+        if (!SDL_RectEquals(&c.clip, &current)) {
+            current = c.clip;
+            SDL_RenderSetClipRect(r, &current);
+        }
+        DrawQuads(c.fill ? nullptr : c.texture->texture, vertices_.data() + c.first, c.count,
+                  c.fill ? kWhole : c.texture->painted);
+    }
     SDL_RenderSetClipRect(r, nullptr);
+    shownCommands_.swap(commands_);
+    shownVertices_.swap(vertices_);
+    shownWidth_ = w;
+    shownHeight_ = h;
     Evict();
     device_->Present();
 }
 
-// Whether the first picture drawn is opaque and covers the whole canvas (the room's wall), so
-// clearing the screen first would be work thrown away.
-bool Renderer::CoveredByBackdrop() {
-    const Image* first = nullptr;
-    GameObject* owner = nullptr;
-    std::function<bool(GameObject&)> find = [&](GameObject& obj) {
-        if (obj.destroyPending() || !obj.activeSelf()) return false;
-        for (const auto& c : obj.components()) {
-            if (!c->enabled() || c->destroyPending()) continue;
-            if (const auto* image = dynamic_cast<const Image*>(c.get())) {
-                first = image;
-                owner = &obj;
-                return true;
-            }
-            if (dynamic_cast<const Text*>(c.get())) return true;  // something else comes first
-        }
-        const Transform& t = obj.transform();
-        for (std::size_t i = 0; i < t.childCount(); ++i) {
-            if (Transform* child = t.GetChild(i); child && find(child->gameObject())) return true;
-        }
+void Renderer::SetSuspended(bool suspended) {
+    if (suspended_ == suspended) return;
+    suspended_ = suspended;
+    redraw_ = true;
+}
+
+// The same draws of the same textures at the same places in the same colours. A texture a
+// draw names cannot have been freed and made again in between: it was in use until now.
+bool Renderer::SameAsLastFrame(int w, int h) const {
+    if (w != shownWidth_ || h != shownHeight_ || commands_.size() != shownCommands_.size() ||
+        vertices_.size() != shownVertices_.size())
         return false;
-    };
-    for (GameObject* root : world_.Roots()) {
-        if (find(*root)) break;
+    for (std::size_t i = 0; i < commands_.size(); ++i) {
+        const Command& a = commands_[i];
+        const Command& b = shownCommands_[i];
+        if (a.texture != b.texture || a.key != b.key || a.fill != b.fill || a.first != b.first || a.count != b.count ||
+            !SDL_RectEquals(&a.clip, &b.clip))
+            return false;
     }
-    if (!first || !first->sprite || first->type != ImageType::Simple || first->preserveAspect) return false;
-    const Color c = first->drawnColor();
-    if (c.a < 1.0f) return false;
-    const auto* rt = dynamic_cast<const RectTransform*>(&owner->transform());
-    if (!rt) return false;
-    const Affine m = rt->WorldMatrix();
-    if (m.b != 0 || m.c != 0) return false;
-    const Vec2 lo = m.Apply(rt->rectMin());
-    const Vec2 hi = m.Apply(rt->rectMin() + rt->size());
+    return vertices_.empty() ||
+           std::memcmp(vertices_.data(), shownVertices_.data(), vertices_.size() * sizeof(SDL_Vertex)) == 0;
+}
+
+// Whether the first Image or Text met is an opaque-looking picture over the whole canvas; the
+// texture's own pixels decide once it is made.
+void Renderer::NoteFirstGraphic(const Image* image, GameObject& owner) {
+    if (seenGraphic_) return;
+    seenGraphic_ = true;
+    if (!image || !image->sprite || image->type != ImageType::Simple || image->preserveAspect) return;
+    if (image->drawnColor().a < 1.0f || !owner.transform().isRect()) return;
+    const auto& rt = static_cast<const RectTransform&>(owner.transform());
+    const Affine m = rt.WorldMatrix();
+    if (m.b != 0 || m.c != 0) return;
+    const Vec2 lo = m.Apply(rt.rectMin());
+    const Vec2 hi = m.Apply(rt.rectMin() + rt.size());
     const float halfW = Camera::kCanvasWidth / 2, halfH = Camera::kCanvasHeight / 2;
     if (std::min(lo.x, hi.x) > -halfW || std::max(lo.x, hi.x) < halfW || std::min(lo.y, hi.y) > -halfH ||
         std::max(lo.y, hi.y) < halfH)
-        return false;
-    const SpriteRect& sr = first->sprite->rect;
-    const float ppt = sr.width > 0 ? std::abs(hi.x - lo.x) * Camera::Main().scale() / sr.width : 1;
-    const Texture* tex = SpriteTexture(*first->sprite, ppt);
-    return tex && tex->opaque;
+        return;
+    backdrop_ = static_cast<int>(commands_.size());  // the command its draw is about to add
 }
 
 // A picture many times the window (a scale gone wild in an edited save) would cost the software
@@ -198,39 +278,87 @@ bool Renderer::TooLarge(const GameObject& obj, Vec2 a, Vec2 b, Vec2 c) {
 }
 
 // Depth first in sibling order; a RectMask narrows the clip for everything below it.
-void Renderer::DrawTree(GameObject& obj, const SDL_Rect& clip) {
+void Renderer::Collect(GameObject& obj, const SDL_Rect& clip) {
     if (obj.destroyPending() || !obj.activeSelf()) return;
+    bool masked = false;
     for (const auto& c : obj.components()) {
-        if (!c->enabled() || c->destroyPending()) continue;
-        if (const auto* image = dynamic_cast<const Image*>(c.get())) {
-            DrawImage(*image, obj);
-        } else if (const auto* text = dynamic_cast<const Text*>(c.get())) {
-            DrawText(*text, obj);
+        if (c->destroyPending()) continue;
+        const ComponentRole role = c->role();
+        if (role == ComponentRole::RectMask && !masked) {
+            masked = c->enabled();
+            continue;
+        }
+        if (!c->enabled()) continue;
+        if (role == ComponentRole::Image) {
+            const auto& image = static_cast<const Image&>(*c);
+            NoteFirstGraphic(&image, obj);
+            const int before = backdrop_;
+            const std::size_t drawn = commands_.size();
+            CollectImage(image, obj, clip);
+            // no draw came of it (invisible, empty): the wall test fails as it would on its pixels
+            if (before >= 0 && static_cast<std::size_t>(before) == drawn && commands_.size() == drawn) backdrop_ = -1;
+        } else if (role == ComponentRole::Text) {
+            NoteFirstGraphic(nullptr, obj);
+            CollectText(static_cast<const Text&>(*c), obj, clip);
         }
     }
     SDL_Rect inner = clip;
-    const RectMask* mask = obj.GetComponent<RectMask>();
-    const auto* rt = dynamic_cast<const RectTransform*>(&obj.transform());
-    if (mask && mask->enabled() && rt) {
-        const Affine m = rt->WorldMatrix();
+    if (masked && obj.transform().isRect()) {
+        const auto& rt = static_cast<const RectTransform&>(obj.transform());
+        const Affine m = rt.WorldMatrix();
         const Camera& camera = Camera::Main();
-        const Vec2 a = camera.WorldToScreenPoint(m.Apply(rt->rectMin()));
-        const Vec2 b = camera.WorldToScreenPoint(m.Apply(rt->rectMin() + rt->size()));
+        const Vec2 a = camera.WorldToScreenPoint(m.Apply(rt.rectMin()));
+        const Vec2 b = camera.WorldToScreenPoint(m.Apply(rt.rectMin() + rt.size()));
         const SDL_Rect box{static_cast<int>(std::floor(std::min(a.x, b.x))), static_cast<int>(std::floor(std::min(a.y, b.y))),
                            static_cast<int>(std::ceil(std::abs(b.x - a.x))), static_cast<int>(std::ceil(std::abs(b.y - a.y)))};
         if (!SDL_IntersectRect(&clip, &box, &inner)) return;
-        SDL_RenderSetClipRect(device_->renderer(), &inner);
     }
     const Transform& t = obj.transform();
     for (std::size_t i = 0; i < t.childCount(); ++i) {
-        if (Transform* child = t.GetChild(i)) DrawTree(child->gameObject(), inner);
+        if (Transform* child = t.GetChild(i)) Collect(child->gameObject(), inner);
     }
-    if (mask && mask->enabled() && rt) SDL_RenderSetClipRect(device_->renderer(), &clip);
 }
 
-void Renderer::DrawQuads(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices, const SDL_Rect& painted) {
+// Makes the textures this frame asked for: the pixels on every core, the textures on this one.
+void Renderer::MakeTextures() {
+    if (jobs_.empty()) return;
+    ParallelFor(
+        jobs_.size(),
+        [this](std::size_t i) {
+            Job& job = jobs_[i];
+            job.surface = MakeSurface(*job.sprite, job.file, job.width, job.height);
+            if (job.surface) job.opaque = Opaque(job.surface, job.painted);
+        },
+        [] { SDL_TLSCleanup(); });  // SDL keeps its error text per thread
+    for (Job& job : jobs_) {
+        if (!job.surface) continue;
+        Texture t;
+        t.texture = SDL_CreateTextureFromSurface(device_->renderer(), job.surface);
+        t.width = job.surface->w;
+        t.height = job.surface->h;
+        t.lastUsed = frame_;
+        t.painted = job.painted;
+        SDL_FreeSurface(job.surface);
+        job.surface = nullptr;
+        if (!t.texture) continue;
+        // an opaque picture (the wall) is copied, not blended
+        SDL_SetTextureBlendMode(t.texture, job.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        static int opaqueMark = 1;
+        if (job.opaque) SDL_SetTextureUserData(t.texture, &opaqueMark);
+        t.opaque = job.opaque;
+        ++texturesRasterised_;
+        spriteTextures_[job.key] = t;
+    }
+    jobs_.clear();
+    for (Command& c : commands_) {
+        if (c.texture || c.fill || c.key == 0) continue;
+        if (auto it = spriteTextures_.find(c.key); it != spriteTextures_.end()) c.texture = &it->second;
+    }
+}
+
+void Renderer::DrawQuads(SDL_Texture* texture, const SDL_Vertex* vertices, std::size_t count, const SDL_Rect& painted) {
     SDL_Renderer* r = device_->renderer();
-    if (texture && !vertices.empty()) {
+    if (texture && count > 0) {
         // an opaque picture being faded out needs blending after all
         SDL_BlendMode mode = SDL_BLENDMODE_NONE;
         SDL_GetTextureBlendMode(texture, &mode);
@@ -243,21 +371,21 @@ void Renderer::DrawQuads(SDL_Texture* texture, const std::vector<SDL_Vertex>& ve
     // Axis-aligned quads go through RenderCopy: on the software renderer that is a scaled blit,
     // many times faster than rasterising two triangles per quad.
     bool aligned = true;
-    for (std::size_t q = 0; q + 3 < vertices.size() && aligned; q += 4) {
+    for (std::size_t q = 0; q + 3 < count && aligned; q += 4) {
         const SDL_Vertex* v = &vertices[q];
         aligned = v[0].position.y == v[1].position.y && v[1].position.x == v[2].position.x &&
                   v[2].position.y == v[3].position.y && v[3].position.x == v[0].position.x &&
                   v[1].position.x > v[0].position.x && v[0].position.y > v[3].position.y &&
                   v[1].tex_coord.x >= v[0].tex_coord.x && v[0].tex_coord.y >= v[3].tex_coord.y;
     }
-    if (aligned && !vertices.empty()) {
+    if (aligned && count > 0) {
         const SDL_Color c = vertices[0].color;
         if (texture) {
             int tw = 0, th = 0;
             SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
             SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
             SDL_SetTextureAlphaMod(texture, c.a);
-            for (std::size_t q = 0; q + 3 < vertices.size(); q += 4) {
+            for (std::size_t q = 0; q + 3 < count; q += 4) {
                 const SDL_Vertex* v = &vertices[q];
                 const SDL_FRect dst{v[3].position.x, v[3].position.y, v[1].position.x - v[3].position.x,
                                     v[1].position.y - v[3].position.y};
@@ -277,7 +405,7 @@ void Renderer::DrawQuads(SDL_Texture* texture, const std::vector<SDL_Vertex>& ve
         } else {
             SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
             SDL_SetRenderDrawBlendMode(r, c.a < 255 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-            for (std::size_t q = 0; q + 3 < vertices.size(); q += 4) {
+            for (std::size_t q = 0; q + 3 < count; q += 4) {
                 const SDL_Vertex* v = &vertices[q];
                 const SDL_FRect dst{v[3].position.x, v[3].position.y, v[1].position.x - v[3].position.x,
                                     v[1].position.y - v[3].position.y};
@@ -287,21 +415,22 @@ void Renderer::DrawQuads(SDL_Texture* texture, const std::vector<SDL_Vertex>& ve
         return;
     }
     indices_.clear();
-    for (int q = 0; q < static_cast<int>(vertices.size()) / 4; ++q) {
+    for (int q = 0; q < static_cast<int>(count) / 4; ++q) {
         const int b = q * 4;
         for (int i : {b, b + 1, b + 2, b, b + 2, b + 3}) indices_.push_back(i);
     }
-    SDL_RenderGeometry(r, texture, vertices.data(), static_cast<int>(vertices.size()), indices_.data(),
+    SDL_RenderGeometry(r, texture, vertices, static_cast<int>(count), indices_.data(),
                        static_cast<int>(indices_.size()));
 }
 
 // SVG sprites are rasterised at exactly the size they are drawn, so a still picture is a plain
 // blit. A size not seen before costs a rasterisation; beyond a few per frame (a scale tween)
 // the nearest size already made stands in, scaled, until the budget allows the exact one.
-Renderer::Texture* Renderer::SpriteTexture(const Sprite& sprite, float pixelsPerTexel) {
+// Null with the key of the texture being made this frame, or null and key 0 for nothing.
+Renderer::Texture* Renderer::SpriteTexture(const std::shared_ptr<Sprite>& spritePtr, float pixelsPerTexel,
+                                           std::uint64_t& key) {
+    const Sprite& sprite = *spritePtr;
     const bool svg = IsSvg(sprite.path);
-    std::string base = sprite.path.empty() ? "mem:" + std::to_string(reinterpret_cast<std::uintptr_t>(&sprite))
-                                           : sprite.path;
     int tw = sprite.textureWidth;
     int th = sprite.textureHeight;
     if (svg) {
@@ -309,64 +438,50 @@ Renderer::Texture* Renderer::SpriteTexture(const Sprite& sprite, float pixelsPer
         tw = std::clamp(static_cast<int>(std::ceil(sprite.textureWidth * k - 0.01f)), 1, 4096);
         th = std::clamp(static_cast<int>(std::ceil(sprite.textureHeight * k - 0.01f)), 1, 4096);
     }
-    const std::string key = base + "@" + std::to_string(tw) + "x" + std::to_string(th);
+    tw = std::clamp(tw, 0, 4096);
+    th = std::clamp(th, 0, 4096);
+    const std::uint32_t picture = PictureNumber(sprite);
+    key = TextureKey(picture, tw, th);
     if (auto it = spriteTextures_.find(key); it != spriteTextures_.end()) {
         it->second.lastUsed = frame_;
         return &it->second;
     }
-    if (svg && rasterisedThisFrame_ >= kRasterisePerFrame) {
+    for (const Job& job : jobs_) {
+        if (job.key == key) return nullptr;  // already asked for this frame
+    }
+    if (svg && static_cast<int>(jobs_.size()) >= kRasterisePerFrame) {
         Texture* nearest = nullptr;
-        for (auto it = spriteTextures_.lower_bound(base + "@"); it != spriteTextures_.end(); ++it) {
-            if (it->first.compare(0, base.size() + 1, base + "@") != 0) break;
-            if (!nearest || std::abs(it->second.width - tw) < std::abs(nearest->width - tw)) nearest = &it->second;
+        std::uint64_t nearestKey = 0;
+        for (auto it = spriteTextures_.lower_bound(TextureKey(picture, 0, 0));
+             it != spriteTextures_.end() && it->first < TextureKey(picture + 1, 0, 0); ++it) {
+            if (!nearest || std::abs(it->second.width - tw) < std::abs(nearest->width - tw)) {
+                nearest = &it->second;
+                nearestKey = it->first;
+            }
         }
         if (nearest) {
             nearest->lastUsed = frame_;
+            key = nearestKey;
             return nearest;
         }
     }
-    SDL_Surface* surface = nullptr;
-    if (!sprite.path.empty() && (svg || !sprite.readable())) {
-        surface = LoadSurface(Assets::Path(sprite.path).string(), svg ? tw : 0, svg ? th : 0);
+    if (sprite.path.empty() && sprite.pixels().empty()) {
+        key = 0;
+        return nullptr;
     }
-    if (!surface && sprite.readable()) {
-        surface = SDL_CreateRGBSurfaceWithFormat(0, sprite.textureWidth, sprite.textureHeight, 32,
-                                                 SDL_PIXELFORMAT_ABGR8888);
-        if (surface) {
-            SDL_LockSurface(surface);
-            const auto& px = sprite.pixels();
-            for (int y = 0; y < sprite.textureHeight; ++y) {
-                std::copy_n(px.data() + static_cast<std::size_t>(y) * sprite.textureWidth * 4,
-                            static_cast<std::size_t>(sprite.textureWidth) * 4,
-                            static_cast<std::uint8_t*>(surface->pixels) + static_cast<std::size_t>(y) * surface->pitch);
-            }
-            SDL_UnlockSurface(surface);
-        }
-    }
-    if (!surface) return nullptr;
-    surface = InTargetFormat(surface);
-    if (!surface) return nullptr;
-    Texture t;
-    t.texture = SDL_CreateTextureFromSurface(device_->renderer(), surface);
-    t.width = surface->w;
-    t.height = surface->h;
-    t.lastUsed = frame_;
-    const bool opaque = Opaque(surface, t.painted);
-    SDL_FreeSurface(surface);
-    if (!t.texture) return nullptr;
-    // an opaque picture (the wall) is copied, not blended
-    SDL_SetTextureBlendMode(t.texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    static int opaqueMark = 1;
-    if (opaque) SDL_SetTextureUserData(t.texture, &opaqueMark);
-    t.opaque = opaque;
-    ++texturesRasterised_;
-    ++rasterisedThisFrame_;
-    return &(spriteTextures_[key] = t);
+    Job job;
+    job.key = key;
+    job.sprite = spritePtr;
+    if (!sprite.path.empty()) job.file = Assets::Path(sprite.path).string();
+    job.width = tw;
+    job.height = th;
+    jobs_.push_back(std::move(job));
+    return nullptr;
 }
 
-void Renderer::DrawImage(const Image& image, GameObject& obj) {
-    const auto* rt = dynamic_cast<const RectTransform*>(&obj.transform());
-    if (!rt) return;
+void Renderer::CollectImage(const Image& image, GameObject& obj, const SDL_Rect& clip) {
+    if (!obj.transform().isRect()) return;
+    const auto* rt = static_cast<const RectTransform*>(&obj.transform());
     const Color color = image.drawnColor();
     const Camera& camera = Camera::Main();
     const Affine m = rt->WorldMatrix();
@@ -393,15 +508,22 @@ void Renderer::DrawImage(const Image& image, GameObject& obj) {
     if (color.a <= 0.0f || size.x == 0 || size.y == 0) return;
     if (TooLarge(obj, screen(lo), screen(hi), screen({hi.x, lo.y}))) return;
     const SDL_Color vc = ToSdl(color);
-    vertices_.clear();
+    Command cmd;
+    cmd.clip = clip;
+    cmd.first = static_cast<std::uint32_t>(vertices_.size());
     auto vertex = [&](Vec2 local, float u, float v) {
         const Vec2 p = screen(local);
         vertices_.push_back(SDL_Vertex{{p.x, p.y}, vc, {u, v}});
     };
+    auto add = [&] {
+        cmd.count = static_cast<std::uint32_t>(vertices_.size()) - cmd.first;
+        commands_.push_back(cmd);
+    };
 
     if (!sprite) {
         for (Vec2 p : {lo, Vec2{hi.x, lo.y}, hi, Vec2{lo.x, hi.y}}) vertex(p, 0, 0);
-        DrawQuads(nullptr, vertices_, kWhole);
+        cmd.fill = true;
+        add();
         return;
     }
     const float sx = ColumnLength(m.a, m.b) * camera.scale();
@@ -411,8 +533,8 @@ void Renderer::DrawImage(const Image& image, GameObject& obj) {
     if (image.type == ImageType::Simple && sr.width > 0 && sr.height > 0) {
         ppt = std::max(size.x * sx / sr.width, size.y * sy / sr.height);
     }
-    Texture* tex = SpriteTexture(*sprite, ppt);
-    if (!tex || sprite->textureWidth <= 0 || sprite->textureHeight <= 0) return;
+    cmd.texture = SpriteTexture(image.sprite, ppt, cmd.key);
+    if ((!cmd.texture && cmd.key == 0) || sprite->textureWidth <= 0 || sprite->textureHeight <= 0) return;
     const float tw = static_cast<float>(sprite->textureWidth);
     const float th = static_cast<float>(sprite->textureHeight);
     const float u0 = sr.x / tw, u1 = (sr.x + sr.width) / tw;
@@ -423,7 +545,7 @@ void Renderer::DrawImage(const Image& image, GameObject& obj) {
         vertex({hi.x, lo.y}, u1, vBottom);
         vertex(hi, u1, vTop);
         vertex({lo.x, hi.y}, u0, vTop);
-        DrawQuads(tex->texture, vertices_, tex->painted);
+        add();
         return;
     }
     // nine-slice: borders one canvas unit per texture pixel, shrunk together when the rect is
@@ -454,12 +576,12 @@ void Renderer::DrawImage(const Image& image, GameObject& obj) {
             vertex({xs[i], ys[j + 1]}, us[i], vs[j + 1]);
         }
     }
-    DrawQuads(tex->texture, vertices_, tex->painted);
+    add();
 }
 
-void Renderer::DrawText(const Text& text, GameObject& obj) {
-    const auto* rt = dynamic_cast<const RectTransform*>(&obj.transform());
-    if (!rt || text.text.empty()) return;
+void Renderer::CollectText(const Text& text, GameObject& obj, const SDL_Rect& clip) {
+    if (!obj.transform().isRect() || text.text.empty()) return;
+    const auto* rt = static_cast<const RectTransform*>(&obj.transform());
     const Color color = text.drawnColor();
     const Camera& camera = Camera::Main();
     const Affine m = rt->WorldMatrix();
@@ -511,7 +633,10 @@ void Renderer::DrawText(const Text& text, GameObject& obj) {
     if (row == 1) y1 = lo.y + (size.y + bh) / 2;
     if (row == 2) y1 = lo.y + bh;
     const SDL_Color vc = ToSdl(color);
-    vertices_.clear();
+    Command cmd;
+    cmd.clip = clip;
+    cmd.texture = tex;
+    cmd.first = static_cast<std::uint32_t>(vertices_.size());
     auto vertex = [&](Vec2 local, float u, float v) {
         const Vec2 p = screen(local);
         vertices_.push_back(SDL_Vertex{{p.x, p.y}, vc, {u, v}});
@@ -520,7 +645,8 @@ void Renderer::DrawText(const Text& text, GameObject& obj) {
     vertex({x0 + bw, y1 - bh}, 1, 1);
     vertex({x0 + bw, y1}, 1, 0);
     vertex({x0, y1}, 0, 0);
-    DrawQuads(tex->texture, vertices_, tex->painted);
+    cmd.count = 4;
+    commands_.push_back(cmd);
 }
 
 void Renderer::TrackVisibility(GameObject& obj, Vec2 a, Vec2 b) {
@@ -529,11 +655,9 @@ void Renderer::TrackVisibility(GameObject& obj, Vec2 a, Vec2 b) {
     const float minY = std::min(a.y, b.y), maxY = std::max(a.y, b.y);
     const bool onScreen =
         maxX >= 0 && maxY >= 0 && minX <= camera.windowWidth() && minY <= camera.windowHeight();
-    auto [it, inserted] = visible_.try_emplace(Key(obj.id()), onScreen);
-    if (inserted) return;
-    const bool was = it->second;
-    it->second = onScreen;
-    if (was && !onScreen) {
+    const std::uint8_t was = obj.drawnOnScreen;
+    obj.drawnOnScreen = onScreen ? 1 : 2;
+    if (was == 1 && !onScreen) {
         const ObjectId id = obj.id();
         for (std::size_t i = 0; i < obj.components().size(); ++i) {
             Component* c = obj.components()[i].get();

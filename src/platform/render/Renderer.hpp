@@ -25,7 +25,9 @@ class Sprite;
 
 // Draws every active Image and Text of the loaded scenes in draw order (depth first, sibling
 // order) from the 1080 x 1920 canvas onto the device, letterboxed. SVG sprites are rasterised
-// at the size they are drawn at, and labels are rasterised once until they change.
+// at the size they are drawn at, when they are first drawn; the pictures a frame needs for the
+// first time are rasterised together on the spare cores. Labels are rasterised once until they
+// change.
 class Renderer : public WorldSystem {
 public:
     explicit Renderer(World& world) : world_(world) {}
@@ -35,9 +37,15 @@ public:
     // the device must outlive the renderer's use of it
     bool Attach(RenderDevice& device, const std::string& fontPath, std::string& error);
     void OnPhase(FramePhase phase) override;
-    void OnObjectDestroyed(ObjectId id) override;
 
     void Draw();
+    // Whether the last frame was drawn: a frame that would look exactly as the one before is
+    // not drawn again (a loop with nothing to show may then sleep).
+    bool drewLastFrame() const { return drew_; }
+    // the next frame is drawn even if nothing changed (the window was uncovered or resized)
+    void Invalidate() { redraw_ = true; }
+    // a hidden window draws nothing; shown again, it draws its next frame in full
+    void SetSuspended(bool suspended);
     // counters for tests and the per-frame debug line
     std::size_t texturesRasterised() const { return texturesRasterised_; }
     std::size_t labelsRasterised() const { return labelsRasterised_; }
@@ -54,29 +62,61 @@ private:
         bool opaque = false;
         SDL_Rect painted{0, 0, 1 << 20, 1 << 20};  // the part with any visible pixel
     };
+    // a picture to make this frame, on any thread
+    struct Job {
+        std::uint64_t key = 0;
+        std::shared_ptr<const Sprite> sprite;
+        std::string file;
+        int width = 0;
+        int height = 0;
+        SDL_Surface* surface = nullptr;  // the result, in the target's format
+        bool opaque = false;
+        SDL_Rect painted{0, 0, 0, 0};
+    };
+    // one draw of the frame, in draw order: quads of a texture (or plain fills) in a clip
+    struct Command {
+        SDL_Rect clip;
+        Texture* texture = nullptr;
+        std::uint64_t key = 0;  // the sprite texture still being made, when texture is null
+        bool fill = false;
+        std::uint32_t first = 0;
+        std::uint32_t count = 0;
+    };
     static constexpr int kRasterisePerFrame = 3;
     static constexpr float kMaxWindows = 4;  // a picture larger than this many windows is not drawn
     bool TooLarge(const GameObject& obj, Vec2 a, Vec2 b, Vec2 c);
     std::unordered_set<std::uint32_t> tooLarge_;  // objects already logged
-    bool CoveredByBackdrop();
-    void DrawTree(GameObject& obj, const SDL_Rect& clip);
-    void DrawImage(const Image& image, GameObject& obj);
-    void DrawText(const Text& text, GameObject& obj);
-    void DrawQuads(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices, const SDL_Rect& painted);
-    Texture* SpriteTexture(const Sprite& sprite, float pixelsPerTexel);
+    void Collect(GameObject& obj, const SDL_Rect& clip);
+    void CollectImage(const Image& image, GameObject& obj, const SDL_Rect& clip);
+    void CollectText(const Text& text, GameObject& obj, const SDL_Rect& clip);
+    void NoteFirstGraphic(const Image* image, GameObject& obj);
+    void MakeTextures();
+    void DrawQuads(SDL_Texture* texture, const SDL_Vertex* vertices, std::size_t count, const SDL_Rect& painted);
+    Texture* SpriteTexture(const std::shared_ptr<Sprite>& sprite, float pixelsPerTexel, std::uint64_t& key);
     void Evict();
+    bool SameAsLastFrame(int w, int h) const;
     void TrackVisibility(GameObject& obj, Vec2 lo, Vec2 hi);
 
     World& world_;
     RenderDevice* device_ = nullptr;
     FontCache fonts_;
-    std::map<std::string, Texture> spriteTextures_;
+    std::map<std::uint64_t, Texture> spriteTextures_;  // by picture number, then size
     std::unordered_map<std::string, Texture> labelTextures_;
-    std::unordered_map<std::uint64_t, bool> visible_;
+    std::vector<Job> jobs_;
+    std::vector<Command> commands_;
     std::vector<SDL_Vertex> vertices_;
+    // what the last drawn frame showed, to tell whether this one differs
+    std::vector<Command> shownCommands_;
+    std::vector<SDL_Vertex> shownVertices_;
+    int shownWidth_ = 0;
+    int shownHeight_ = 0;
+    bool redraw_ = true;
+    bool drew_ = false;
+    bool suspended_ = false;
     std::vector<int> indices_;
+    bool seenGraphic_ = false;  // the first Image or Text of the frame has been met
+    int backdrop_ = -1;         // the command of an opaque-looking picture over the whole canvas
     std::uint64_t frame_ = 0;
-    int rasterisedThisFrame_ = 0;
     std::size_t texturesRasterised_ = 0;
     std::size_t labelsRasterised_ = 0;
 };

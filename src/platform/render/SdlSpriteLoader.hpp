@@ -11,8 +11,9 @@
 
 namespace madobe {
 
-// Loads sprites from the assets folder: SVG rasterised at its own view box size, PNG as is,
-// pixels kept on the CPU for hit tests. The renderer rasterises SVG again at the size drawn.
+// Loads sprites from the assets folder: an SVG is only sized (from its own tag) and is made at
+// the size it is drawn, when it is first drawn; a PNG is decoded, its pixels kept on the CPU
+// for hit tests.
 // A sprite that will not load is an authoring fault: Load gives nothing and hands the one
 // message naming the file to onFailure (the front end stops start-up with it).
 class SdlSpriteLoader : public SpriteLoader {

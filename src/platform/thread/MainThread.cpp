@@ -11,6 +11,7 @@ namespace {
 struct QueueState {
     std::mutex mutex;
     std::vector<std::function<void()>> jobs;
+    std::function<void()> wakeUp;
 };
 
 QueueState& State() {
@@ -23,8 +24,19 @@ QueueState& State() {
 void MainThread::Post(std::function<void()> job) {
     if (!job) return;
     QueueState& state = State();
+    std::function<void()> wakeUp;
+    {
+        std::lock_guard lock(state.mutex);
+        state.jobs.push_back(std::move(job));
+        wakeUp = state.wakeUp;
+    }
+    if (wakeUp) wakeUp();
+}
+
+void MainThread::SetWakeUp(std::function<void()> wakeUp) {
+    QueueState& state = State();
     std::lock_guard lock(state.mutex);
-    state.jobs.push_back(std::move(job));
+    state.wakeUp = std::move(wakeUp);
 }
 
 void MainThread::Drain() {

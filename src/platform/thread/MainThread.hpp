@@ -14,6 +14,9 @@ public:
     static void Drain();
     static std::size_t Pending();
     static void Clear();
+    // Called (on the posting thread) after each Post, so a main loop asleep between frames
+    // wakes for the job; null for none.
+    static void SetWakeUp(std::function<void()> wakeUp);
 };
 
 }  // namespace madobe

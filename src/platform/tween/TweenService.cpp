@@ -424,6 +424,18 @@ std::size_t TweenService::activeCount() const {
 
 // ---------------------------------------------------------------- the frame
 
+double TweenService::NextWake() const {
+    double soonest = std::numeric_limits<double>::infinity();
+    for (const std::uint32_t i : active_) {
+        const Record& r = At(i);
+        if (r.state != State::Live || r.parent != 0) continue;
+        const bool waiting = r.kind == Kind::Call || (r.kind != Kind::Timeline && !r.started);
+        if (!waiting) return 0;
+        soonest = std::min(soonest, std::max(0.0, static_cast<double>(r.delay) - r.elapsed));
+    }
+    return soonest;
+}
+
 void TweenService::OnPhase(FramePhase phase) {
     if (phase != FramePhase::Tween) return;
     const float dt = world_.clock().unscaledDeltaTime();

@@ -61,6 +61,10 @@ public:
 
     // tweens, sequences and delayed calls still running
     std::size_t activeCount() const;
+    // Real seconds until the next frame that changes anything here: 0 while something moves,
+    // the time to the next delayed call or delayed start while only those wait, infinity when
+    // nothing is left. A loop with nothing else to do may sleep that long.
+    double NextWake() const;
 
 private:
     friend class madobe::Tween;

@@ -15,6 +15,7 @@ enum class ImageType {
 // A sprite drawn in a UI rect. Without a sprite it draws a plain rect in its colour.
 class Image : public Graphic {
 public:
+    ComponentRole role() const override { return ComponentRole::Image; }
     std::shared_ptr<Sprite> sprite;
     ImageType type = ImageType::Simple;
     // Simple images only: fit the sprite inside the rect keeping its aspect, centred

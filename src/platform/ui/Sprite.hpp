@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,7 +33,8 @@ struct SpriteBorder {
 };
 
 // A picture: a part of a texture, with its slicing border and, when the loader kept them, the
-// texture's pixels on the CPU for hit tests. Shared between images by shared_ptr.
+// texture's pixels on the CPU for hit tests. A drawn picture (SVG) keeps none: it is made at the
+// size asked, when first asked. Shared between images by shared_ptr.
 class Sprite {
 public:
     Sprite() = default;
@@ -54,17 +56,33 @@ public:
 
     // Replaces the CPU copy (same layout as FromPixels); false and no change on a wrong length.
     bool SetPixels(std::vector<std::uint8_t> rgba);
-    void DropPixels() { pixels_.clear(); }
+    void DropPixels();
 
-    bool readable() const { return !pixels_.empty(); }
+    // Makes the picture at width x height (RGBA8, top row first; empty on failure). Set by a
+    // loader whose pictures are drawn at any size; safe to call from any thread.
+    using Rasteriser = std::function<std::vector<std::uint8_t>(int width, int height)>;
+    void SetRasteriser(Rasteriser rasteriser) { rasteriser_ = std::move(rasteriser); }
+
+    bool readable() const { return !pixels_.empty() || rasteriser_ != nullptr; }
     // x, y in texture pixels from the bottom-left corner. Outside the texture the nearest edge
     // texel answers, as a clamped sampler would. An unreadable sprite answers transparent black.
     Color GetPixel(int x, int y) const;
+    // The same point of the picture as drawn width x height pixels large: a drawn picture is made
+    // at that size (kept for the next question at the same size), a stored one answers its texel.
+    Color GetPixelAt(float x, float y, int width, int height) const;
+
+    // the renderer's number for this picture, given on its first draw
+    mutable std::uint32_t drawId = 0;
     // top row first, empty when not readable
     const std::vector<std::uint8_t>& pixels() const { return pixels_; }
 
 private:
     std::vector<std::uint8_t> pixels_;
+    Rasteriser rasteriser_;
+    // the drawn picture at the size of the last hit test
+    mutable int madeWidth_ = 0;
+    mutable int madeHeight_ = 0;
+    mutable std::vector<std::uint8_t> made_;
 };
 
 }  // namespace madobe

@@ -34,6 +34,7 @@ enum class VerticalOverflow {
 // A label. The renderer measures and lays out the glyphs; this holds what it needs.
 class Text : public Graphic {
 public:
+    ComponentRole role() const override { return ComponentRole::Text; }
     std::string text;   // UTF-8; '\n' breaks a line
     int fontSize = 40;  // canvas pixels
     TextAlignment alignment = TextAlignment::UpperLeft;

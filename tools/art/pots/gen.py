@@ -46,6 +46,8 @@ def gen_coins():
     import coins
     write('coins', 'coin1', coins.coin1())
     write('coins', 'coin10', coins.coin10())
+    write('coins', 'coin100', coins.coin100())
+    write('coins', 'note1000', coins.note1000())
 
 
 def gen_howto():
