@@ -145,13 +145,13 @@ void GamePlay::TanemakiSelect() {
 void GamePlay::PottedSelect() {
     SE(1);
     SetActive(potted, true);
-    // Potted::Instance()->NodeCriate() fills the list once the pot panel exists
+    if (pottedList) pottedList();
 }
 
 void GamePlay::ShopSelect() {
     SE(1);
     SetActive(shop, true);
-    // Shop::Instance()->NodeCriate() fills the list once the shop exists
+    if (shopList) shopList();
 }
 
 void GamePlay::SodatekataSelect() {

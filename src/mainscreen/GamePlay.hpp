@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,6 +44,9 @@ public:
     Ref<GameObject> coin_space;
     Prefab coin_1;
     Prefab coin_10;
+    // set by the scene: fill the pot and shop lists, which live above this screen
+    std::function<void()> pottedList;
+    std::function<void()> shopList;
 
     void MenuOpen();
     void StateTable(int i);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "core/SingletonComponent.hpp"
@@ -24,6 +25,9 @@ public:
     Ref<GameObject> selectB;
     Ref<Text> txtA;
     Ref<Text> txtB;
+    // set by the scene: the shop's Shop.AdsPlay and Shop.Sabohori (the shop lives above this screen)
+    std::function<void()> AdsPlay;
+    std::function<void()> Sabohori;
 
     void MessagePrint(const std::string& tit, const std::string& tex);
     void MessageSelect(const std::string& tit, const std::string& tex, const std::string& A,

@@ -28,6 +28,8 @@
 #include "platform/ui/Sprites.hpp"
 #include "platform/ui/VerticalLayoutGroup.hpp"
 #include "scenes/PlantTemplate.hpp"
+#include "scenes/PotPanel.hpp"
+#include "scenes/ShopPanel.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/EventTrigger.hpp"
 #include "scenes/GameLayout.hpp"
@@ -282,11 +284,6 @@ void BuildPanels(Built& b) {
     });
     b.potPanel = &PanelShell(b, "potted", "はちえらび", "sprites/ui/board.svg");
     b.shopPanel = &PanelShell(b, "shop", "ショップ", "sprites/ui/board.svg");
-    // until their lists arrive, the pot and shop boards say so instead of standing empty
-    for (GameObject* panel : {b.potPanel, b.shopPanel}) {
-        SceneKit::Label("soon", &panel->Find("board/inset")->transform(), "ただいま じゅんび中です", 44, {0, 0},
-                        {800, 100}, TextAlignment::MiddleCenter, Color::Hex("#8c6240"));
-    }
     b.howtoPanel = &PanelShell(b, "howto", "あそびかた", "sprites/ui/board.svg");
 }
 
@@ -538,6 +535,8 @@ void GameScene::Build(World&) {
     FillHowto(*b.howtoPanel, tables.how);
     BuildControllers(b, std::move(tables));
     BindButtons(b);
+    ShopPanel::Build(*b.shopPanel, canvas);
+    PotPanel::Build(*b.potPanel, canvas);
 }
 
 }  // namespace madobe

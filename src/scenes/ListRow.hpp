@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+#include "platform/object/GameObject.hpp"
+#include "platform/ui/Image.hpp"
+#include "platform/ui/Text.hpp"
+
+namespace madobe {
+
+// The card of one row of the shop and pot lists: a picture in its well, the name, the
+// description under it, the price with its coin, and a stamp that is hidden until the row
+// cannot be had (owned, in use, or used up today).
+class ListRow {
+public:
+    static constexpr float kWidth = 820;
+    static constexpr float kHeight = 236;
+
+    struct Parts {
+        Image* img = nullptr;
+        Text* names = nullptr;
+        Text* count = nullptr;
+        Text* text = nullptr;
+        Image* glyph = nullptr;  // beside the price
+        GameObject* no = nullptr;
+    };
+
+    // fills root (a UI object) with the card; the stamp carries the given word
+    static Parts Build(GameObject& root, const std::string& stampWord);
+};
+
+}  // namespace madobe

@@ -1,0 +1,46 @@
+#include "scenes/PotPanel.hpp"
+
+#include "mainscreen/GamePlay.hpp"
+#include "platform/object/Prefab.hpp"
+#include "platform/object/World.hpp"
+#include "platform/ui/Button.hpp"
+#include "scenes/ListRow.hpp"
+#include "scenes/SceneKit.hpp"
+#include "shop/Potted.hpp"
+#include "shop/PottedNode.hpp"
+
+namespace madobe {
+
+void PotPanel::Build(GameObject& panel, GameObject& canvas) {
+    GameObject& holder = SceneKit::Node("Potted", &canvas.transform(), {0, 0}, {10, 10});
+    Potted& potted = holder.AddComponent<Potted>();
+    potted.menu = panel;
+    potted.space = panel.Find("board/inset/view/list");
+    potted.node = Prefab{"node", [](GameObject& root) {
+                             ListRow::Parts parts = ListRow::Build(root, "使用中");
+                             PottedNode& node = root.AddComponent<PottedNode>();
+                             node.img = *parts.img;
+                             node.names = *parts.names;
+                             node.count = *parts.count;
+                             node.text = *parts.text;
+                             node.no = *parts.no;
+                             const Ref<PottedNode> ref(node);
+                             root.AddComponent<Button>().onClick.AddListener([ref] {
+                                 if (PottedNode* n = ref.Get()) n->Select();
+                             });
+                         }};
+
+    if (Button* close = panel.Find("board/close")->GetComponent<Button>()) {
+        close->onClick.RemoveAllListeners();
+        close->onClick.AddListener([] {
+            if (Potted* p = Potted::Instance()) p->Toziru();
+        });
+    }
+    if (GamePlay* play = World::Current().FindFirst<GamePlay>()) {
+        play->pottedList = [] {
+            if (Potted* p = Potted::Instance()) p->NodeCriate();
+        };
+    }
+}
+
+}  // namespace madobe

@@ -1,0 +1,84 @@
+#include "scenes/ShopPanel.hpp"
+
+#include <string>
+
+#include "mainscreen/GamePlay.hpp"
+#include "mainscreen/Message.hpp"
+#include "platform/object/Prefab.hpp"
+#include "platform/object/World.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/ui/Sprites.hpp"
+#include "scenes/ListRow.hpp"
+#include "scenes/SceneKit.hpp"
+#include "shop/CatVisit.hpp"
+#include "shop/Shop.hpp"
+#include "shop/ShopNode.hpp"
+
+namespace madobe {
+
+namespace {
+
+ShopNode& Wire(GameObject& root, const ListRow::Parts& parts) {
+    ShopNode& node = root.AddComponent<ShopNode>();
+    node.img = *parts.img;
+    node.names = *parts.names;
+    node.count = *parts.count;
+    node.text = *parts.text;
+    node.no = *parts.no;
+    const Ref<ShopNode> ref(node);
+    root.AddComponent<Button>().onClick.AddListener([ref] {
+        if (ShopNode* n = ref.Get()) n->Select();
+    });
+    return node;
+}
+
+// the advert and the job: once a day each, so their price line says so
+void FixedRow(Transform* list, int number, const char* picture, const char* name, const char* text) {
+    GameObject& row = SceneKit::Node("row" + std::to_string(number), list, {0, 0}, {0, 0});
+    ListRow::Parts parts = ListRow::Build(row, "本日は終了");
+    parts.img->SetSprite(Sprites::Load(picture));
+    parts.names->text = name;
+    parts.count->text = "1日1回";
+    parts.text->text = text;
+    parts.glyph->SetSprite(Sprites::Load("sprites/ui/glyph_clock.svg"));
+    Wire(row, parts).number = number;
+}
+
+}  // namespace
+
+void ShopPanel::Build(GameObject& panel, GameObject& canvas) {
+    GameObject& holder = SceneKit::Node("Shop", &canvas.transform(), {0, 0}, {10, 10});
+    Shop& shop = holder.AddComponent<Shop>();
+    GameObject* list = panel.Find("board/inset/view/list");
+    shop.menu = panel;
+    shop.space = list;
+    shop.node = Prefab{"node", [](GameObject& root) { Wire(root, ListRow::Build(root, "購入済み")); }};
+
+    FixedRow(&list->transform(), ShopNode::kAdvertRow, "sprites/ui/icon_ad.svg", "広告を見て500円",
+             "広告を最後まで見ると、500円もらえる。");
+    FixedRow(&list->transform(), ShopNode::kJobRow, "sprites/ui/icon_job.svg", "サボテン掘りアルバイト",
+             "30秒でレアサボテンをさがして掘る。1本10円。");
+
+    if (Button* close = panel.Find("board/close")->GetComponent<Button>()) {
+        close->onClick.RemoveAllListeners();
+        close->onClick.AddListener([] {
+            if (Shop* s = Shop::Instance()) s->Toziru();
+        });
+    }
+    if (GamePlay* play = World::Current().FindFirst<GamePlay>()) {
+        play->shopList = [] {
+            if (Shop* s = Shop::Instance()) s->NodeCriate();
+        };
+    }
+    if (Message* message = World::Current().FindFirst<Message>()) {
+        message->AdsPlay = [] {
+            if (Shop* s = Shop::Instance()) s->AdsPlay();
+        };
+        message->Sabohori = [] {
+            if (Shop* s = Shop::Instance()) s->Sabohori();
+        };
+    }
+    if (GameObject* cat = canvas.Find("cat")) cat->AddComponent<CatVisit>();
+}
+
+}  // namespace madobe

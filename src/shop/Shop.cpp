@@ -1,0 +1,43 @@
+#include "shop/Shop.hpp"
+
+#include <string>
+
+#include "mainscreen/GamePlay.hpp"
+#include "platform/object/World.hpp"
+#include "shop/ShopNode.hpp"
+
+namespace madobe {
+
+void Shop::NodeCriate() {
+    NodeCrear();
+    GameObject* parent = space.Get();
+    for (int i = 1; i < list; ++i) {
+        GameObject& row = World::Current().Instantiate(node, parent ? &parent->transform() : nullptr);
+        row.name = "row" + std::to_string(i);  // the row's item slot: stable for scripts
+        NodeList.emplace_back(row);
+        if (ShopNode* n = row.GetComponent<ShopNode>()) n->Change(i);
+    }
+}
+
+void Shop::NodeCrear() {
+    for (const Ref<GameObject>& row : NodeList) {
+        if (GameObject* obj = row.Get()) World::Current().Destroy(*obj);
+    }
+    NodeList.clear();
+}
+
+void Shop::Toziru() {
+    if (GameObject* panel = menu.Get()) panel->SetActive(false);
+    if (GamePlay* play = GamePlay::Instance()) play->SE(2);
+    NodeCrear();
+}
+
+void Shop::AdsPlay() {
+    // the waiting overlay and the rewarded advert start here once the advert controller exists
+}
+
+void Shop::Sabohori() {
+    // the waiting overlay and the interstitial into the job start here once the advert controller exists
+}
+
+}  // namespace madobe

@@ -1,0 +1,244 @@
+#include "shop/ShopNode.hpp"
+
+#include <functional>
+#include <string>
+
+#include "core/GameManager.hpp"
+#include "mainscreen/GamePlay.hpp"
+#include "mainscreen/Message.hpp"
+#include "platform/tween/TweenService.hpp"
+#include "shop/CatVisit.hpp"
+#include "shop/Shop.hpp"
+
+namespace madobe {
+
+namespace {
+
+constexpr float kLater = 2.0f;  // the notice follows the closing shop
+constexpr int kLastSoil = 4;
+constexpr int kRareSoil = 5;
+constexpr int kFirstAmpoule = 6;
+constexpr int kLastAmpoule = 8;
+constexpr int kFlower = 9;
+constexpr int kCatFood = 10;
+constexpr int kCatBarrier = 11;
+constexpr int kFirstSand = 12;
+constexpr int kPlainSoil = 20;
+constexpr int kUnmarkedRow = 12;  // the white sand never shows its stamp, owned or not
+
+void SE(int n) {
+    if (GamePlay* play = GamePlay::Instance()) play->SE(n);
+}
+
+void Notice(const std::string& title, const std::string& body) {
+    if (Message* message = Message::Instance()) message->MessagePrint(title, body);
+}
+
+void CloseShop() {
+    if (Shop* shop = Shop::Instance()) shop->Toziru();
+}
+
+void ToggleMenu() {
+    if (GamePlay* play = GamePlay::Instance()) play->MenuOpen();
+}
+
+// The later step belongs to the shop, not to the row, which is gone with the closed list.
+void Later(std::function<void()> step) {
+    Shop* shop = Shop::Instance();
+    TweenService::Get().DelayedCall(kLater, std::move(step), shop ? shop->gameObject().id() : ObjectId{});
+}
+
+const shop::Param* Record(const GameManager& gm, int i) {
+    if (!gm.ShopData || gm.ShopData->sheets.empty()) return nullptr;
+    const auto& list = gm.ShopData->sheets[0].list;
+    if (i < 0 || i >= static_cast<int>(list.size())) return nullptr;
+    return &list[static_cast<std::size_t>(i)];
+}
+
+void SetActive(const Ref<GameObject>& obj, bool active) {
+    if (GameObject* o = obj.Get()) o->SetActive(active);
+}
+
+// The cat walks onto or off the sill; a cat without its walk simply appears or goes.
+void Cat(bool come) {
+    GameManager* gm = GameManager::Instance();
+    GameObject* cat = gm ? gm->cat.Get() : nullptr;
+    if (!cat) return;
+    if (CatVisit* walk = cat->GetComponent<CatVisit>()) {
+        come ? walk->Come() : walk->Go();
+    } else {
+        cat->SetActive(come);
+    }
+}
+
+}  // namespace
+
+void ShopNode::Change(int i) {
+    number = i;
+    GameManager* gm = GameManager::Instance();
+    if (!gm) return;
+    if (i >= 0 && i < GameManager::kItems && gm->Item[i] == 1 && number != kUnmarkedRow) SetActive(no, true);
+    const shop::Param* row = Record(*gm, i);
+    if (!row) return;
+    if (Text* t = names.Get()) t->text = row->name;
+    if (Text* t = count.Get()) t->text = GamePlay::N0(row->buy_money) + "円";
+    if (Text* t = text.Get()) t->text = row->text;
+    if (Image* picture = img.Get(); picture && i < static_cast<int>(gm->shop.size()))
+        picture->sprite = gm->shop[static_cast<std::size_t>(i)];
+}
+
+void ShopNode::Update() {
+    const GameManager* gm = GameManager::Instance();
+    if (!gm) return;
+    if (number == kAdvertRow && !gm->Arubaito) SetActive(no, true);
+    if (number == kJobRow && !gm->hori) SetActive(no, true);
+}
+
+void ShopNode::Select() {
+    GameManager* gm = GameManager::Instance();
+    if (!gm) return;
+    if (number == kAdvertRow || number == kJobRow) {
+        if (!(number == kAdvertRow ? gm->Arubaito : gm->hori)) {
+            SE(0);
+            return;
+        }
+        CMPlay();
+        return;
+    }
+    const shop::Param* row = number >= 1 && number < GameManager::kItems ? Record(*gm, number) : nullptr;
+    if (!row || gm->Item[number] == 1 || gm->money < row->buy_money) {
+        SE(0);
+        return;
+    }
+    if (GamePlay* play = GamePlay::Instance()) play->Money(-row->buy_money);
+    gm->Item[number] = 1;
+    gm->AllSave();
+    if (number <= kLastSoil) {
+        Soil();
+    } else if (number == kRareSoil) {
+        Soil_();
+    } else if (number <= kLastAmpoule) {
+        Anple();
+    } else if (number == kFlower) {
+        SakusakuFlower();
+    } else if (number == kCatFood) {
+        Cat1();
+    } else if (number == kCatBarrier) {
+        Cat2();
+    } else {
+        Sand();
+    }
+}
+
+void ShopNode::Soil() {
+    SE(1);
+    CloseShop();
+    Later([] {
+        SE(9);
+        Notice("グレードアップ", "おめでとうございます！\n『種まき』にサボテンの種類が追加されました！");
+        if (GameManager* gm = GameManager::Instance()) gm->SoilSet();
+    });
+}
+
+void ShopNode::Soil_() {
+    SE(1);
+    CloseShop();
+    Later([] {
+        SE(9);
+        Notice("グレードアップ", "おめでとうございます！\n種をまくと、レアサボテンが良く出るようになります。");
+        if (GameManager* gm = GameManager::Instance()) gm->SoilSet();
+    });
+}
+
+void ShopNode::Anple() {
+    SE(1);
+    CloseShop();
+    Later([] {
+        SE(9);
+        const GameManager* gm = GameManager::Instance();
+        int n = 1;
+        for (int s = kFirstAmpoule; gm && s <= kLastAmpoule; ++s) n += gm->Item[s];
+        Notice("グレードアップ", "アンプルを設置しました！\nサボテンの成長スピードが上がります。\n現在の成長スピード：" +
+                                     std::to_string(n) + "倍");
+    });
+}
+
+void ShopNode::SakusakuFlower() {
+    SE(1);
+    CloseShop();
+    Notice("サボテン選択", "さくさくフラワーを使用するサボテンを選択してください。");
+}
+
+// The rival item is given up with the purchase and saved with it: whenever the game is
+// closed, exactly one of the two cat items is owned, and a second purchase within the
+// notice's delay keeps what it paid for.
+void ShopNode::Cat1() {
+    SE(1);
+    CloseShop();
+    ToggleMenu();
+    if (GameManager* gm = GameManager::Instance()) {
+        gm->Item[kCatBarrier] = 0;
+        gm->AllSave();
+    }
+    Later([] {
+        SE(9);
+        Notice("猫えさ設置",
+               "猫えさを設置しました！\n早速窓辺に猫が来たようです。\n猫はガラスに顔をつけてサボテンをじっと見つめています。");
+        Cat(true);
+    });
+}
+
+void ShopNode::Cat2() {
+    CloseShop();
+    ToggleMenu();
+    if (GameManager* gm = GameManager::Instance()) {
+        gm->Item[kCatFood] = 0;
+        gm->AllSave();
+    }
+    Later([] {
+        SE(10);
+        Notice("猫バリア設置", "猫バリアを設置しました！\nこのバリアをしいている限り、猫はサボテンに近寄ることができません。");
+        Cat(false);
+    });
+}
+
+void ShopNode::Sand() {
+    CloseShop();
+    GameManager* gm = GameManager::Instance();
+    if (!gm) return;
+    for (int s = kFirstSand; s <= kPlainSoil; ++s) gm->Item[s] = 0;
+    gm->Item[number] = 1;
+    gm->AllSave();
+    if (number == kPlainSoil) {
+        Later([] {
+            SE(10);
+            Notice("カラーサンド消去", "カラーサンドを消去しました。");
+        });
+    } else {
+        Later([] {
+            SE(9);
+            Notice("カラーサンド設置", "カラーサンドを設置しました！");
+        });
+    }
+    gm->SoilSet();
+    gm->AllSave();
+}
+
+void ShopNode::CMPlay() {
+    SE(1);
+    CloseShop();
+    if (number == kJobRow) SABOHORI();
+    if (number == kAdvertRow) CM();
+}
+
+void ShopNode::CM() {
+    if (Message* message = Message::Instance())
+        message->MessageSelect("アルバイト", "広告再生後に500円がもらえます。", "視聴する", "視聴しない");
+}
+
+void ShopNode::SABOHORI() {
+    if (Message* message = Message::Instance())
+        message->MessageSelect("アルバイト", "サボテン掘りアルバイトをしますか？", "やる！", "やらない");
+}
+
+}  // namespace madobe
