@@ -1,0 +1,406 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "shop/CatVisit.hpp"
+#include "shop/Potted.hpp"
+#include "shop/PottedNode.hpp"
+#include "shop/Shop.hpp"
+#include "shop/ShopNode.hpp"
+#include "platform/ui/Image.hpp"
+#include "shop/GameTestStandIn.hpp"
+
+namespace madobe {
+namespace {
+
+const std::string kShopList = "Canvas/shop/board/inset/view/list";
+const std::string kPotList = "Canvas/potted/board/inset/view/list";
+
+// The shop and the pot panel in the real Game scene, on a returning player's save.
+class ShopTest : public GameTest {
+protected:
+    // the save before the game starts: money and the item slots that are 1
+    void Save(int money, const std::vector<int>& owned = {}) {
+        PlayedBefore();
+        store().SetInt("MONEY", money);
+        for (int i = 0; i <= 20; ++i) store().SetInt("ITEM" + std::to_string(i), 0);
+        for (int i : owned) store().SetInt("ITEM" + std::to_string(i), 1);
+        store().SetInt("WATER", 1);
+    }
+    void OpenShop() {
+        play().ShopSelect();
+        Step();
+        audio->ClearPlays();
+    }
+    void OpenPots() {
+        play().PottedSelect();
+        Step();
+        audio->ClearPlays();
+    }
+    GameObject* ShopRow(int number) { return Find(kShopList + "/row" + std::to_string(number)); }
+    ShopNode& ShopItem(int number) { return *ShopRow(number)->GetComponent<ShopNode>(); }
+    bool Stamped(GameObject* row) { return row && row->Find("no") && row->Find("no")->activeSelf(); }
+    // buys (or tries to) row `number` from a freshly opened shop
+    void Buy(int number) {
+        OpenShop();
+        ShopItem(number).Select();
+        Step();
+    }
+    int StoredItem(int i) { return store().GetInt("ITEM" + std::to_string(i), -1); }
+    bool Shown(const std::string& path) {
+        GameObject* obj = Find(path);
+        return obj && obj->activeInHierarchy();
+    }
+    bool ShopOpen() { return Shown("Canvas/shop"); }
+    bool PotsOpen() { return Shown("Canvas/potted"); }
+    bool DialogShown() { return Shown("Canvas/all"); }
+    std::string Title() { return Label("Canvas/all/boad/tittole"); }
+    std::string Body() { return Label("Canvas/all/boad/text"); }
+    GameObject& Cat() { return *gm().cat.Get(); }
+    float CatAlpha() { return Cat().GetComponent<Image>()->color.a; }
+    std::shared_ptr<Sprite> Soil() { return gm().SoilPict->sprite; }
+    // the kinds the sowing list offers
+    std::vector<int> Sowable() {
+        std::vector<int> kinds;
+        for (int k = 0; k < GameManager::SABOTEN_MAX; ++k) {
+            if (gm().seed_get[k] == 1) kinds.push_back(k);
+        }
+        return kinds;
+    }
+    int Price(int row) { return gm().ShopData->sheets[0].list[static_cast<std::size_t>(row)].buy_money; }
+    int PotPrice(int row) { return gm().PottedNode->sheets[0].list[static_cast<std::size_t>(row)].buy_money; }
+};
+
+TEST_F(ShopTest, ListsRowsOneToTwentyUnderTheTwoDailyRowsAndNeverTwice) {
+    Save(0);
+    StartGame();
+    play().ShopSelect();
+    play().ShopSelect();  // a second press while the list is shown builds it anew
+    Step();
+    const std::vector<Ref<GameObject>>& rows = Shop::Instance()->Rows();
+    ASSERT_EQ(rows.size(), 20u);
+    for (int i = 1; i <= 20; ++i) {
+        EXPECT_EQ(rows[static_cast<std::size_t>(i - 1)]->name, "row" + std::to_string(i));
+        EXPECT_EQ(ShopItem(i).number, i);
+    }
+    EXPECT_EQ(Label(kShopList + "/row1/names"), "みどりの土");
+    EXPECT_EQ(Label(kShopList + "/row1/count"), "1,000円");
+    EXPECT_EQ(Label(kShopList + "/row5/count"), "250,000円");
+    EXPECT_EQ(Label(kShopList + "/row20/text"), "カラーサンドをとりのぞいて、元の土にもどす。");
+    // the daily rows head the list, the catalogue's rows follow in order
+    GameObject* list = Find(kShopList);
+    ASSERT_EQ(list->transform().childCount(), 22u);
+    EXPECT_EQ(list->transform().GetChild(0)->gameObject().name, "row100");
+    EXPECT_EQ(list->transform().GetChild(1)->gameObject().name, "row101");
+    EXPECT_EQ(list->transform().GetChild(2)->gameObject().name, "row1");
+
+    audio->ClearPlays();
+    Tap("Canvas/shop/board/close");
+    Step();
+    EXPECT_FALSE(ShopOpen());
+    EXPECT_EQ(Effects(), (std::vector<int>{2}));
+    EXPECT_TRUE(Shop::Instance()->Rows().empty());
+    EXPECT_NE(Find("Canvas/Shop"), nullptr);
+}
+
+TEST_F(ShopTest, PurchaseRule) {
+    struct Case {
+        const char* what;
+        int row;
+        int money;
+        std::vector<int> owned;
+        bool stamped;
+        bool buys;
+    };
+    const Case cases[] = {
+        {"money equal to the price buys", 1, 1000, {20}, false, true},
+        {"one yen less is refused", 1, 999, {20}, false, false},
+        {"an owned item is refused", 9, 5000, {9, 20}, true, false},
+        {"the white sand looks free while owned, and is refused", 12, 5000, {12}, false, false},
+        {"plain soil on a new sill is refused", 20, 5000, {20}, true, false},
+        {"a sand buys over plain soil", 13, 800, {20}, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Save(c.money, c.owned);
+        Restart();
+        OpenShop();
+        EXPECT_EQ(Stamped(ShopRow(c.row)), c.stamped);
+        ShopItem(c.row).Select();
+        Step();
+        if (c.buys) {
+            EXPECT_EQ(gm().money, c.money - Price(c.row));
+            EXPECT_EQ(StoredItem(c.row), 1);
+            EXPECT_EQ(store().GetInt("MONEY", -1), c.money - Price(c.row));
+            EXPECT_EQ(Effects().front(), 6);
+            EXPECT_FALSE(ShopOpen());
+        } else {
+            EXPECT_EQ(Effects(), (std::vector<int>{0}));
+            EXPECT_EQ(gm().money, c.money);
+            EXPECT_EQ(StoredItem(c.row), c.owned.empty() || c.owned[0] != c.row ? 0 : 1);
+            EXPECT_TRUE(ShopOpen());
+        }
+    }
+}
+
+TEST_F(ShopTest, ASoilAddsItsKindsToTheSowingListTwoSecondsAfterTheShopCloses) {
+    Save(1000, {20});
+    StartGame();
+    const std::vector<int> before = Sowable();
+    Buy(1);
+    EXPECT_EQ(Effects(), (std::vector<int>{6, 1, 2}));
+    EXPECT_FALSE(ShopOpen());
+    Wait(1.8);
+    EXPECT_FALSE(DialogShown());
+    EXPECT_EQ(Sowable(), before);
+    Wait(0.3);
+    EXPECT_EQ(Played(9), 1);
+    EXPECT_EQ(Title(), "グレードアップ");
+    EXPECT_EQ(Body(), "おめでとうございます！\n『種まき』にサボテンの種類が追加されました！");
+    std::vector<int> expected = before;
+    for (int k = 0; k < GameManager::SABOTEN_MAX; ++k) {
+        if (gm().SabotenData->sheets[0].list[static_cast<std::size_t>(k)].soil == 1) expected.push_back(k);
+    }
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(Sowable(), expected);
+    play().TanemakiSelect();
+    EXPECT_EQ(sow().NodeList.size(), expected.size());
+}
+
+TEST_F(ShopTest, ASandReplacesTheSandBeforeAndTheSoilChangesAtOnce) {
+    Save(10000, {12});
+    StartGame();
+    EXPECT_EQ(Soil(), gm().sandPict[1]);
+    Buy(14);
+    // at once: the slots rewritten and saved, the soil shown; the notice comes later
+    EXPECT_EQ(Effects(), (std::vector<int>{6, 2}));
+    EXPECT_EQ(StoredItem(12), 0);
+    EXPECT_EQ(StoredItem(14), 1);
+    EXPECT_EQ(StoredItem(20), 0);
+    EXPECT_EQ(Soil(), gm().sandPict[3]);
+    EXPECT_FALSE(DialogShown());
+    Wait(2.1);
+    EXPECT_EQ(Played(9), 1);
+    EXPECT_EQ(Title(), "カラーサンド設置");
+    EXPECT_EQ(Body(), "カラーサンドを設置しました！");
+
+    message().Toziru();
+    Wait(0.5);
+    Buy(20);
+    EXPECT_EQ(StoredItem(14), 0);
+    EXPECT_EQ(StoredItem(20), 1);
+    EXPECT_EQ(Soil(), gm().sandPict[0]);
+    Wait(2.1);
+    EXPECT_EQ(Played(10), 1);
+    EXPECT_EQ(Played(9), 0);
+    EXPECT_EQ(Title(), "カラーサンド消去");
+}
+
+TEST_F(ShopTest, CatFoodThenBarrierThenFood) {
+    Save(5000, {11, 20});
+    StartGame();
+    EXPECT_FALSE(Cat().activeSelf());
+    Buy(10);
+    EXPECT_EQ(Effects(), (std::vector<int>{6, 1, 2, 1}));  // the menu board moves too
+    // closed before the notice: the barrier was given up with the purchase
+    Restart();
+    EXPECT_EQ(gm().Item[10], 1);
+    EXPECT_EQ(gm().Item[11], 0);
+    EXPECT_TRUE(Cat().activeSelf());  // start-up shows the cat for the food
+
+    OpenShop();
+    EXPECT_TRUE(Stamped(ShopRow(10)));
+    EXPECT_FALSE(Stamped(ShopRow(11)));
+    ShopItem(11).Select();
+    Step();
+    EXPECT_EQ(Effects(), (std::vector<int>{6, 2, 1}));
+    EXPECT_EQ(StoredItem(10), 0);
+    Wait(2.1);
+    EXPECT_EQ(Played(10), 1);
+    EXPECT_EQ(Title(), "猫バリア設置");
+    EXPECT_TRUE(Cat().activeSelf());  // on its way out, not gone in one frame
+    EXPECT_LT(CatAlpha(), 1.0f);
+    Wait(0.7);
+    EXPECT_FALSE(Cat().activeSelf());
+
+    message().Toziru();
+    Wait(0.5);
+    const Vec3 home = Cat().transform().localPosition;
+    Buy(10);
+    Wait(2.1);
+    EXPECT_EQ(Played(9), 1);
+    EXPECT_EQ(Title(), "猫えさ設置");
+    EXPECT_TRUE(Cat().activeSelf());
+    EXPECT_LT(CatAlpha(), 1.0f);
+    EXPECT_NE(Cat().transform().localPosition.x, home.x);
+    Wait(0.7);
+    EXPECT_FLOAT_EQ(CatAlpha(), 1.0f);
+    EXPECT_FLOAT_EQ(Cat().transform().localPosition.x, home.x);
+    EXPECT_EQ(StoredItem(10), 1);
+    EXPECT_EQ(StoredItem(11), 0);
+}
+
+TEST_F(ShopTest, TheBarrierBoughtWhileTheFoodsNoticeWaitsIsKept) {
+    Save(5000, {20});
+    StartGame();
+    Buy(10);
+    Wait(0.5);
+    Buy(11);
+    Wait(3);
+    EXPECT_EQ(gm().money, 5000 - Price(10) - Price(11));
+    EXPECT_EQ(StoredItem(11), 1);
+    EXPECT_EQ(StoredItem(10), 0);
+    EXPECT_FALSE(Cat().activeSelf());
+    EXPECT_EQ(Title(), "猫バリア設置");  // the later notice replaces the earlier one
+}
+
+TEST_F(ShopTest, TheAmpouleNoticeCountsTheAmpoulesOwned) {
+    Save(1000, {20});
+    StartGame();
+    // the ampoules' real prices would throw tens of thousands of coins
+    auto cheap = std::make_shared<shop>(*gm().ShopData);
+    for (int row = 6; row <= 8; ++row) cheap->sheets[0].list[static_cast<std::size_t>(row)].buy_money = 10;
+    gm().ShopData = cheap;
+    const std::pair<int, const char*> steps[] = {{8, "2倍"}, {6, "3倍"}, {7, "4倍"}};
+    for (const auto& [row, speed] : steps) {
+        SCOPED_TRACE(row);
+        Buy(row);
+        Wait(2.1);
+        EXPECT_EQ(Played(9), 1);
+        EXPECT_EQ(Title(), "グレードアップ");
+        EXPECT_EQ(Body(), std::string("アンプルを設置しました！\nサボテンの成長スピードが上がります。\n現在の成長スピード：") + speed);
+        message().Toziru();
+        Wait(0.5);
+    }
+    EXPECT_EQ(gm().money, 1000 - 30);
+}
+
+TEST_F(ShopTest, TheFlowerAsksForACactusAtOnce) {
+    Save(1500, {20});
+    StartGame();
+    Buy(9);
+    EXPECT_TRUE(DialogShown());
+    EXPECT_EQ(Title(), "サボテン選択");
+    EXPECT_EQ(Body(), "さくさくフラワーを使用するサボテンを選択してください。");
+    Wait(2.5);
+    EXPECT_EQ(Played(9), 0);
+    EXPECT_EQ(gm().Item[9], 1);
+}
+
+TEST_F(ShopTest, TheDailyRowsAskTheirQuestionsAndAreStampedOnceUsed) {
+    Save(0, {20});
+    StartGame();
+    ASSERT_TRUE(gm().Arubaito);
+    ASSERT_TRUE(gm().hori);
+    OpenShop();
+    EXPECT_FALSE(Stamped(ShopRow(100)));
+    EXPECT_FALSE(Stamped(ShopRow(101)));
+    ShopItem(100).Select();
+    Step();
+    EXPECT_EQ(Effects(), (std::vector<int>{1, 2}));
+    EXPECT_FALSE(ShopOpen());
+    EXPECT_EQ(Title(), "アルバイト");
+    EXPECT_EQ(Body(), "広告再生後に500円がもらえます。");
+    EXPECT_EQ(Label("Canvas/all/boad/selectA/label"), "視聴する");
+    message().SelectAnther("A");
+    Wait(0.4);
+    EXPECT_FALSE(DialogShown());
+
+    OpenShop();
+    ShopItem(101).Select();
+    Step();
+    EXPECT_EQ(Body(), "サボテン掘りアルバイトをしますか？");
+    EXPECT_EQ(Label("Canvas/all/boad/selectB/label"), "やらない");
+    message().SelectAnther("B");
+    Wait(0.4);
+    EXPECT_FALSE(DialogShown());
+    EXPECT_FALSE(ShopOpen());
+
+    // the reward and the pay-out clear the flags; the rows take their stamps the next frame
+    OpenShop();
+    gm().Arubaito = false;
+    gm().hori = false;
+    Step();
+    EXPECT_TRUE(Stamped(ShopRow(100)));
+    EXPECT_TRUE(Stamped(ShopRow(101)));
+    ShopItem(100).Select();
+    ShopItem(101).Select();
+    Step();
+    EXPECT_EQ(Effects(), (std::vector<int>{0, 0}));
+    EXPECT_TRUE(ShopOpen());
+    EXPECT_EQ(Label(kShopList + "/row100/no/word"), "本日は終了");
+}
+
+TEST_F(ShopTest, ThirtyNinePotsTheOneInUseStamped) {
+    Save(0, {20});
+    StartGame();
+    play().PottedSelect();
+    play().PottedSelect();
+    Step();
+    const std::vector<Ref<GameObject>>& rows = Potted::Instance()->Rows();
+    ASSERT_EQ(rows.size(), 39u);
+    for (int i = 0; i < 39; ++i) {
+        GameObject* row = rows[static_cast<std::size_t>(i)].Get();
+        EXPECT_EQ(row->name, "row" + std::to_string(i));
+        EXPECT_EQ(row->GetComponent<PottedNode>()->Number(), i);
+        EXPECT_EQ(Stamped(row), i == 0) << i;
+    }
+    EXPECT_EQ(Label(kPotList + "/row38/count"), "777,777円");
+    EXPECT_EQ(Label(kPotList + "/row0/no/word"), "使用中");
+}
+
+TEST_F(ShopTest, PotsAreChosenAndPaidEachTime) {
+    const int a = 1, b = 2;
+    Save(1000, {20});
+    StartGame();
+    const int pa = PotPrice(a), pb = PotPrice(b);
+    int money = 1000;
+    for (int pot : {a, b, a}) {
+        SCOPED_TRACE(pot);
+        OpenPots();
+        Find(kPotList + "/row" + std::to_string(pot))->GetComponent<PottedNode>()->Select();
+        Step();
+        money -= pot == a ? pa : pb;
+        EXPECT_EQ(Effects(), (std::vector<int>{6, 1, 2}));
+        EXPECT_EQ(gm().money, money);
+        EXPECT_EQ(gm().pot->sprite, gm().pots[static_cast<std::size_t>(pot)]);
+        EXPECT_EQ(store().GetInt("POTTED", -1), pot);
+        EXPECT_FALSE(PotsOpen());
+    }
+    EXPECT_EQ(money, 1000 - 2 * pa - pb);
+
+    // the pot in use and a pot one yen too dear are refused
+    gm().money = PotPrice(3) - 1;
+    OpenPots();
+    Find(kPotList + "/row1")->GetComponent<PottedNode>()->Select();
+    Find(kPotList + "/row3")->GetComponent<PottedNode>()->Select();
+    Step();
+    EXPECT_EQ(Effects(), (std::vector<int>{0, 0}));
+    EXPECT_EQ(gm().money, PotPrice(3) - 1);
+    EXPECT_TRUE(PotsOpen());
+}
+
+TEST_F(ShopTest, AChosenPotSurvivesAKillRightAfterIt) {
+    Save(500, {20});
+    StartGame();
+    OpenPots();
+    Find(kPotList + "/row4")->GetComponent<PottedNode>()->Select();
+    Step();  // the frame ends; its saves are committed
+    // what a kill leaves: the files as they are now, opened by a new game
+    TempDir copy;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+        std::filesystem::copy(entry.path(), copy.path() / entry.path().filename());
+    world.reset();
+    for (const auto& entry : std::filesystem::directory_iterator(copy.path()))
+        std::filesystem::copy(entry.path(), dir.path() / entry.path().filename(),
+                              std::filesystem::copy_options::overwrite_existing);
+    Restart();
+    EXPECT_EQ(gm().potted, 4);
+    EXPECT_EQ(gm().money, 500 - PotPrice(4));
+    EXPECT_EQ(gm().pot->sprite, gm().pots[4]);
+}
+
+}  // namespace
+}  // namespace madobe
