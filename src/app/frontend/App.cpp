@@ -10,10 +10,13 @@
 #include <string>
 #include <thread>
 
+#include "app/frontend/InstanceLock.hpp"
+#include "app/frontend/WindowSettings.hpp"
 #include "platform/audio/AudioBackend.hpp"
 #include "platform/audio/MixerAudioBackend.hpp"
 #include "platform/input/SdlInput.hpp"
 #include "platform/log/Log.hpp"
+#include "platform/object/Assets.hpp"
 #include "platform/object/DataDirectory.hpp"
 #include "platform/object/World.hpp"
 #include "platform/render/RenderDevice.hpp"
@@ -59,16 +62,26 @@ int App::Run(const Options& options) {
     const std::filesystem::path dataDir = DataDirectory::Path();
     std::error_code ec;
     std::filesystem::create_directories(dataDir, ec);
+    InstanceLock lock;
+    std::string error;
+    if (!lock.Acquire(dataDir, error)) return Fail(error);
     Log::SetVerbose(options.verbose);
     Log::OpenFile(dataDir / "madobe.log");
-    Log::Info("madobe " MADOBE_VERSION " starting; data in " + dataDir.string());
+    Log::Info("madobe " MADOBE_VERSION " starting; data in " + dataDir.string() + "; assets in " +
+              Assets::Root().string());
 
     SdlSession sdl;
     RenderDevice device;
-    std::string error;
+    const std::filesystem::path settingsFile = WindowSettings::DefaultFile();
+    const WindowSettings settings = WindowSettings::Load(settingsFile).value_or(WindowSettings{});
     const bool opened = options.headless ? device.OpenHeadless(kWidth, kHeight, error)
-                                         : device.OpenWindow("madobe", kWidth, kHeight, error);
+                                         : device.OpenWindow("まどべ", settings.width, settings.height, error);
     if (!opened) return Fail(error);
+    if (!options.headless) {
+        device.SetMinimumSize(kWidth / 2, kHeight / 2);
+        if (!device.SetIcon(Assets::Path("icon/madobe.svg"), 128, error)) Log::Error(error);
+        device.SetFullscreen(settings.fullscreen || options.fullscreen);
+    }
 
     std::shared_ptr<MixerAudioBackend> mixer;
     if (!options.headless) {
@@ -107,6 +120,13 @@ int App::Run(const Options& options) {
             if (spent < kFrame) std::this_thread::sleep_for(std::chrono::duration<double>(kFrame - spent));
         }
         if (!options.screenshot.empty() && !device.SavePng(options.screenshot, error)) status = Fail(error);
+    }
+    if (!options.headless) {
+        WindowSettings left = settings;
+        left.fullscreen = device.fullscreen();
+        // a fullscreen window reports the screen's size; keep the size it had before
+        if (!left.fullscreen) device.WindowSize(left.width, left.height);
+        left.Save(settingsFile);
     }
     Sprites::Install(nullptr);
     Audio::Install(nullptr);

@@ -13,6 +13,7 @@ const char* Options::Usage() {
            "  --data-dir DIR         keep the save, the log and pictures in DIR\n"
            "  --font FILE            draw text with this TTF/OTF font\n"
            "  --scene NAME           start in the named scene\n"
+           "  --fullscreen           play fullscreen (F11 switches)\n"
            "  --verbose              also log the per-frame diagnostic lines\n"
            "  --help                 show this help\n"
            "  --version              show the version\n";
@@ -34,6 +35,8 @@ std::optional<Options> Options::Parse(const std::vector<std::string>& args, std:
             o.headless = true;
         } else if (a == "--verbose") {
             o.verbose = true;
+        } else if (a == "--fullscreen") {
+            o.fullscreen = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--version") {

@@ -15,6 +15,7 @@ struct Options {
     std::string font;
     std::string scene;  // start in this scene instead of the first one
     bool verbose = false;
+    bool fullscreen = false;
     bool help = false;
     bool version = false;
 

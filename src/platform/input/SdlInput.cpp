@@ -71,6 +71,18 @@ void SdlInput::Handle(const SDL_Event& event) {
             }
             break;
         }
+        case SDL_KEYDOWN: {
+            if (event.key.repeat) break;
+            if (event.key.keysym.sym == SDLK_F11) {
+                // fullscreen keeps the canvas letterboxed; the window remembers its own size
+                if (SDL_Window* window = SDL_GetWindowFromID(event.key.windowID)) {
+                    const bool on = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) ==
+                                    SDL_WINDOW_FULLSCREEN_DESKTOP;
+                    SDL_SetWindowFullscreen(window, on ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+                }
+            }
+            break;
+        }
         case SDL_WINDOWEVENT: {
             if (event.window.event == SDL_WINDOWEVENT_LEAVE && !mouseDown_)
                 events.PointerLeave(kMousePointer);

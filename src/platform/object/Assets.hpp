@@ -6,7 +6,8 @@
 namespace madobe {
 
 // Where authored files (tables, sprites, sounds) are read from: $MADOBE_ASSETS when set, else
-// the assets folder of the source tree the game was built from.
+// share/madobe beside an installed binary, else the assets folder of the source tree the game
+// was built from.
 class Assets {
 public:
     static std::filesystem::path Root();

@@ -63,6 +63,42 @@ void RenderDevice::Present() {
     if (window_) SDL_RenderPresent(renderer_);
 }
 
+void RenderDevice::SetFullscreen(bool on) {
+    if (window_) SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+bool RenderDevice::fullscreen() const {
+    return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+}
+
+void RenderDevice::WindowSize(int& width, int& height) const {
+    if (!window_) return;
+    SDL_GetWindowSize(window_, &width, &height);
+}
+
+void RenderDevice::SetWindowSize(int width, int height) {
+    if (window_) SDL_SetWindowSize(window_, width, height);
+}
+
+void RenderDevice::SetMinimumSize(int width, int height) {
+    if (window_) SDL_SetWindowMinimumSize(window_, width, height);
+}
+
+bool RenderDevice::SetIcon(const std::filesystem::path& picture, int size, std::string& error) {
+    if (!window_) return true;
+    SDL_RWops* rw = SDL_RWFromFile(picture.string().c_str(), "rb");
+    SDL_Surface* icon = rw ? IMG_LoadSizedSVG_RW(rw, size, size) : nullptr;
+    if (rw) SDL_RWclose(rw);
+    if (!icon) icon = IMG_Load(picture.string().c_str());
+    if (!icon) {
+        error = "cannot load the window icon " + picture.string() + ": " + IMG_GetError();
+        return false;
+    }
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
+    return true;
+}
+
 SDL_Surface* RenderDevice::ReadPixels() const {
     int w = 0, h = 0;
     OutputSize(w, h);

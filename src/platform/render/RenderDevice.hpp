@@ -25,6 +25,16 @@ public:
     void OutputSize(int& width, int& height) const;
 
     void Present();
+
+    // window habits; each does nothing headless
+    void SetFullscreen(bool on);
+    bool fullscreen() const;
+    // the window's size in window units, as the player left it (not the fullscreen size)
+    void WindowSize(int& width, int& height) const;
+    void SetWindowSize(int width, int height);
+    void SetMinimumSize(int width, int height);
+    // the window's icon from an SVG or PNG, rasterised at the given size
+    bool SetIcon(const std::filesystem::path& picture, int size, std::string& error);
     // the last drawn frame as a PNG, written whole under a temporary name and then renamed so
     // a reader never sees half a file
     bool SavePng(const std::filesystem::path& file, std::string& error);

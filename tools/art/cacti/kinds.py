@@ -1,7 +1,7 @@
 """The twenty cactus kinds, drawn 160 x 200 with the base at the bottom centre and the crown at (80, 34)."""
 import math
 
-from looks import Look
+from looks import Look, VARIEGATED_CREAM
 
 from draw import smooth, sides, poly, bez, lerp, lerp2, offset, along, length, mix, rot, pt
 from shapes import (Body, dome_us, ribbed, areoles, spine_tuft, Strokes, blob, oval, tube, OUTLINE, profile,
@@ -59,13 +59,15 @@ def tube_spines(doc, look, rng, pts, hw, step=10.0, rows=(-0.55, 0.0, 0.55), L=4
 
 @kind(0, '#9cbd5c', 'variegated', [(24, 44, 8), (140, 70, 6), (16, 120, 5)],
       '金鯱', 'golden barrel: a round ribbed barrel with golden spines and a woolly crown',
-      cream_every=(2, 1))
+      cream_every=(2, 0))
 def k00(doc, look, rng):
     b = Body(80, 34, 198, globe_profile(64, 0.56, 2.3, 2.0), k=18, a=0.035)
     ribbed(doc, look, b)
     gold = '#f2c447' if look.style != 'gold' else '#fff3c4'
     if look.style == 'pearl':
         gold = '#f0b8c8'
+    if look.style == 'variegated':
+        gold = '#fff6d6'  # the cream form grows pale spines, which make it read at a glance
     st = Strokes()
     dots = Strokes()
     for x, y, fc, sn, th, u in areoles(b, b.ridges(), step_px=11.5, u0=0.08, u1=0.9, min_facing=-0.05):
@@ -187,14 +189,15 @@ def k03(doc, look, rng):
 
 # ------------------------------------------------------------------ 04 star-ribbed globe
 
-@kind(4, '#9cad88', 'gold', [(20, 46, 8), (142, 58, 6), (148, 150, 4.5)],
+@kind(4, '#8fa392', 'gold', [(20, 46, 8), (142, 58, 6), (148, 150, 4.5)],
       '鸞鳳玉', 'star-ribbed globe: five broad ribs, a bishop\'s cap flecked with white dots')
 def k04(doc, look, rng):
-    b = Body(80, 34, 198, globe_profile(57, 0.56, 2.1, 1.8), k=5, a=0.3)
-    ribbed(doc, look, b, groove_w=3.0, hl_theta=-1.05, rib_shade=0.16)
+    # a bishop's cap: broad, the five ribs so deep they star the outline
+    b = Body(80, 36, 198, globe_profile(52, 0.5, 1.6, 1.5), k=5, a=0.44, phase=0.63)
+    ribbed(doc, look, b, groove_w=4.0, hl_theta=-1.05, rib_shade=0.24)
     fleck = '#f7f3e6' if look.style != 'gold' else '#fffbea'
     buckets = [Strokes(), Strokes(), Strokes()]
-    for j in range(430):
+    for j in range(900):
         th = rng.uniform(-1.55, 1.55)
         u = rng.uniform(0.02, 0.97) ** 0.9
         x, y = b.x(th, u), b.y(u)
@@ -206,7 +209,7 @@ def k04(doc, look, rng):
         if gd < 0.07:
             continue
         buckets[rng.randrange(3)].dot((x, y))
-    for bk, w in zip(buckets, (1.8, 2.5, 3.2)):
+    for bk, w in zip(buckets, (2.4, 3.2, 4.2)):
         bk.draw(doc, fleck, w)
     wool = mix('#efe2c4', look.part(0), 0.15)
     for x, y, fc, sn, th, u in areoles(b, b.ridges(), step_px=15, u0=0.06, u1=0.92, min_facing=0.1):
@@ -238,7 +241,7 @@ def k05(doc, look, rng):
             circles.append((80, y, r))
         u += 0.075
     circles.append((80, 46, 12))
-    white = '#fbf8f0'
+    white = '#f4f0cc'  # cream rather than white: withered, it browns instead of turning rose
     cols = []
     for j, (x, y, r) in enumerate(circles):
         t = max(0.0, min(1.0, (x - 70) / 70 + (y - 60) / 140))
@@ -246,8 +249,8 @@ def k05(doc, look, rng):
             c = look.part(j)
             cols.append(mix(c, look.sh(c), t * 0.8))
         else:
-            cols.append(mix(white, '#d8d0bc', t * 0.75))
-    edge = mix(white, '#6e6a5e', 0.4)
+            cols.append(mix(white, '#d2cba2', t * 0.75))
+    edge = mix(white, '#6e6a4e', 0.4)
     for (x, y, r), hc in zip(circles, cols):
         doc.circle(x, y, r, fill=hc, stroke=edge if not look.style else look.ol(hc), stroke_width=4)
     for (x, y, r), hc in zip(circles, cols):
@@ -441,24 +444,28 @@ def k09(doc, look, rng):
 # ------------------------------------------------------------------ 10 grafted yellow with pups
 
 @kind(10, '#f2c24a', 'rainbow', [(22, 30, 7), (146, 44, 6), (38, 150, 5)],
-      '黄色い接ぎ木（子吹き）', 'grafted yellow: a yellow ball with two little pups on a tall thin stock',
+      '黄色い接ぎ木（子吹き）', 'grafted yellow: a wide clump of yellow heads on a short stock',
       spine='#fff6dc')
 def k10(doc, look, rng):
-    stock(doc, 96, 198, 11, rng, wave=2.4)
-    ball(doc, look, 80, 34, 106, 36, 8, 0.1, rng, L=3.8)
-    ball(doc, look, 46, 78, 112, 17, 6, 0.12, rng, spines=True, L=3, i0=3)
-    ball(doc, look, 115, 84, 116, 16, 6, 0.12, rng, spines=True, L=3, i0=4)
+    # a clump of pups all round the mother head, sitting low on a short stock
+    stock(doc, 150, 198, 14, rng, wave=2.0)
+    ball(doc, look, 36, 96, 150, 27, 7, 0.12, rng, L=3.2, i0=3)
+    ball(doc, look, 124, 92, 148, 27, 7, 0.12, rng, L=3.2, i0=4)
+    ball(doc, look, 50, 120, 170, 25, 7, 0.12, rng, L=3.0, i0=5)
+    ball(doc, look, 110, 118, 170, 26, 7, 0.12, rng, L=3.0, i0=2)
+    ball(doc, look, 80, 34, 150, 44, 9, 0.1, rng, L=3.8)
 
 
 # ------------------------------------------------------------------ 11 fan of tongues (gasteria)
 
-@kind(11, '#92b574', 'variegated', [(16, 34, 7), (148, 64, 6), (150, 176, 4.5)],
+@kind(11, '#5f8c5c', 'variegated', [(16, 64, 7), (148, 64, 6), (150, 176, 4.5)],
       '臥牛の扇', 'fan of tongues: thick rounded leaves standing in one flat fan, with white warts',
       cream_every=(2, 1))
 def k11(doc, look, rng):
-    prof = profile(0.35, 0.42, 0.7)
-    leaves = [(-38, 104, 30), (38, 102, 30), (-26, 128, 31), (26, 126, 31),
-              (-15, 150, 32), (15, 148, 32), (0, 162, 33)]
+    # short, thick and blunt, spread wide in one plane: a fan, never a spiky rosette
+    prof = profile(0.3, 0.28, 0.85)
+    leaves = [(-54, 84, 34), (54, 82, 34), (-36, 108, 36), (36, 106, 36),
+              (-18, 136, 38), (18, 134, 38), (0, 164, 40)]
     wart = '#f4f0de'
     for j, (ang, L, W) in enumerate(leaves):
         lf = leaf2d((80, 198), math.radians(ang), L, W, prof, bend=math.radians(ang) * 0.12)
@@ -473,13 +480,13 @@ def k11(doc, look, rng):
                     for e in (left, right):
                         if rng.random() < 0.85:
                             st.dot(lerp2(axis[m], e[m], q))
-            st.draw(doc, wart if c != '#f5e9b4' else '#ffffff', 3.4, 0.95)
+            st.draw(doc, wart if c != VARIEGATED_CREAM else '#ffffff', 4.4, 0.95)
         draw_leaf(doc, look, lf, j, extra=warts)
 
 
 # ------------------------------------------------------------------ 12 aloe
 
-@kind(12, '#97b88c', 'variegated', [(14, 60, 7), (148, 40, 6), (148, 150, 4.5)],
+@kind(12, '#9cc4ae', 'variegated', [(14, 60, 7), (148, 40, 6), (148, 150, 4.5)],
       'アロエ', 'aloe: long pointed leaves with soft white teeth and pale spots, bursting upward',
       cream_every=(2, 0))
 def k12(doc, look, rng):
@@ -589,7 +596,9 @@ def k15(doc, look, rng):
     tube(doc, arm, bez((80, 168), (112, 166), (126, 150), (126, 118), 16), 10.5, ribs=0, fill=STOCK)
     stock(doc, 104, 198, 13, rng)
     ball(doc, look, 126, 88, 124, 21, 6, 0.14, rng, L=3.0, i0=3, part_of=lambda j: 3)
-    ball(doc, look, 80, 34, 112, 44, 6, 0.2, rng, L=4.2, uc=0.52, p=1.9, hl_theta=-1.0,
+    # a tall, pointed head with deep ribs: it reads as a star from any side, unlike the round
+    # red ball of the other graft
+    ball(doc, look, 80, 34, 136, 38, 6, 0.34, rng, L=4.2, uc=0.6, p=1.45, hl_theta=-1.0,
          part_of=lambda j: j % 3)
 
 

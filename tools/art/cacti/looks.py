@@ -5,7 +5,7 @@ CREAM_SPINE = '#f7eecb'
 PASTELS = ['#f6b3c4', '#f8cf9c', '#f3e79a', '#bfe5a6', '#a9d7ea', '#cbb8ec']
 PEARLS = ['#f6f0fa', '#ece0f4', '#fbe6ee', '#e2f2f0', '#fbf3e2']
 GOLDS = ['#f1bf4b', '#f6d168']
-VARIEGATED_CREAM = '#f5e9b4'
+VARIEGATED_CREAM = '#f8e79a'
 
 
 def _warm(c):

@@ -307,7 +307,7 @@ def spine_tuft(strokes, x, y, facing, side, rng, n=3, L=6.0, spread=math.pi, up=
 
 def sparkles(doc, spots):
     for (x, y, r) in spots:
-        r *= 1.15
+        r *= 1.9  # big enough to twinkle at the sill's size, not just a speck
         m = r + 4.5
         x = max(m, min(doc.w - m, x))
         y = max(m, min(doc.h - m, y))
@@ -378,7 +378,7 @@ def draw_leaf(doc, look, lf, i=0, fill=None, hl=True, shadow=True, outline=OUTLI
         # cream stripes along the margins
         for e in (left, right):
             inner = [lerp2(e[j], axis[j], 0.42) for j in range(a0, n + 1)]
-            doc.path(sides(e[a0:n + 1], inner[::-1]), fill='#f5e9b4', fill_opacity=0.95)
+            doc.path(sides(e[a0:n + 1], inner[::-1]), fill='#f8e79a', fill_opacity=1.0)
     if midrib:
         doc.path(smooth(axis[a0:a1 + 1], closed=False), stroke=look.ol(c), stroke_width=1.4,
                  stroke_opacity=0.45)

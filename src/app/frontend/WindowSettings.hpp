@@ -1,0 +1,23 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+namespace madobe {
+
+// How the player left the window: its size and whether it was fullscreen. Kept in a small
+// settings file under $XDG_CONFIG_HOME/madobe/ (settings are not the save).
+struct WindowSettings {
+    int width = 540;
+    int height = 960;
+    bool fullscreen = false;
+
+    static std::filesystem::path DefaultFile();
+    // nullopt when there is no file; a file that does not read as settings is ignored with
+    // one log line
+    static std::optional<WindowSettings> Load(const std::filesystem::path& file);
+    // written whole under a temporary name and renamed, so a crash never leaves half a file
+    bool Save(const std::filesystem::path& file) const;
+};
+
+}  // namespace madobe
