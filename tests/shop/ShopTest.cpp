@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -71,6 +72,16 @@ protected:
     }
     int Price(int row) { return gm().ShopData->sheets[0].list[static_cast<std::size_t>(row)].buy_money; }
     int PotPrice(int row) { return gm().PottedNode->sheets[0].list[static_cast<std::size_t>(row)].buy_money; }
+
+    // drags the list up until the row stands inside its view, as a finger would
+    void Reveal(const std::string& list, GameObject& row) {
+        GameObject& view = Find(list)->transform().parent()->gameObject();
+        const float bottom = view.transform().position().y - kViewHeight / 2;
+        for (int i = 0; i < 20 && row.transform().position().y - kRowHalf < bottom; ++i) Drag(view, {0, 400});
+        ASSERT_GE(row.transform().position().y - kRowHalf, bottom);
+    }
+    static constexpr float kViewHeight = 1270;
+    static constexpr float kRowHalf = 120;
 };
 
 TEST_F(ShopTest, ListsRowsOneToTwentyUnderTheTwoDailyRowsAndNeverTwice) {
@@ -400,6 +411,63 @@ TEST_F(ShopTest, AChosenPotSurvivesAKillRightAfterIt) {
     EXPECT_EQ(gm().potted, 4);
     EXPECT_EQ(gm().money, 500 - PotPrice(4));
     EXPECT_EQ(gm().pot->sprite, gm().pots[4]);
+}
+
+TEST_F(ShopTest, ASoilASandAndAPotBoughtByTapsAreStillThereAfterARestart) {
+    Save(3000, {20});
+    StartGame();
+    Tap("Canvas/menu");
+    Wait(1.1);
+    Tap("Canvas/menuboad/shop");
+    Wait(0.3);
+    Tap(kShopList + "/row1");  // the green soil, 1,000円
+    Wait(2.1);
+    EXPECT_EQ(Title(), "グレードアップ");
+    Tap("Canvas/all/boad/close");
+    Wait(0.4);
+
+    Tap("Canvas/menuboad/sow");
+    Wait(0.3);
+    std::vector<std::string> names;
+    for (const Ref<GameObject>& row : sow().NodeList) names.push_back(row->Find("names")->GetComponent<Text>()->text);
+    EXPECT_NE(std::find(names.begin(), names.end(), "玉翁"), names.end());  // a kind of the green soil
+    Tap("Canvas/tanemaki/board/close");
+    Wait(0.3);
+
+    Tap("Canvas/menuboad/shop");
+    Wait(0.3);
+    GameObject* sand = ShopRow(13);
+    ASSERT_TRUE(sand);
+    Reveal(kShopList, *sand);
+    Tap(*sand);  // the pink sand, 800円
+    Step();
+    EXPECT_EQ(Soil(), gm().sandPict[2]);
+    Wait(2.1);
+    EXPECT_EQ(Title(), "カラーサンド設置");
+    Tap("Canvas/all/boad/close");
+    Wait(0.4);
+
+    Tap("Canvas/menuboad/pot");
+    Wait(0.3);
+    Tap(kPotList + "/row2");  // the white box, 200円
+    Step();
+    EXPECT_FALSE(PotsOpen());
+    EXPECT_EQ(gm().pot->sprite, gm().pots[2]);
+    Wait(1.5);
+    EXPECT_EQ(Label("Canvas/money_plate/money_plate_text"), GamePlay::MoneyLabel(3000 - 1000 - 800 - 200));
+
+    Restart();
+    Wait(0.3);
+    EXPECT_EQ(gm().money, 1000);
+    EXPECT_EQ(gm().Item[1], 1);
+    EXPECT_EQ(gm().Item[13], 1);
+    EXPECT_EQ(gm().Item[20], 0);
+    EXPECT_EQ(Soil(), gm().sandPict[2]);
+    EXPECT_EQ(gm().pot->sprite, gm().pots[2]);
+    std::size_t sowable = 0;  // the basic soil's kinds and the green soil's
+    for (const saboten::Param& kind : gm().SabotenData->sheets[0].list) sowable += kind.soil <= 1;
+    play().TanemakiSelect();
+    EXPECT_EQ(sow().NodeList.size(), sowable);
 }
 
 }  // namespace
