@@ -18,6 +18,8 @@ void PotPanel::Build(GameObject& panel, GameObject& canvas) {
     potted.space = panel.Find("board/inset/view/list");
     potted.node = Prefab{"node", [](GameObject& root) {
                              ListRow::Parts parts = ListRow::Build(root, "使用中");
+                             // the pots are wide: they fill the well's width
+                             SceneKit::Rect(parts.img->gameObject()).sizeDelta = {166, 150};
                              PottedNode& node = root.AddComponent<PottedNode>();
                              node.img = *parts.img;
                              node.names = *parts.names;
