@@ -3,6 +3,8 @@
 #include <string>
 
 #include "platform/object/GameObject.hpp"
+#include "platform/object/Ref.hpp"
+#include "platform/ui/Button.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Text.hpp"
 
@@ -27,6 +29,23 @@ public:
 
     // fills root (a UI object) with the card; the stamp carries the given word
     static Parts Build(GameObject& root, const std::string& stampWord);
+
+    // the row's component (ShopNode, PottedNode) on root, holding the card's parts, with the
+    // row's button bound to its Select
+    template <class Node>
+    static Node& Wire(GameObject& root, const Parts& parts) {
+        Node& node = root.AddComponent<Node>();
+        node.img = *parts.img;
+        node.names = *parts.names;
+        node.count = *parts.count;
+        node.text = *parts.text;
+        node.no = *parts.no;
+        const Ref<Node> ref(node);
+        root.AddComponent<Button>().onClick.AddListener([ref] {
+            if (Node* n = ref.Get()) n->Select();
+        });
+        return node;
+    }
 };
 
 }  // namespace madobe

@@ -20,16 +20,7 @@ void PotPanel::Build(GameObject& panel, GameObject& canvas) {
                              ListRow::Parts parts = ListRow::Build(root, "使用中");
                              // the pots are wide: they fill the well's width
                              SceneKit::Rect(parts.img->gameObject()).sizeDelta = {166, 150};
-                             PottedNode& node = root.AddComponent<PottedNode>();
-                             node.img = *parts.img;
-                             node.names = *parts.names;
-                             node.count = *parts.count;
-                             node.text = *parts.text;
-                             node.no = *parts.no;
-                             const Ref<PottedNode> ref(node);
-                             root.AddComponent<Button>().onClick.AddListener([ref] {
-                                 if (PottedNode* n = ref.Get()) n->Select();
-                             });
+                             ListRow::Wire<PottedNode>(root, parts);
                          }};
 
     if (Button* close = panel.Find("board/close")->GetComponent<Button>()) {

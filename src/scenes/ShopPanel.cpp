@@ -18,20 +18,6 @@ namespace madobe {
 
 namespace {
 
-ShopNode& Wire(GameObject& root, const ListRow::Parts& parts) {
-    ShopNode& node = root.AddComponent<ShopNode>();
-    node.img = *parts.img;
-    node.names = *parts.names;
-    node.count = *parts.count;
-    node.text = *parts.text;
-    node.no = *parts.no;
-    const Ref<ShopNode> ref(node);
-    root.AddComponent<Button>().onClick.AddListener([ref] {
-        if (ShopNode* n = ref.Get()) n->Select();
-    });
-    return node;
-}
-
 // the advert and the job: once a day each, so their price line says so
 void FixedRow(Transform* list, int number, const char* picture, const char* name, const char* text) {
     GameObject& row = SceneKit::Node("row" + std::to_string(number), list, {0, 0}, {0, 0});
@@ -41,7 +27,7 @@ void FixedRow(Transform* list, int number, const char* picture, const char* name
     parts.count->text = "1日1回";
     parts.text->text = text;
     parts.glyph->SetSprite(Sprites::Load("sprites/ui/glyph_clock.svg"));
-    Wire(row, parts).number = number;
+    ListRow::Wire<ShopNode>(row, parts).number = number;
 }
 
 }  // namespace
@@ -52,7 +38,7 @@ void ShopPanel::Build(GameObject& panel, GameObject& canvas) {
     GameObject* list = panel.Find("board/inset/view/list");
     shop.menu = panel;
     shop.space = list;
-    shop.node = Prefab{"node", [](GameObject& root) { Wire(root, ListRow::Build(root, "購入済み")); }};
+    shop.node = Prefab{"node", [](GameObject& root) { ListRow::Wire<ShopNode>(root, ListRow::Build(root, "購入済み")); }};
 
     FixedRow(&list->transform(), ShopNode::kAdvertRow, "sprites/ui/icon_ad.svg", "広告を見て500円",
              "広告を最後まで見ると、500円もらえる。");
