@@ -67,10 +67,11 @@ protected:
         GameObject* obj = Find(path);
         return obj && obj->GetComponent<Text>() ? obj->GetComponent<Text>()->text : std::string("(none)");
     }
-    void Tap(const std::string& path) {
+    bool Tap(const std::string& path) {
         GameObject* obj = Find(path);
-        ASSERT_TRUE(obj) << path;
+        if (!obj) return false;
         Tap(*obj);
+        return true;
     }
     void Tap(GameObject& obj) {
         const Vec3 p = obj.transform().position();
@@ -80,10 +81,10 @@ protected:
         events.PointerUp(0, at);
         Step();
     }
-    void Drag(GameObject& obj, Vec2 by) {
+    void Drag(GameObject& obj, Vec2 target) {
         const Vec3 p = obj.transform().position();
         const Vec2 from = Camera::Main().WorldToScreenPoint({p.x, p.y});
-        const Vec2 to = Camera::Main().WorldToScreenPoint({p.x + by.x, p.y + by.y});
+        const Vec2 to = Camera::Main().WorldToScreenPoint(target);
         auto& events = world->System<EventSystem>();
         events.PointerDown(0, from);
         Step();

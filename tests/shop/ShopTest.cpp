@@ -77,7 +77,10 @@ protected:
     void Reveal(const std::string& list, GameObject& row) {
         GameObject& view = Find(list)->transform().parent()->gameObject();
         const float bottom = view.transform().position().y - kViewHeight / 2;
-        for (int i = 0; i < 20 && row.transform().position().y - kRowHalf < bottom; ++i) Drag(view, {0, 400});
+        for (int i = 0; i < 20 && row.transform().position().y - kRowHalf < bottom; ++i) {
+            const Vec3 at = view.transform().position();
+            Drag(view, {at.x, at.y + 400});
+        }
         ASSERT_GE(row.transform().position().y - kRowHalf, bottom);
     }
     static constexpr float kViewHeight = 1270;
@@ -108,7 +111,7 @@ TEST_F(ShopTest, ListsRowsOneToTwentyUnderTheTwoDailyRowsAndNeverTwice) {
     EXPECT_EQ(list->transform().GetChild(2)->gameObject().name, "row1");
 
     audio->ClearPlays();
-    Tap("Canvas/shop/board/close");
+    EXPECT_TRUE(Tap("Canvas/shop/board/close"));
     Step();
     EXPECT_FALSE(ShopOpen());
     EXPECT_EQ(Effects(), (std::vector<int>{2}));
@@ -416,25 +419,25 @@ TEST_F(ShopTest, AChosenPotSurvivesAKillRightAfterIt) {
 TEST_F(ShopTest, ASoilASandAndAPotBoughtByTapsAreStillThereAfterARestart) {
     Save(3000, {20});
     StartGame();
-    Tap("Canvas/menu");
+    EXPECT_TRUE(Tap("Canvas/menu"));
     Wait(1.1);
-    Tap("Canvas/menuboad/shop");
+    EXPECT_TRUE(Tap("Canvas/menuboad/shop"));
     Wait(0.3);
-    Tap(kShopList + "/row1");  // the green soil, 1,000円
+    EXPECT_TRUE(Tap(kShopList + "/row1"));  // the green soil, 1,000円
     Wait(2.1);
     EXPECT_EQ(Title(), "グレードアップ");
-    Tap("Canvas/all/boad/close");
+    EXPECT_TRUE(Tap("Canvas/all/boad/close"));
     Wait(0.4);
 
-    Tap("Canvas/menuboad/sow");
+    EXPECT_TRUE(Tap("Canvas/menuboad/sow"));
     Wait(0.3);
     std::vector<std::string> names;
     for (const Ref<GameObject>& row : sow().NodeList) names.push_back(row->Find("names")->GetComponent<Text>()->text);
     EXPECT_NE(std::find(names.begin(), names.end(), "玉翁"), names.end());  // a kind of the green soil
-    Tap("Canvas/tanemaki/board/close");
+    EXPECT_TRUE(Tap("Canvas/tanemaki/board/close"));
     Wait(0.3);
 
-    Tap("Canvas/menuboad/shop");
+    EXPECT_TRUE(Tap("Canvas/menuboad/shop"));
     Wait(0.3);
     GameObject* sand = ShopRow(13);
     ASSERT_TRUE(sand);
@@ -444,12 +447,12 @@ TEST_F(ShopTest, ASoilASandAndAPotBoughtByTapsAreStillThereAfterARestart) {
     EXPECT_EQ(Soil(), gm().sandPict[2]);
     Wait(2.1);
     EXPECT_EQ(Title(), "カラーサンド設置");
-    Tap("Canvas/all/boad/close");
+    EXPECT_TRUE(Tap("Canvas/all/boad/close"));
     Wait(0.4);
 
-    Tap("Canvas/menuboad/pot");
+    EXPECT_TRUE(Tap("Canvas/menuboad/pot"));
     Wait(0.3);
-    Tap(kPotList + "/row2");  // the white box, 200円
+    EXPECT_TRUE(Tap(kPotList + "/row2"));  // the white box, 200円
     Step();
     EXPECT_FALSE(PotsOpen());
     EXPECT_EQ(gm().pot->sprite, gm().pots[2]);
