@@ -77,11 +77,13 @@ protected:
     void Reveal(const std::string& list, GameObject& row) {
         GameObject& view = Find(list)->transform().parent()->gameObject();
         const float bottom = view.transform().position().y - kViewHeight / 2;
-        for (int i = 0; i < 20 && row.transform().position().y - kRowHalf < bottom; ++i) {
+        for (int i = 0; i < 30 && row.transform().position().y - kRowHalf < bottom; ++i) {
             const Vec3 at = view.transform().position();
-            Drag(view, {at.x, at.y + 400});
+            Drag(view, {at.x, at.y + 200});
+            Wait(1.0);  // any glide comes to rest
         }
         ASSERT_GE(row.transform().position().y - kRowHalf, bottom);
+        ASSERT_LE(row.transform().position().y + kRowHalf, bottom + kViewHeight);
     }
     static constexpr float kViewHeight = 1270;
     static constexpr float kRowHalf = 120;
