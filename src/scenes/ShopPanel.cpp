@@ -19,8 +19,9 @@ namespace madobe {
 namespace {
 
 // the advert and the job: once a day each, so their price line says so
-void FixedRow(Transform* list, int number, const char* picture, const char* name, const char* text) {
-    GameObject& row = SceneKit::Node("row" + std::to_string(number), list, {0, 0}, {0, 0});
+void FixedRow(Transform* list, const char* objectName, int number, const char* picture, const char* name,
+              const char* text) {
+    GameObject& row = SceneKit::Node(objectName, list, {0, 0}, {0, 0});
     ListRow::Parts parts = ListRow::Build(row, "本日は終了");
     parts.img->SetSprite(Sprites::Load(picture));
     parts.names->text = name;
@@ -40,9 +41,9 @@ void ShopPanel::Build(GameObject& panel, GameObject& canvas) {
     shop.space = list;
     shop.node = Prefab{"node", [](GameObject& root) { ListRow::Wire<ShopNode>(root, ListRow::Build(root, "購入済み")); }};
 
-    FixedRow(&list->transform(), ShopNode::kAdvertRow, "sprites/ui/icon_ad.svg", "広告を見て500円",
+    FixedRow(&list->transform(), "advert", ShopNode::kAdvertRow, "sprites/ui/icon_ad.svg", "広告を見て500円",
              "広告を最後まで見ると、500円もらえる。");
-    FixedRow(&list->transform(), ShopNode::kJobRow, "sprites/ui/icon_job.svg", "サボテン掘りアルバイト",
+    FixedRow(&list->transform(), "job", ShopNode::kJobRow, "sprites/ui/icon_job.svg", "サボテン掘りアルバイト",
              "30秒でレアサボテンをさがして掘る。1本10円。");
 
     if (Button* close = panel.Find("board/close")->GetComponent<Button>()) {

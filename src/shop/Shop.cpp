@@ -13,7 +13,7 @@ void Shop::NodeCriate() {
     GameObject* parent = space.Get();
     for (int i = 1; i < list; ++i) {
         GameObject& row = World::Current().Instantiate(node, parent ? &parent->transform() : nullptr);
-        row.name = "row" + std::to_string(i);  // the row's item slot: stable for scripts
+        row.name = "row" + std::to_string(i - 1);  // by its place among the listed rows, for scripts
         NodeList.emplace_back(row);
         if (ShopNode* n = row.GetComponent<ShopNode>()) n->Change(i);
     }

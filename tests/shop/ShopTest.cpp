@@ -40,7 +40,12 @@ protected:
         Step();
         audio->ClearPlays();
     }
-    GameObject* ShopRow(int number) { return Find(kShopList + "/row" + std::to_string(number)); }
+    // a row by what it stands for: its item slot, or 100 the advert and 101 the job
+    GameObject* ShopRow(int number) {
+        if (number == ShopNode::kAdvertRow) return Find(kShopList + "/advert");
+        if (number == ShopNode::kJobRow) return Find(kShopList + "/job");
+        return Find(kShopList + "/row" + std::to_string(number - 1));
+    }
     ShopNode& ShopItem(int number) { return *ShopRow(number)->GetComponent<ShopNode>(); }
     bool Stamped(GameObject* row) { return row && row->Find("no") && row->Find("no")->activeSelf(); }
     // buys (or tries to) row `number` from a freshly opened shop
@@ -98,19 +103,19 @@ TEST_F(ShopTest, ListsRowsOneToTwentyUnderTheTwoDailyRowsAndNeverTwice) {
     const std::vector<Ref<GameObject>>& rows = Shop::Instance()->Rows();
     ASSERT_EQ(rows.size(), 20u);
     for (int i = 1; i <= 20; ++i) {
-        EXPECT_EQ(rows[static_cast<std::size_t>(i - 1)]->name, "row" + std::to_string(i));
+        EXPECT_EQ(rows[static_cast<std::size_t>(i - 1)]->name, "row" + std::to_string(i - 1));
         EXPECT_EQ(ShopItem(i).number, i);
     }
-    EXPECT_EQ(Label(kShopList + "/row1/names"), "みどりの土");
-    EXPECT_EQ(Label(kShopList + "/row1/count"), "1,000円");
-    EXPECT_EQ(Label(kShopList + "/row5/count"), "250,000円");
-    EXPECT_EQ(Label(kShopList + "/row20/text"), "カラーサンドをとりのぞいて、元の土にもどす。");
+    EXPECT_EQ(Label(kShopList + "/row0/names"), "みどりの土");
+    EXPECT_EQ(Label(kShopList + "/row0/count"), "1,000円");
+    EXPECT_EQ(Label(kShopList + "/row4/count"), "250,000円");
+    EXPECT_EQ(Label(kShopList + "/row19/text"), "カラーサンドをとりのぞいて、元の土にもどす。");
     // the daily rows head the list, the catalogue's rows follow in order
     GameObject* list = Find(kShopList);
     ASSERT_EQ(list->transform().childCount(), 22u);
-    EXPECT_EQ(list->transform().GetChild(0)->gameObject().name, "row100");
-    EXPECT_EQ(list->transform().GetChild(1)->gameObject().name, "row101");
-    EXPECT_EQ(list->transform().GetChild(2)->gameObject().name, "row1");
+    EXPECT_EQ(list->transform().GetChild(0)->gameObject().name, "advert");
+    EXPECT_EQ(list->transform().GetChild(1)->gameObject().name, "job");
+    EXPECT_EQ(list->transform().GetChild(2)->gameObject().name, "row0");
 
     audio->ClearPlays();
     EXPECT_TRUE(Tap("Canvas/shop/board/close"));
@@ -346,7 +351,7 @@ TEST_F(ShopTest, TheDailyRowsAskTheirQuestionsAndAreStampedOnceUsed) {
     Step();
     EXPECT_EQ(Effects(), (std::vector<int>{0, 0}));
     EXPECT_TRUE(ShopOpen());
-    EXPECT_EQ(Label(kShopList + "/row100/no/word"), "本日は終了");
+    EXPECT_EQ(Label(kShopList + "/advert/no/word"), "本日は終了");
 }
 
 TEST_F(ShopTest, ThirtyNinePotsTheOneInUseStamped) {
@@ -425,7 +430,7 @@ TEST_F(ShopTest, ASoilASandAndAPotBoughtByTapsAreStillThereAfterARestart) {
     Wait(1.1);
     EXPECT_TRUE(Tap("Canvas/menuboad/shop"));
     Wait(0.3);
-    EXPECT_TRUE(Tap(kShopList + "/row1"));  // the green soil, 1,000円
+    EXPECT_TRUE(Tap(kShopList + "/row0"));  // the green soil, 1,000円
     Wait(2.1);
     EXPECT_EQ(Title(), "グレードアップ");
     EXPECT_TRUE(Tap("Canvas/all/boad/close"));
