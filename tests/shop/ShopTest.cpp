@@ -123,7 +123,8 @@ TEST_F(ShopTest, ListsRowsOneToTwentyUnderTheTwoDailyRowsAndNeverTwice) {
     EXPECT_FALSE(ShopOpen());
     EXPECT_EQ(Effects(), (std::vector<int>{2}));
     EXPECT_TRUE(Shop::Instance()->Rows().empty());
-    EXPECT_NE(Find("Canvas/Shop"), nullptr);
+    // the listed rows are gone with the closed panel; the daily rows stay in it
+    EXPECT_EQ(list->transform().childCount(), 2u);
 }
 
 TEST_F(ShopTest, PurchaseRule) {
