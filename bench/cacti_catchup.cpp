@@ -1,6 +1,6 @@
 // The longest catch-up of the sill: ten offshoots (size 0.1) left for days with the water at
-// "あげすぎ" (0.005 a step), each owing all 381 steps to the cap of 2.0, restored at start-up
-// from a real save file. Measured: the frame that makes every step, with the store's end-of-
+// "あげすぎ" (0.005 a step), each owing all 381 steps to the cap of 2.0, restored by the real
+// "Game" scene from a real save file. Measured: the frame that makes every step, with the store's end-of-
 // frame commit, and the whole start-up around it (store load, scene, restore, that frame).
 //
 // The *PerSave runs commit after every single save instead: the catch-up frame's 7,620 saves
@@ -10,31 +10,16 @@
 
 #include <chrono>
 #include <cstdint>
-#include <cstdio>
-#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "cacti/Tane.hpp"
-#include "cacti/TaneAction.hpp"
 #include "cacti/Tanemaki.hpp"
 #include "core/GameManager.hpp"
 #include "core/saboten.hpp"
-#include "mainscreen/GamePlay.hpp"
-#include "mainscreen/Message.hpp"
-#include "platform/audio/AudioBackend.hpp"
-#include "platform/audio/AudioSource.hpp"
-#include "platform/audio/SilentAudioBackend.hpp"
-#include "platform/log/Log.hpp"
-#include "platform/object/RectTransform.hpp"
-#include "platform/object/World.hpp"
-#include "platform/physics/Collider2D.hpp"
 #include "platform/store/KeyValueStore.hpp"
 #include "platform/time/Clock.hpp"
-#include "platform/time/ManualUtcClock.hpp"
-#include "platform/ui/Text.hpp"
-#include "scenes/PlantTemplate.hpp"
-#include "support/TempDir.hpp"
+#include "support/GameWorld.hpp"
 
 namespace madobe {
 namespace {
@@ -42,25 +27,11 @@ namespace {
 constexpr int kPlants = 10;
 constexpr int kSpeed = 60;
 constexpr int kOwedSteps = 381;
-constexpr double kFrame = 1.0 / 60;
-constexpr const char* kScene = "Sill";
 
 using Clocked = std::chrono::steady_clock;
 
 double Since(Clocked::time_point start) {
     return std::chrono::duration<double>(Clocked::now() - start).count();
-}
-
-GameObject& Node(const std::string& name, Transform* parent, Vec2 at = {}, Vec2 size = {100, 100}) {
-    GameObject& obj = World::Current().CreateUIObject(name, parent);
-    auto& rect = static_cast<RectTransform&>(obj.transform());
-    rect.localPosition = {at.x, at.y, 0};
-    rect.sizeDelta = size;
-    return obj;
-}
-
-Ref<Text> Label(const std::string& name, Transform* parent) {
-    return Ref<Text>(Node(name, parent).AddComponent<Text>());
 }
 
 std::shared_ptr<const saboten> Catalogue() {
@@ -79,96 +50,47 @@ std::shared_ptr<const saboten> Catalogue() {
     return kinds;
 }
 
-// the sill with every controller the plants call, and the real plant template
-void BuildSill(const std::shared_ptr<const saboten>& kinds) {
-    Transform* canvas = &Node("Canvas", nullptr, {0, 0}, {1080, 1920}).transform();
-    GameObject& soil = Node("soil_area", canvas, {0, 50}, {800, 300});
-    soil.tag = "sand";
-    soil.AddComponent<BoxCollider2D>().size = {800, 300};
-    GameObject& sill = Node("sill", canvas, {0, 0}, {1080, 1920});
-
-    GameObject& manager = Node("GameManager", canvas);
-    manager.AddComponent<AudioSource>();
-    manager.AddComponent<GameManager>().SabotenData = kinds;
-
-    GameObject& main = Node("GamePlay", canvas);
-    main.AddComponent<AudioSource>();
-    GamePlay& play = main.AddComponent<GamePlay>();
-    for (int i = 0; i <= 10; ++i) {
-        char path[32];
-        std::snprintf(path, sizeof path, "sounds/se%02d.wav", i);
-        play.se.push_back(Audio::Load(path));
-    }
-    play.CountText = Label("CountText", canvas);
-    play.MoneyText = Label("MoneyText", canvas);
-    play.WaterText = Label("WaterText", canvas);
-
-    Message& message = Node("Message", canvas).AddComponent<Message>();
-    GameObject& all = Node("all", canvas);
-    message.all = Ref<GameObject>(all);
-    message.boad = Ref<GameObject>(Node("boad", &all.transform()));
-    message.tittole = Label("tittole", &all.transform());
-    message.text = Label("text", &all.transform());
-
-    Tanemaki& tanemaki = Node("Tanemaki", canvas).AddComponent<Tanemaki>();
-    GameObject& panel = Node("tanemaki", canvas);
-    tanemaki.tanemaki = Ref<GameObject>(panel);
-    tanemaki.space = Ref<GameObject>(Node("space", &panel.transform()));
-    tanemaki.tane = PlantTemplate::Make();
-    tanemaki.SabotenPlice = Ref<GameObject>(sill);
-    panel.SetActive(false);
-
-    TaneAction& action = Node("TaneAction", canvas).AddComponent<TaneAction>();
-    GameObject& menu = Node("menu", canvas);
-    action.menu = Ref<GameObject>(menu);
-    menu.SetActive(false);
-}
-
-void WriteSave(const std::filesystem::path& dir, DateTime now) {
-    std::error_code ec;
-    for (const char* name : {"save.sqlite3", "save.sqlite3-wal", "save.sqlite3-shm"})
-        std::filesystem::remove(dir / name, ec);
-    auto store = KeyValueStore::Open(dir);
-    store->SetInt("SYOKAI", 1);
-    store->SetInt("WATER", 3);
-    const DateTime away{now.ticks - (kOwedSteps + 20LL) * kSpeed * DateTime::TicksPerSecond};
-    for (int slot = 0; slot < kPlants; ++slot) {
-        const std::string i = std::to_string(slot);
-        store->SetInt("PICT" + i, slot);
-        store->SetInt("KIND" + i, 6);
-        store->SetFloat("SIZE_NOW" + i, 0.1f);
-        store->SetFloat("X" + i, -300.0f + 60 * static_cast<float>(slot));
-        store->SetFloat("Y" + i, 50);
-        store->SetString("TIME" + i, away.ToBinaryText());
-    }
-    store->Close();
-}
-
-// One start-up of the sill on the save in dir, split where the benchmarks time it.
+// The real "Game" scene on a save of ten offshoots, split where the benchmarks time it.
 class StartUp {
 public:
-    explicit StartUp(const std::filesystem::path& dir) : dir_(dir) {}
+    explicit StartUp(const std::shared_ptr<const saboten>& kinds) : kinds_(kinds) {
+        KeyValueStore& store = game_.store();
+        store.SetInt("SYOKAI", 1);
+        store.SetInt("WATER", 3);
+        const DateTime away{game_.Now().ticks - (kOwedSteps + 20LL) * kSpeed * DateTime::TicksPerSecond};
+        for (int slot = 0; slot < kPlants; ++slot) {
+            const std::string i = std::to_string(slot);
+            store.SetInt("PICT" + i, slot);
+            store.SetInt("KIND" + i, 6);
+            store.SetFloat("SIZE_NOW" + i, 0.1f);
+            store.SetFloat("X" + i, -300.0f + 60 * static_cast<float>(slot));
+            store.SetFloat("Y" + i, 50);
+            store.SetString("TIME" + i, away.ToBinaryText());
+        }
+        game_.world.reset();  // the save is committed and closed, as the last run left it
+    }
 
-    void OpenAndLoad(const std::shared_ptr<const saboten>& kinds) {
-        world_ = std::make_unique<World>();
-        world_->SetStore(KeyValueStore::Open(dir_));
-        world_->RegisterScene(kScene, [kinds](World&) { BuildSill(kinds); });
-        world_->LoadScene(kScene);
+    // the store opened, the scene built with the test catalogue in place, nothing run yet
+    bool OpenAndLoad() {
+        game_.Reopen();
+        if (!game_.BuildGame()) return false;
+        game_.gm().SabotenData = kinds_;
+        return true;
     }
 
     // the frames of the restore delay, up to the one that catches up
     void Restore() {
-        for (int frame = 0; frame < 60 && (frame == 0 || Restoring()); ++frame) world_->Step(kFrame);
+        for (int frame = 0; frame < 60 && (frame == 0 || Restoring()); ++frame) game_.Step();
     }
 
-    void CatchUpFrame() { world_->Step(kFrame); }
+    void CatchUpFrame() { game_.Step(); }
 
     // the catch-up's saves, one commit each, then the frame (which finds nothing owed)
     void CatchUpFramePerSave() {
-        GameManager& gm = *GameManager::Instance();
-        KeyValueStore& store = world_->store();
+        GameManager& gm = game_.gm();
+        KeyValueStore& store = game_.store();
         const DateTime now = Clock::UtcNow();
-        for (const Ref<GameObject>& plant : Tanemaki::Instance()->PlantList) {
+        for (const Ref<GameObject>& plant : game_.sow().PlantList) {
             Tane& tane = *plant->GetComponent<Tane>();
             Transform& image = *tane.sabo_rect;
             std::int64_t owed = now.ticks - tane.lastDateTime.ticks;
@@ -185,7 +107,7 @@ public:
             }
             tane.lastDateTime = now;
         }
-        world_->Step(kFrame);
+        game_.Step();
     }
 
     bool AllCaughtUp() const {
@@ -198,8 +120,6 @@ public:
         return true;
     }
 
-    void Close() { world_.reset(); }
-
 private:
     bool Restoring() const {
         const Tanemaki* tanemaki = Tanemaki::Instance();
@@ -211,39 +131,21 @@ private:
         return false;
     }
 
-    std::filesystem::path dir_;
-    std::unique_ptr<World> world_;
-};
-
-class Quiet {
-public:
-    Quiet() : clock_(std::make_shared<ManualUtcClock>(DateTime::FromCivil(2024, 5, 1, 12))) {
-        Log::SetEchoToStderr(false);
-        Log::SetVerbose(false);
-        Audio::Install(std::make_shared<SilentAudioBackend>());
-        Clock::Install(clock_);
-    }
-    ~Quiet() {
-        Clock::Install(nullptr);
-        Log::SetEchoToStderr(true);
-    }
-    DateTime now() const { return clock_->Now(); }
-
-private:
-    std::shared_ptr<ManualUtcClock> clock_;
+    GameWorld game_;
+    std::shared_ptr<const saboten> kinds_;
 };
 
 enum class Part { Frame, StartUp };
 
 void Run(benchmark::State& state, Part part, bool perSave) {
-    const Quiet quiet;
-    const TempDir dir;
     const auto kinds = Catalogue();
     for (auto _ : state) {
-        WriteSave(dir.path(), quiet.now());
-        StartUp run(dir.path());
+        StartUp run(kinds);
         const auto begin = Clocked::now();
-        run.OpenAndLoad(kinds);
+        if (!run.OpenAndLoad()) {
+            state.SkipWithError("the Game scene did not build");
+            break;
+        }
         run.Restore();
         const auto frame = Clocked::now();
         if (perSave) {
@@ -256,7 +158,6 @@ void Run(benchmark::State& state, Part part, bool perSave) {
             state.SkipWithError("the catch-up frame did not bring every cactus to 2.0");
             break;
         }
-        run.Close();
     }
     state.counters["saves"] = 2.0 * kPlants * kOwedSteps;
 }

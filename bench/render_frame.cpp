@@ -25,7 +25,7 @@ void BM_HeadlessFrame(benchmark::State& state) {
         state.SkipWithError(error.c_str());
         return;
     }
-    Sprites::Install(std::make_shared<SdlSpriteLoader>(false));
+    Sprites::Install(std::make_shared<SdlSpriteLoader>());
     {
         World world;
         if (!world.System<Renderer>().Attach(device, "", error)) {

@@ -19,9 +19,13 @@ function(madobe_lib name)
 endfunction()
 
 # Each folder tests/<group>/ becomes one GoogleTest program test_<group>, linked to the
-# libraries named in tests/<group>/LIBS (one per line); tests/support is shared.
+# libraries named in tests/<group>/LIBS (one per line). tests/support is the library
+# test_support (the world over the real scenes); a group that wants it lists it in LIBS.
 function(madobe_tests root)
-  file(GLOB support CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${root}/support/*.cpp)
+  file(GLOB support_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${root}/support/*.cpp)
+  add_library(test_support STATIC ${support_sources})
+  target_include_directories(test_support PUBLIC ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/${root})
+  target_link_libraries(test_support PUBLIC scenes GTest::gtest)
   file(GLOB groups LIST_DIRECTORIES true ${CMAKE_SOURCE_DIR}/${root}/*)
   include(GoogleTest)
   foreach(group_dir IN LISTS groups)
@@ -37,7 +41,7 @@ function(madobe_tests root)
     if(EXISTS ${group_dir}/LIBS)
       file(STRINGS ${group_dir}/LIBS libs)
     endif()
-    add_executable(test_${group} ${sources} ${support})
+    add_executable(test_${group} ${sources})
     target_include_directories(test_${group} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
     target_link_libraries(test_${group} PRIVATE ${libs} GTest::gtest GTest::gtest_main)
     gtest_discover_tests(test_${group} WORKING_DIRECTORY ${CMAKE_BINARY_DIR} DISCOVERY_TIMEOUT 60
@@ -58,4 +62,23 @@ function(madobe_benches root)
     target_include_directories(bench_${name} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
     target_link_libraries(bench_${name} PRIVATE ${libs} benchmark::benchmark)
   endforeach()
+endfunction()
+
+# madobe_layer_check(LAYER USES): game_<LAYER> linked whole into a program with only the
+# libraries of the folders it may use, so a call into a higher folder is an undefined symbol
+# at build time; and a test that its includes name only those folders.
+function(madobe_layer_check layer uses)
+  set(target game_${layer})
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "STATIC_LIBRARY")
+    set(main ${CMAKE_BINARY_DIR}/layer_check_main.cpp)
+    if(NOT EXISTS ${main})
+      file(WRITE ${main} "int main() { return 0; }\n")
+    endif()
+    add_executable(layer_check_${layer} ${main})
+    target_link_libraries(layer_check_${layer} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${target}>")
+  endif()
+  add_test(NAME layering_${layer}
+           COMMAND ${CMAKE_COMMAND} -DROOT=${CMAKE_SOURCE_DIR} -DLAYER=${layer} "-DUSES=${uses}"
+                   "-DALL=${MADOBE_GAME_LAYERS}" -P ${CMAKE_SOURCE_DIR}/cmake/layering.cmake)
 endfunction()

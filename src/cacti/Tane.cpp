@@ -7,6 +7,7 @@
 #include "cacti/TaneAction.hpp"
 #include "cacti/Tanemaki.hpp"
 #include "core/GameManager.hpp"
+#include "core/SceneRefs.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/object/Camera.hpp"
 #include "platform/physics/Collider2D.hpp"
@@ -21,13 +22,6 @@ namespace {
 constexpr float kMaxSize = 2.0f;
 const Color kWithered{0.6f, 0.4f, 0.4f, 1};
 
-const saboten::Param* Row(const GameManager& gm, int kind) {
-    if (!gm.SabotenData || gm.SabotenData->sheets.empty()) return nullptr;
-    const auto& list = gm.SabotenData->sheets[0].list;
-    if (kind < 0 || kind >= static_cast<int>(list.size())) return nullptr;
-    return &list[static_cast<std::size_t>(kind)];
-}
-
 // a short table leaves the picture as it is rather than reading past its end
 void Show(Image* image, const std::vector<std::shared_ptr<Sprite>>& table, int i) {
     if (image && i >= 0 && i < static_cast<int>(table.size()))
@@ -37,10 +31,6 @@ void Show(Image* image, const std::vector<std::shared_ptr<Sprite>>& table, int i
 Image* ImageOf(const Ref<GameObject>& object) {
     GameObject* obj = object.Get();
     return obj ? obj->GetComponent<Image>() : nullptr;
-}
-
-void SetActive(const Ref<GameObject>& object, bool active) {
-    if (GameObject* obj = object.Get()) obj->SetActive(active);
 }
 
 }  // namespace
@@ -104,7 +94,7 @@ void Tane::Grow() {
         return;
     }
     if (Transform* image = sabo_rect.Get()) SabotenBig(*gm, *image);
-    const saboten::Param* row = Row(*gm, TanePict);
+    const saboten::Param* row = gm->Kind(TanePict);
     if (row && love >= row->kobuki) {
         Flower();
         if (Random::Range(0, 100) == 1) Child();
@@ -145,7 +135,7 @@ void Tane::Child() {
 
 void Tane::SpOff() {
     if (GameManager* gm = GameManager::Instance()) {
-        if (const saboten::Param* row = Row(*gm, TanePict)) RESPAWN_TIME = row->speed;
+        if (const saboten::Param* row = gm->Kind(TanePict)) RESPAWN_TIME = row->speed;
     }
     SetActive(sprawt, false);
     SetActive(saboten, true);
@@ -183,7 +173,7 @@ void Tane::Grow_() {
         SpOff();
         showSize();
     }
-    const saboten::Param* row = Row(*gm, TanePict);
+    const saboten::Param* row = gm->Kind(TanePict);
     if (row && love >= row->kobuki) Flower();
     Ref<Tane> self(this);
     TweenService::Get().DelayedCall(

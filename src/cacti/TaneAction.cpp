@@ -7,8 +7,7 @@
 #include "cacti/Tane.hpp"
 #include "cacti/Tanemaki.hpp"
 #include "core/GameManager.hpp"
-#include "mainscreen/GamePlay.hpp"
-#include "mainscreen/Message.hpp"
+#include "core/SceneRefs.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/tween/TweenService.hpp"
 
@@ -19,22 +18,7 @@ namespace {
 constexpr float kCompletion = 0.9f;  // the sale or removal takes effect once the cactus is gone
 
 void SE(int n) {
-    if (GamePlay* play = GamePlay::Instance()) play->SE(n);
-}
-
-void SetActive(const Ref<GameObject>& object, bool active) {
-    if (GameObject* obj = object.Get()) obj->SetActive(active);
-}
-
-void SetText(const Ref<Text>& label, std::string text) {
-    if (Text* t = label.Get()) t->text = std::move(text);
-}
-
-const saboten::Param* Row(const GameManager& gm, int kind) {
-    if (!gm.SabotenData || gm.SabotenData->sheets.empty()) return nullptr;
-    const auto& list = gm.SabotenData->sheets[0].list;
-    if (kind < 0 || kind >= static_cast<int>(list.size())) return nullptr;
-    return &list[static_cast<std::size_t>(kind)];
+    if (GameManager* gm = GameManager::Instance()) gm->signals.SE(n);
 }
 
 // size times the kind's price, truncated toward zero; rare cacti fetch ten times that
@@ -83,7 +67,7 @@ void TaneAction::Sabotap(GameObject& plant) {
     SetActive(next, grown != 1);
     SetActive(forward, grown != 1);
 
-    const saboten::Param* row = Row(*gm, tane->TanePict);
+    const saboten::Param* row = gm->Kind(tane->TanePict);
     const std::string name = row ? row->name : std::string();
     const auto& pictures = tane->rea ? sabo_ : sabo;
     if (Image* picture = img.Get();
@@ -154,10 +138,11 @@ void TaneAction::Sell() {
             TaneAction* action = self.Get();
             if (!action) return;
             action->ClearSlot(slot);
-            if (GamePlay* play = GamePlay::Instance()) play->Money(price);
-            if (GameManager* gm = GameManager::Instance()) gm->AllSave();
+            GameManager* gm = GameManager::Instance();
+            if (gm) gm->signals.Money(price);
+            if (gm) gm->AllSave();
             action->sell = false;
-            if (GamePlay* play = GamePlay::Instance()) play->PrintText();
+            if (gm) gm->signals.PrintText();
         },
         objectId());
 
@@ -201,9 +186,7 @@ void TaneAction::SakusakuFlower() {
     gm->Item[9] = 0;
     gm->AllSave();
     Toziru();
-    if (Message* message = Message::Instance())
-        message->MessagePrint("さくさくフラワー使用",
-                              "さくさくフラワーを使用したのでサボテンの花が咲きました！");
+    gm->signals.MessagePrint("さくさくフラワー使用", "さくさくフラワーを使用したのでサボテンの花が咲きました！");
 }
 
 void TaneAction::Toziru() {

@@ -6,7 +6,6 @@
 #include "cacti/Tane.hpp"
 #include "cacti/TaneNode.hpp"
 #include "core/GameManager.hpp"
-#include "mainscreen/GamePlay.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/object/World.hpp"
 #include "platform/random/Random.hpp"
@@ -17,21 +16,13 @@ namespace madobe {
 
 namespace {
 
-constexpr int kSlots = 10;
 
 void SE(int n) {
-    if (GamePlay* play = GamePlay::Instance()) play->SE(n);
+    if (GameManager* gm = GameManager::Instance()) gm->signals.SE(n);
 }
 
 void PrintText() {
-    if (GamePlay* play = GamePlay::Instance()) play->PrintText();
-}
-
-const saboten::Param* Row(const GameManager& gm, int kind) {
-    if (!gm.SabotenData || gm.SabotenData->sheets.empty()) return nullptr;
-    const auto& list = gm.SabotenData->sheets[0].list;
-    if (kind < 0 || kind >= static_cast<int>(list.size())) return nullptr;
-    return &list[static_cast<std::size_t>(kind)];
+    if (GameManager* gm = GameManager::Instance()) gm->signals.PrintText();
 }
 
 // A new plant starts its clock when it first becomes active, not from a time an earlier
@@ -75,14 +66,14 @@ void Tanemaki::Toziru() {
 
 void Tanemaki::Maki(int number) {
     GameManager* gm = GameManager::Instance();
-    const saboten::Param* row = gm ? Row(*gm, number) : nullptr;
+    const saboten::Param* row = gm ? gm->Kind(number) : nullptr;
     if (!row || PlantList.size() > 9 || gm->money < row->buy_money) {
         SE(0);
         return;
     }
     SE(1);
     SabotenCriate(number);
-    if (GamePlay* play = GamePlay::Instance()) play->Money(-row->buy_money);
+    gm->signals.Money(-row->buy_money);
     NodeCrear();
     if (GameObject* panel = tanemaki.Get()) panel->SetActive(false);
 }

@@ -10,10 +10,6 @@
 #include <optional>
 #include <string>
 
-#include "cacti/Tane.hpp"
-#include "cacti/Tanemaki.hpp"
-#include "mainscreen/GamePlay.hpp"
-#include "mainscreen/Message.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/random/Random.hpp"
 #include "platform/store/KeyValueStore.hpp"
@@ -26,11 +22,6 @@ namespace {
 
 constexpr int kAllSaveMoneyCap = 9'999'999;
 constexpr int kMoneySaveCap = 999'999;
-constexpr int kPots = 39;
-constexpr int kFirstSand = 12;  // sand slots 12-19 show sandPict[slot - 11]
-constexpr int kLastSand = 19;
-constexpr int kCatFood = 10;
-constexpr int kPlainSoil = 20;
 constexpr float kBonusDelay = 0.8f;
 constexpr const char* kWitheredText =
     "サボテンの水やりをサボりすぎてからしてしまいました。\n３日に１度は水をやった方が良いようです。";
@@ -236,6 +227,13 @@ bool DayGone(const std::string& moment) { return moment.empty() || TicksSince(mo
 
 }  // namespace
 
+const saboten::Param* GameManager::Kind(int k) const {
+    if (!SabotenData || SabotenData->sheets.empty()) return nullptr;
+    const auto& list = SabotenData->sheets[0].list;
+    if (k < 0 || k >= static_cast<int>(list.size())) return nullptr;
+    return &list[static_cast<std::size_t>(k)];
+}
+
 // ---------------------------------------------------------------- saves
 
 void GameManager::AllSave() {
@@ -258,12 +256,11 @@ void GameManager::AllSave() {
 
 void GameManager::XYSave(Ref<GameObject> cactus) {
     GameObject* obj = cactus.Get();
-    const Tane* tane = obj ? obj->GetComponent<Tane>() : nullptr;
-    if (!tane || tane->number < 0 || tane->number >= kSlots) {
+    const int slot = obj ? signals.SlotOf(*obj) : -1;
+    if (slot < 0 || slot >= kSlots) {
         Log::Error("XYSave: not a plant with a slot of 0-9");
         return;
     }
-    const int slot = tane->number;
     TaneX[slot] = obj->transform().localPosition.x;
     TaneY[slot] = obj->transform().localPosition.y;
     KeyValueStore& store = Store();
@@ -328,9 +325,9 @@ void GameManager::HoriSave() {
 }
 
 void GameManager::SortsPos() {
-    Tanemaki* tanemaki = Tanemaki::Instance();
-    if (!tanemaki) return;
-    auto& plants = tanemaki->PlantList;
+    std::vector<Ref<GameObject>>* list = signals.PlantList();
+    if (!list) return;
+    auto& plants = *list;
     // a plant already gone sorts last; it keeps the comparison a strict order
     const auto height = [](const Ref<GameObject>& plant) {
         const GameObject* obj = plant.Get();
@@ -389,16 +386,14 @@ void GameManager::Start() {
     if (water < 0) {
         bool withered = false;
         for (int i = 0; i < kSlots; ++i) {
-            if (TaneKind[i] >= 6) {
-                TaneKind[i] = 15;
+            if (TaneKind[i] >= Stage::kCactus) {
+                TaneKind[i] = Stage::kWithered;
                 withered = true;
             }
         }
         if (withered) {
-            if (GamePlay* play = GamePlay::Instance()) play->SE(3);
-            if (Message* message = Message::Instance()) {
-                message->MessagePrint("サボテンが枯れた…", kWitheredText);
-            }
+            signals.SE(SoundEffect::kWitherDry);
+            signals.MessagePrint("サボテンが枯れた…", kWitheredText);
             water = 0;
         }
     }
@@ -412,30 +407,28 @@ void GameManager::Start() {
         }
     }
 
-    if (Tanemaki* tanemaki = Tanemaki::Instance()) {
-        for (int i = 0; i < kSlots; ++i) {
-            if (TaneKind[i] < 1) continue;
-            tanemaki->SabotenCriate_(i);
-            SortsPos();
-        }
+    for (int i = 0; i < kSlots; ++i) {
+        if (TaneKind[i] < Stage::kSeed) continue;
+        signals.SabotenCriate_(i);
+        SortsPos();
     }
 
-    if (GameObject* c = cat.Get()) c->SetActive(Item[kCatFood] == 1);
+    if (GameObject* c = cat.Get()) c->SetActive(Item[ItemSlot::kCatFood] == 1);
 
     // Only the first start-up ever writes SYOKAI, so any stored value of another type still
     // means the game has run before.
     if (ReadInt(KEY_SYOKAI, 0, AsIs{}, 1) == 0) {
         Store().SetInt(KEY_SYOKAI, 1);
         money = 100;
-        Item[kPlainSoil] = 1;
+        Item[ItemSlot::kPlainSoil] = 1;
         water = 1;
         AllSave();
-        if (GamePlay* play = GamePlay::Instance()) play->SodatekataSelect();
+        signals.SodatekataSelect();
     }
 
-    Item[0] = 1;  // the basic soil is always owned
+    Item[ItemSlot::kBasicSoil] = 1;  // always owned
 
-    if (GamePlay* play = GamePlay::Instance()) play->PrintText();
+    signals.PrintText();
     SoilSet();
 }
 
@@ -453,22 +446,22 @@ void GameManager::Day() {
     if (water != 2) return;
     // the day the level leaves "あげすぎ" counts as care for every plant on the sill
     for (int i = 0; i < kSlots; ++i) {
-        if (TaneKind[i] >= 1 && Love[i] < INT_MAX) ++Love[i];
+        if (TaneKind[i] >= Stage::kSeed && Love[i] < INT_MAX) ++Love[i];
     }
 }
 
 void GameManager::Bonus() {
-    if (GamePlay* play = GamePlay::Instance()) play->SE(1);
+    signals.SE(SoundEffect::kConfirm);
+    const Ref<GameManager> self(this);
     TweenService::Get().DelayedCall(
         kBonusDelay,
-        [] {
+        [self] {
+            GameManager* gm = self.Get();
+            if (!gm) return;
             const int n = Random::Range(5, 20);
-            if (Message* message = Message::Instance()) {
-                message->MessagePrint("観察ボーナス!",
-                                      "『" + std::to_string(n) +
-                                          "円』を拾った！\nサボテンを毎日観察すると良い事があるようだ。");
-            }
-            if (GamePlay* play = GamePlay::Instance()) play->Money(n);
+            gm->signals.MessagePrint("観察ボーナス!", "『" + std::to_string(n) +
+                                                          "円』を拾った！\nサボテンを毎日観察すると良い事があるようだ。");
+            gm->signals.Money(n);
         },
         gameObject().id());
 }
@@ -489,8 +482,8 @@ void GameManager::SoilSet() {
     Image* soil = SoilPict.Get();
     if (!soil) return;
     int shown = 0;
-    for (int s = kFirstSand; s <= kLastSand; ++s) {
-        if (Item[s] == 1) shown = s - 11;
+    for (int s = ItemSlot::kFirstSand; s <= ItemSlot::kLastSand; ++s) {
+        if (Item[s] == 1) shown = s - ItemSlot::kFirstSand + 1;  // sandPict[0] is the plain soil
     }
     if (shown < static_cast<int>(sandPict.size())) {
         soil->sprite = sandPict[shown];

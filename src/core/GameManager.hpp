@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/GameNumbers.hpp"
+#include "core/SillSignals.hpp"
 #include "core/SingletonComponent.hpp"
 #include "core/potted.hpp"
 #include "core/saboten.hpp"
@@ -23,10 +25,7 @@ namespace madobe {
 // into the running sill. Other controllers change the fields and then call the matching save.
 class GameManager : public SingletonComponent<GameManager> {
 public:
-    static constexpr int kSlots = 10;  // cacti on the sill
-    static constexpr int kItems = 21;  // item slots
-
-    static constexpr int SABOTEN_MAX = 20;
+    static constexpr int SABOTEN_MAX = kKinds;
     int money = 0;
     Ref<Image> pot;                                 // scene
     std::vector<std::shared_ptr<Sprite>> pots;      // scene: by pot number, 39
@@ -58,6 +57,11 @@ public:
     Ref<AudioSource> audioSource;
     float time = 1;
     float maxTime = 1;
+    // set by the scene: what start-up and the saves ask of the screens and plants above
+    SillSignals signals;
+
+    // row k of the cactus catalogue, nullptr past its end
+    const saboten::Param* Kind(int k) const;
 
     static constexpr std::string_view KEY_MONEY = "MONEY";
     static constexpr std::string_view KEY_WATER = "WATER";

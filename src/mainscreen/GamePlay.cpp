@@ -8,17 +8,14 @@
 #include "cacti/Tane.hpp"
 #include "cacti/Tanemaki.hpp"
 #include "core/GameManager.hpp"
+#include "core/JobValues.hpp"
+#include "core/SceneRefs.hpp"
 #include "mainscreen/Message.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/object/World.hpp"
 #include "platform/random/Random.hpp"
 #include "platform/tween/TweenService.hpp"
 #include "platform/ui/Image.hpp"
-
-#if __has_include("job/Arubaito.hpp")
-#include "job/Arubaito.hpp"
-#define MADOBE_HAS_JOB 1
-#endif
 
 namespace madobe {
 
@@ -30,14 +27,6 @@ constexpr float kTableOpenX = -143;
 constexpr float kTableClosedX = -840;
 constexpr int kMoneyGuard = 999'999'999;
 constexpr int kGrown = 6;  // stage from which a plant is a cactus
-
-void SetActive(const Ref<GameObject>& obj, bool active) {
-    if (GameObject* o = obj.Get()) o->SetActive(active);
-}
-
-void SetText(const Ref<Text>& label, const std::string& value) {
-    if (Text* t = label.Get()) t->text = value;
-}
 
 std::string WaterName(int water) {
     switch (water) {
@@ -87,19 +76,9 @@ std::string GamePlay::N0(long long value) {
 
 std::string GamePlay::MoneyLabel(long long money) { return N0(money) + "<size=30> 円</size>"; }
 
-int& GamePlay::JobCoins() {
-#ifdef MADOBE_HAS_JOB
-    return Arubaito::coins;
-#else
-    // the job scene is not in the game yet; its counter waits here, process-wide as it will be
-    static int coins = 0;
-    return coins;
-#endif
-}
-
 void GamePlay::Start() {
     SE_audioSource = Ref<AudioSource>(gameObject().GetComponent<AudioSource>());
-    if (JobCoins() > 0) Coins();
+    if (JobValues::coins > 0) Coins();
 }
 
 AudioSource* GamePlay::Player() {
@@ -272,14 +251,14 @@ void GamePlay::Coins() {
         0.8f,
         [self] {
             if (!self) return;
-            const int earned = JobCoins();
+            const int earned = JobValues::coins;
             if (Message* message = Message::Instance()) {
                 message->MessagePrint(
                     "アルバイトの報酬ゲット",
                     "レアサボテン堀りで稼いだバイト代、\n『" + std::to_string(earned) + "円』を受け取った！");
             }
             self->Money(earned);
-            JobCoins() = 0;
+            JobValues::coins = 0;
             if (GameManager* gm = GameManager::Instance()) {
                 gm->hori = false;
                 gm->HoriSave();

@@ -77,8 +77,6 @@ public:
     static std::string N0(long long value);
     // the money label's text for an amount
     static std::string MoneyLabel(long long money);
-    // The job's earnings counter, Arubaito::coins once the job exists (it outlives scene loads).
-    static int& JobCoins();
 
 protected:
     void Start() override;

@@ -1,5 +1,6 @@
 #include "mainscreen/Message.hpp"
 
+#include "core/SceneRefs.hpp"
 #include "mainscreen/GamePlay.hpp"
 #include "platform/object/World.hpp"
 #include "platform/tween/TweenService.hpp"
@@ -9,14 +10,6 @@ namespace madobe {
 namespace {
 
 constexpr float kPopSeconds = 0.3f;
-
-void SetActive(const Ref<GameObject>& obj, bool active) {
-    if (GameObject* o = obj.Get()) o->SetActive(active);
-}
-
-void SetText(const Ref<Text>& label, const std::string& value) {
-    if (Text* t = label.Get()) t->text = value;
-}
 
 void PlaySE(int num) {
     if (GamePlay* play = GamePlay::Instance()) play->SE(num);

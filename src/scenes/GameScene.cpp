@@ -4,7 +4,6 @@
 #include <vector>
 
 #include <cstdio>
-#include <cstdlib>
 
 #include "core/CatalogueLoader.hpp"
 #include "core/GameManager.hpp"
@@ -31,9 +30,11 @@
 #include "scenes/PotPanel.hpp"
 #include "scenes/ShopPanel.hpp"
 #include "platform/ui/Button.hpp"
+#include "platform/ui/CancelButton.hpp"
 #include "platform/ui/EventTrigger.hpp"
 #include "scenes/GameLayout.hpp"
 #include "scenes/SceneKit.hpp"
+#include "scenes/SignalWiring.hpp"
 
 namespace madobe {
 
@@ -72,14 +73,13 @@ std::string SpritePath(const char* group, const char* name, int index) {
     return buf;
 }
 
-// A catalogue table that will not load is an authoring fault: the game stops here with the
+// A catalogue table that will not load is an authoring fault: start-up stops with the
 // loader's one message, which names the file and the row.
 CatalogueLoader::Tables LoadTables() {
     CatalogueLoader::Result result = CatalogueLoader(Assets::Path("tables")).Load();
     if (!result.tables) {
-        Log::Error(result.error);
-        std::fprintf(stderr, "madobe: %s\n", result.error.c_str());
-        std::exit(1);
+        World::Current().ReportFault(result.error);
+        return {};
     }
     return std::move(*result.tables);
 }
@@ -216,6 +216,8 @@ void BuildMenu(Built& b) {
         SceneKit::Rect(img.gameObject()).pivot = {0.5f, 1 - 86.0f / 180};
         SceneKit::Label("label", &board.transform(), icon.label, 32, {xs[i % 4], ys[i / 4] - 110}, {200, 50});
         b.menuButtons.push_back(&img.gameObject());
+        // Esc closes the board last, once no panel or dialog is open over it
+        if (std::string(icon.name) == "close") img.gameObject().AddComponent<CancelButton>();
         if (std::string(icon.name) == "sound") {
             auto& switchIcon = img.gameObject().AddComponent<SoundIcon>();
             switchIcon.image = img;
@@ -260,6 +262,7 @@ GameObject& PanelShell(Built& b, const std::string& name, const std::string& tit
         };
     }
     close.gameObject().AddComponent<Button>().onClick.AddListener(onClose);
+    close.gameObject().AddComponent<CancelButton>();
     root.SetActive(false);
     return root;
 }
@@ -304,6 +307,7 @@ Message& BuildDialog(Built& b) {
     close.gameObject().AddComponent<Button>().onClick.AddListener([] {
         if (Message* m = Message::Instance()) m->Toziru();
     });
+    close.gameObject().AddComponent<CancelButton>();
     auto answer = [&](const char* name, const char* sprite, float x, const char* arg) -> Text& {
         Image& img = SceneKit::Panel(name, bt, sprite, {x, -210}, {330, 120}, 0);
         img.sprite->border = {50, 46, 50, 56};
@@ -443,6 +447,7 @@ void BuildActionPanel(Built& b) {
     bind(uru, [](TaneAction& a) { a.Sell(); });
     bind(sakusaku, [](TaneAction& a) { a.SakusakuFlower(); });
     bind(close.gameObject(), [](TaneAction& a) { a.Toziru(); });
+    close.gameObject().AddComponent<CancelButton>();
     sakusaku.SetActive(false);
     board.gameObject().SetActive(false);
 }
@@ -454,6 +459,7 @@ void BuildControllers(Built& b, CatalogueLoader::Tables tables) {
     bgm.loop = true;
     bgm.playOnAwake = true;
     GameManager& manager = managerObj.AddComponent<GameManager>();
+    SignalWiring::Wire(manager);
     manager.pot = b.pot->GetComponent<Image>();
     for (int i = 0; i < 39; ++i) manager.pots.push_back(Sprites::Load(SpritePath("pots", "pot", i)));
     for (int i = 0; i < 21; ++i) manager.shop.push_back(Sprites::Load(SpritePath("items", "item", i)));

@@ -12,7 +12,7 @@ namespace {
 
 using ActionPanelTest = SillTest;
 
-bool Played(const std::vector<int>& sounds, int n) {
+bool Heard(const std::vector<int>& sounds, int n) {
     return std::find(sounds.begin(), sounds.end(), n) != sounds.end();
 }
 
@@ -42,18 +42,18 @@ TEST_P(PriceTest, ThePanelShowsTheNameTheSizeAndTheTruncatedPrice) {
     EXPECT_EQ(PanelText("miri"), c.miri);
     EXPECT_EQ(PanelText("sells"), c.sells);
     EXPECT_EQ(action().img->sprite->path, c.picture);
-    EXPECT_TRUE(Played(SoundEffects(), 2));
+    EXPECT_TRUE(Heard(SoundEffects(), 2));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, PriceTest,
                          ::testing::Values(Price{2.0f, 100, true, "サボテン2(レア)", "サイズ：2.0ｃｍ",
-                                                 "売却価格：2000円", "sprites/panel/kind02_rare.svg"},
+                                                 "売却価格：2000円", "sprites/cacti/kind02_rare.svg"},
                                            Price{0.3f, 3, false, "サボテン2", "サイズ：0.3ｃｍ",
-                                                 "売却価格：0円", "sprites/panel/kind02.svg"},
+                                                 "売却価格：0円", "sprites/cacti/kind02.svg"},
                                            Price{1.5f, 100, false, "サボテン2", "サイズ：1.5ｃｍ",
-                                                 "売却価格：150円", "sprites/panel/kind02.svg"},
+                                                 "売却価格：150円", "sprites/cacti/kind02.svg"},
                                            Price{1.5f, 100, true, "サボテン2(レア)", "サイズ：1.5ｃｍ",
-                                                 "売却価格：1500円", "sprites/panel/kind02_rare.svg"}));
+                                                 "売却価格：1500円", "sprites/cacti/kind02_rare.svg"}));
 
 TEST_F(ActionPanelTest, BrowseButtonsShowOnlyWithMoreThanOneGrownPlant) {
     struct Case {
@@ -120,7 +120,7 @@ TEST_F(ActionPanelTest, SellingPausesGrowthThenPaysThePriceShownAndEmptiesTheSlo
     action().Sell();
     EXPECT_TRUE(action().sell);
     EXPECT_FALSE(action().menu->activeSelf());
-    EXPECT_TRUE(Played(SoundEffects(), 7));
+    EXPECT_TRUE(Heard(SoundEffects(), 7));
     EXPECT_FALSE(PlantIn(3));
     EXPECT_EQ(AlphaOf(PlantIn(5)), 1.0f);
     Advance(kSpeed);  // the other cactus is owed a step, but waits for the sale
@@ -166,7 +166,7 @@ TEST_F(ActionPanelTest, TappingAWitheredPlantRemovesItWithoutPayment) {
     const Ref<GameObject> withered(PlantObject(2));
     Tap(*withered);
     EXPECT_FALSE(action().menu->activeSelf());
-    EXPECT_TRUE(Played(SoundEffects(), 7));
+    EXPECT_TRUE(Heard(SoundEffects(), 7));
     EXPECT_FALSE(PlantIn(2));
     Wait(0.85);
     EXPECT_FALSE(withered) << "gone after 0.8 s";
@@ -256,6 +256,8 @@ TEST_F(ActionPanelTest, TheFlowerItemReplacesSellingAndMakesTheCactusFlower) {
     EXPECT_EQ(Store().GetInt("ITEM9", -1), 0);
     EXPECT_EQ(Store().GetInt("LOVE0", -1), 100);
 
+    message->Toziru();  // the notice's veil lies over the sill until it is closed
+    Wait(0.4);
     Tap(PlantObject(0));
     EXPECT_FALSE(Panel("sakusaku").activeSelf());
     EXPECT_TRUE(Panel("uru").activeSelf());

@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "platform/random/Random.hpp"
-
-#include <memory>
 #include <string>
 
 #include "cacti/Tane.hpp"
@@ -10,52 +7,27 @@
 #include "cacti/Tanemaki.hpp"
 #include "core/GameManager.hpp"
 #include "mainscreen/GamePlay.hpp"
-#include "platform/audio/AudioBackend.hpp"
-#include "platform/audio/SilentAudioBackend.hpp"
-#include "platform/log/Log.hpp"
 #include "platform/object/Camera.hpp"
-#include "platform/object/World.hpp"
-#include "platform/store/KeyValueStore.hpp"
-#include "platform/time/Clock.hpp"
-#include "platform/time/ManualUtcClock.hpp"
 #include "platform/ui/EventSystem.hpp"
 #include "platform/ui/Text.hpp"
-#include "scenes/SceneRegistry.hpp"
-#include "support/TempDir.hpp"
+#include "support/GameTest.hpp"
 
 namespace madobe {
 namespace {
 
 // Sow, drag onto the soil, grow, tap and sell, all through the real "Game" scene and its
 // buttons, then start again on the same save.
-class GameFlowTest : public ::testing::Test {
+class GameFlowTest : public GameTest {
 protected:
     void SetUp() override {
-        Log::SetEchoToStderr(false);
-        Audio::Install(std::make_shared<SilentAudioBackend>());
-        clock = std::make_shared<ManualUtcClock>(DateTime::FromCivil(2024, 5, 1, 12));
-        Clock::Install(clock);
-        Camera::Main().SetWindowSize(1080, 1920);
-        Random::Seed(7);  // the rare draw at sowing must not vary from run to run
-        ASSERT_FALSE(dir.path().empty());
-    }
-    void TearDown() override {
-        world.reset();
-        Clock::Install(nullptr);
-        Audio::Install(nullptr);
-        Log::SetEchoToStderr(true);
+        GameTest::SetUp();
+        GameWorld::Seed(7);  // the rare draw at sowing must not vary from run to run
     }
 
     void Start() {
-        world.reset();
-        world = std::make_unique<World>();
-        world->SetStore(KeyValueStore::Open(dir.path()));
-        RegisterScenes(*world);
-        ASSERT_TRUE(world->LoadScene("Game"));
-        Step(3);
-    }
-    void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) world->Step(1.0 / 60);
+        Reopen();
+        StartGame();
+        Step(2);
     }
     EventSystem& Events() { return world->System<EventSystem>(); }
     void TapAt(Vec2 canvas) {
@@ -72,20 +44,12 @@ protected:
         Tanemaki* sow = Tanemaki::Instance();
         return sow && !sow->PlantList.empty() ? sow->PlantList[0]->GetComponent<Tane>() : nullptr;
     }
-
-    std::unique_ptr<World> world;
-    std::shared_ptr<ManualUtcClock> clock;
-    TempDir dir;
 };
 
 TEST_F(GameFlowTest, SowDragGrowAndSellThroughTheGameScene) {
-    {
-        auto store = KeyValueStore::Open(dir.path());
-        store->SetInt("SYOKAI", 1);
-        store->SetInt("MONEY", 100);
-        store->SetInt("WATER", 2);
-        store->Close();
-    }
+    PlayedBefore();
+    store().SetInt("MONEY", 100);
+    store().SetInt("WATER", 2);
     Start();
     GameManager& gm = *GameManager::Instance();
     const saboten::Param kind0 = gm.SabotenData->sheets[0].list[0];  // a copy: it outlives the world

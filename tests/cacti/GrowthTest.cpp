@@ -18,6 +18,7 @@ TEST_F(GrowthTest, ASeedOnTheSoilStepsOncePerSecondAndTurnsIntoACactusAtTheSixth
     Load();
     sow().SabotenCriate(4);
     Step();
+    ToSoil(0);
     Tane* seed = PlantIn(0);
     ASSERT_TRUE(seed);
     EXPECT_TRUE(seed->sand);
@@ -59,6 +60,7 @@ TEST_F(GrowthTest, ASproutOffTheSoilMakesNoStepAndTheTimeAwayDoesNotCount) {
     Load();
     sow().SabotenCriate(0);
     Step();
+    ToSoil(0);
     Advance(1);
     Step();
     Tane* sprout = PlantIn(0);
@@ -71,7 +73,7 @@ TEST_F(GrowthTest, ASproutOffTheSoilMakesNoStepAndTheTimeAwayDoesNotCount) {
     Step();
     EXPECT_EQ(sprout->kind, 1);
 
-    Drag(sprout->gameObject(), {0, -100});
+    Drag(sprout->gameObject(), {0, kOnSoilY});
     EXPECT_TRUE(sprout->sand);
     Advance(0.5);
     Step();

@@ -114,21 +114,22 @@ TEST_F(SowingTest, ASownSeedIsSavedAtOnceAndStandsWhereItWasLeftAfterARestart) {
     EXPECT_FLOAT_EQ(Store().GetFloat("Y0", 0), -100);
     EXPECT_EQ(Store().GetInt("LOVE0", -1), 0);
     EXPECT_EQ(Store().GetString("TIME0", "x"), "");
-    EXPECT_EQ(PlantIn(0)->kind, 0) << "its clock starts now, not a day ago";
+    EXPECT_EQ(PlantIn(0)->kind, 0);
+    ToSoil(0, 200);  // off the pot's front onto the soil, as the player does
     Advance(1);
     Step();
-    EXPECT_EQ(PlantIn(0)->kind, 1);
+    EXPECT_EQ(PlantIn(0)->kind, 1) << "its clock starts now, not a day ago";
 
     Restart();
     Settle();
     ASSERT_TRUE(PlantIn(0));
-    EXPECT_EQ(PlantObject(0).transform().localPosition, (Vec3{0, -100, 0}));
+    EXPECT_EQ(PlantObject(0).transform().localPosition, (Vec3{200, kOnSoilY, 0}));
     EXPECT_EQ(PlantIn(0)->TanePict, 8);
-    Drag(PlantObject(0), {200, 40});
+    Drag(PlantObject(0), {-200, 60});
 
     Restart();
     Settle();
-    EXPECT_EQ(PlantObject(0).transform().localPosition, (Vec3{200, 40, 0}));
+    EXPECT_EQ(PlantObject(0).transform().localPosition, (Vec3{-200, 60, 0}));
 }
 
 struct Odds {

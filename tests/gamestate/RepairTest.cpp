@@ -142,7 +142,7 @@ TEST_F(Repairs, AValueTheGameNeverWritesIsRepairedInMemoryWithOneLine) {
         if (c.sql) Exec(file, c.sql);
         const std::vector<std::string> before = Rows(file);
 
-        world.SetStore(KeyValueStore::Open(dir.path()));
+        world->SetStore(KeyValueStore::Open(dir.path()));
         lines.clear();
         const GameManager& gm = StartSill();
         c.check(gm);
@@ -157,7 +157,7 @@ TEST_F(Repairs, AValueTheGameNeverWritesIsRepairedInMemoryWithOneLine) {
             EXPECT_NE(repairs[0].find(std::string("using ") + c.now), std::string::npos) << repairs[0];
         }
         EXPECT_EQ(Rows(file), before) << "only the game's own saves write the repair back";
-        world.SetStore(KeyValueStore::InMemory());  // lets go of the file before the folder goes
+        world->SetStore(KeyValueStore::InMemory());  // lets go of the file before the folder goes
     }
 }
 

@@ -7,6 +7,7 @@
 #include "cacti/Tane.hpp"
 #include "cacti/Tanemaki.hpp"
 #include "gamestate/SillFixture.hpp"
+#include "platform/time/Clock.hpp"
 
 namespace madobe {
 namespace {
@@ -35,7 +36,7 @@ TEST_F(Saves, EveryStampedMomentIsTheBinaryDateText) {
 TEST_F(Saves, AnEmptyStoreReadsAsTheDefaults) {
     GameManager& gm = StartSill();
 
-    for (int i = 0; i < GameManager::kSlots; ++i) {
+    for (int i = 0; i < kSlots; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(gm.TanePict[i], 0);
         EXPECT_EQ(gm.TaneX[i], 0.0f);
@@ -50,7 +51,7 @@ TEST_F(Saves, AnEmptyStoreReadsAsTheDefaults) {
     EXPECT_EQ(gm.potted, 0);
     EXPECT_TRUE(gm.Arubaito) << "never taken: there today";
     EXPECT_TRUE(gm.hori);
-    for (int i = 1; i < GameManager::kItems - 1; ++i) EXPECT_EQ(gm.Item[i], 0) << i;
+    for (int i = 1; i < kItems - 1; ++i) EXPECT_EQ(gm.Item[i], 0) << i;
     // the first launch wrote the whole state, sizes as they were read
     EXPECT_EQ(store().GetFloat("SIZE_NOW9", 0), 1.0f);
     EXPECT_EQ(store().GetInt("KIND9", -1), 0);
@@ -114,11 +115,11 @@ TEST_F(Saves, AllSaveWritesEverySlotAndItemAndPottedSaveThePot) {
     EXPECT_EQ(store().GetInt("POTTED", -1), 12);
 }
 
-// A sill with a sowing controller and bare plants: a Tane carries the slot and nothing runs.
+// The sill's sowing controller with bare plants: a Tane carries the slot and nothing runs.
 class SortsPosTest : public SillTest {
 protected:
     GameObject& Plant(int slot, float y) {
-        GameObject& plant = world.CreateObject("plant" + std::to_string(slot), &sill->transform());
+        GameObject& plant = world->CreateObject("plant" + std::to_string(slot), &sill->transform());
         Tane& tane = plant.AddComponent<Tane>();
         tane.number = slot;
         tane.SetEnabled(false);
@@ -143,8 +144,8 @@ protected:
 TEST_F(SortsPosTest, HigherPlantsComeFirstAndLowerOnesAreDrawnOverThem) {
     PlayedBefore();
     GameManager& gm = StartSill();
-    sill = &world.CreateObject("sill");
-    tanemaki = &world.CreateObject("Tanemaki").AddComponent<Tanemaki>();
+    tanemaki = &sow();
+    sill = tanemaki->SabotenPlice.Get();
     Plant(0, -50);
     Plant(1, 80);
     Plant(2, 10);
@@ -163,7 +164,7 @@ TEST_F(SortsPosTest, HigherPlantsComeFirstAndLowerOnesAreDrawnOverThem) {
     ExpectDrawOrderFollowsTheList();
 
     // a drag stores the slot's place at once and sorts again
-    GameObject& moved = *world.FindByName("plant4");
+    GameObject& moved = *world->FindByName("plant4");
     moved.transform().localPosition = {-30, -70, 0};
     gm.XYSave(moved);
     EXPECT_EQ(gm.TaneX[4], -30.0f);
@@ -194,7 +195,7 @@ std::map<std::string, std::string> ShellView(const std::filesystem::path& file) 
 
 TEST_F(Saves, TheSaveReadsPlainlyInTheSqliteShell) {
     TempDir dir;
-    world.SetStore(KeyValueStore::Open(dir.path()));
+    world->SetStore(KeyValueStore::Open(dir.path()));
     clock->Set(DateTime::FromCivil(2020, 1, 1));
     GameManager& gm = StartSill();  // a first launch: the whole state is written
     gm.TaneSizeNow[0] = 0.3f;
@@ -202,7 +203,7 @@ TEST_F(Saves, TheSaveReadsPlainlyInTheSqliteShell) {
     gm.TaneKind[0] = 1;
     gm.AllSave();
     gm.WaterSave();
-    world.Step(kFrame);
+    world->Step(kFrame);
 
     const auto rows = ShellView(dir.path() / "save.sqlite3");
     EXPECT_EQ(rows.size(), 7u * 10 + 21 + 4) << "slots, items, MONEY, SYOKAI, WATER, WATER_TIME";

@@ -14,7 +14,7 @@ constexpr const char* kWitherText =
 constexpr const char* kBonusTitle = "観察ボーナス!";
 
 using StartUp = SillTest;
-using Slots = std::array<int, GameManager::kSlots>;
+using Slots = std::array<int, kSlots>;
 
 struct DayCase {
     const char* name;
@@ -57,14 +57,14 @@ TEST_F(StartUp, TheWaterFallsOnePerWholeDaySinceTheWatering) {
         store().SetInt("WATER", c.storedWater);
         if (c.sinceWatering)
             store().SetString("WATER_TIME", DateTime{kNow.ticks - *c.sinceWatering}.ToBinaryText());
-        for (int i = 0; i < GameManager::kSlots; ++i) {
+        for (int i = 0; i < kSlots; ++i) {
             store().SetInt(GameManager::KEY_KIND[i], c.kinds[i]);
             store().SetInt(GameManager::KEY_LOVE[i], 10 + i);
         }
 
         GameManager& gm = StartSill();
         EXPECT_EQ(gm.water, c.water);
-        for (int i = 0; i < GameManager::kSlots; ++i) {
+        for (int i = 0; i < kSlots; ++i) {
             EXPECT_EQ(gm.TaneKind[i], c.kindsAfter[i]) << "slot " << i;
             EXPECT_EQ(gm.Love[i], 10 + i + (c.kinds[i] >= 1 ? c.loveGain : 0)) << "slot " << i;
             EXPECT_EQ(store().GetInt(GameManager::KEY_LOVE[i], -1), 10 + i)
@@ -234,7 +234,7 @@ TEST_F(StartUp, TheFirstLaunchStartsANewGameOnce) {
     EXPECT_EQ(store().GetInt("MONEY", 0), 100);
     EXPECT_EQ(store().GetInt("ITEM20", 0), 1);
     EXPECT_FALSE(store().HasKey("WATER")) << "the new game's water is not stored";
-    EXPECT_TRUE(world.FindByName("howto")) << "the how-to panel opens";
+    EXPECT_TRUE(play().howto->activeInHierarchy()) << "the how-to panel opens";
     EXPECT_EQ(Effects(), std::vector<int>{1});
     EXPECT_EQ(Label("MoneyText"), "100<size=30> 円</size>");
     EXPECT_EQ(Label("WaterText"), "ふつう");
@@ -243,13 +243,13 @@ TEST_F(StartUp, TheFirstLaunchStartsANewGameOnce) {
     // never watered: the next start shows the stored nothing, and no new game
     gm.money = 250;
     gm.AllSave();
-    world.Step(kFrame);
+    world->Step(kFrame);
     audio->ClearPlays();
     GameManager& again = StartSill();
     EXPECT_EQ(again.money, 250);
     EXPECT_EQ(again.water, 0);
     EXPECT_EQ(Label("WaterText"), "かわきすぎ");
-    EXPECT_FALSE(world.FindByName("howto"));
+    EXPECT_FALSE(play().howto->activeInHierarchy());
     EXPECT_TRUE(Effects().empty());
 }
 
@@ -296,7 +296,7 @@ TEST_F(StartUp, SoilSetUnlocksKindsForGoodAndTheLastSandWins) {
 }
 
 TEST_F(StartUp, WithoutTheOtherControllersStartUpStillRuns) {
-    world.RegisterScene("Bare", [](World& w) {
+    world->RegisterScene("Bare", [](World& w) {
         GameObject& obj = w.CreateObject("GameManager");
         w.CreateObject("cat").SetActive(true);
         obj.AddComponent<GameManager>();
@@ -304,8 +304,8 @@ TEST_F(StartUp, WithoutTheOtherControllersStartUpStillRuns) {
     store().SetInt("KIND0", 7);
     store().SetInt("WATER", 0);
     store().SetString("WATER_TIME", DateTime{kNow.ticks - 2 * kDay}.ToBinaryText());
-    world.LoadScene("Bare");
-    world.Step(kFrame);
+    world->LoadScene("Bare");
+    world->Step(kFrame);
     Run(1.0);  // the bonus call included
     GameManager* gm = GameManager::Instance();
     ASSERT_TRUE(gm);

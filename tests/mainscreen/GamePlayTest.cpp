@@ -143,13 +143,14 @@ TEST_F(GamePlayTest, SoundSwitchFlipsTheManagersPlayerAndStoresIt) {
         store().SetInt(GameManager::KEY_VOL, c.stored);
         Open();
         audio->ClearPlays();
+        const float effects = play().SE_audioSource->volume();
         play().Vol();
         EXPECT_EQ(Effects(), std::vector<int>{1}) << c.stored;
         EXPECT_EQ(gm().vol, c.after);
         EXPECT_EQ(gm().audioSource->volume(), c.volume);
         EXPECT_EQ(store().GetInt(GameManager::KEY_VOL, -1), c.after);
-        // the effect player is not the switch's
-        EXPECT_EQ(play().SE_audioSource->volume(), 1.0f);
+        // the switch sets the manager's player only (the scene links the effects to it)
+        EXPECT_EQ(play().SE_audioSource->volume(), effects);
     }
 }
 

@@ -4,13 +4,14 @@
 #include <vector>
 
 #include "MainScreenWorld.hpp"
+#include "core/JobValues.hpp"
 
 namespace madobe {
 namespace {
 
 using MoneyTest = MainScreenTest;
 
-std::string Label(long long money) { return GamePlay::MoneyLabel(money); }
+std::string Yen(long long money) { return GamePlay::MoneyLabel(money); }
 
 TEST_F(MoneyTest, EachChangeSoundsCountsAndThrowsCoins) {
     const struct {
@@ -34,10 +35,10 @@ TEST_F(MoneyTest, EachChangeSoundsCountsAndThrowsCoins) {
 
         play().Money(c.amount);
         EXPECT_EQ(Effects(), c.effects) << c.amount;
-        EXPECT_EQ(CoinsNamed("coin10"), c.tens) << c.amount;
-        EXPECT_EQ(CoinsNamed("coin1"), c.ones) << c.amount;
+        EXPECT_EQ(CoinsNamed("coin_10"), c.tens) << c.amount;
+        EXPECT_EQ(CoinsNamed("coin_1"), c.ones) << c.amount;
         EXPECT_EQ(gm().money, 500 + c.amount) << "the money takes the whole amount at once";
-        EXPECT_EQ(MoneyLabel(), Label(500)) << "refreshed, and the count starts from the old money";
+        EXPECT_EQ(MoneyLabel(), Yen(500)) << "refreshed, and the count starts from the old money";
         for (GameObject* coin : Children(coin_space)) {
             const Vec3 at = coin->transform().localPosition;
             EXPECT_EQ(at.y, c.fromY);
@@ -48,11 +49,11 @@ TEST_F(MoneyTest, EachChangeSoundsCountsAndThrowsCoins) {
 
         Frames(0.5);
         if (c.amount != 0) {
-            EXPECT_NE(MoneyLabel(), Label(500)) << c.amount << ": the label counts";
-            EXPECT_NE(MoneyLabel(), Label(500 + c.amount)) << c.amount;
+            EXPECT_NE(MoneyLabel(), Yen(500)) << c.amount << ": the label counts";
+            EXPECT_NE(MoneyLabel(), Yen(500 + c.amount)) << c.amount;
         }
         Frames(0.6);
-        EXPECT_EQ(MoneyLabel(), Label(500 + c.amount)) << c.amount;
+        EXPECT_EQ(MoneyLabel(), Yen(500 + c.amount)) << c.amount;
         // every coin has bounced into place by 1.5 s and is gone at 2 s
         Frames(0.5);
         for (GameObject* coin : Children(coin_space)) EXPECT_EQ(coin->transform().localPosition.y, c.toY);
@@ -69,7 +70,7 @@ TEST_F(MoneyTest, MoneySaveCapsTheOldMoneyAndTheAutosaveStoresTheNew) {
     EXPECT_EQ(store().GetInt(GameManager::KEY_MONEY, -1), 999'999);
     EXPECT_EQ(gm().money, 1'200'010) << "the amount is added to the money as it was at the call";
     Frames(1.1);
-    EXPECT_EQ(MoneyLabel(), Label(1'200'010));
+    EXPECT_EQ(MoneyLabel(), Yen(1'200'010));
     EXPECT_EQ(store().GetInt(GameManager::KEY_MONEY, -1), 1'200'010);
 }
 
@@ -93,16 +94,16 @@ TEST_F(MoneyTest, OverlappingCountsAllLandAndTheLabelEndsOnTheMoney) {
     play().Money(7);
     EXPECT_EQ(gm().money, 582);
     Frames(0.5);
-    EXPECT_NE(MoneyLabel(), Label(582)) << "the last count is still running";
+    EXPECT_NE(MoneyLabel(), Yen(582)) << "the last count is still running";
     Frames(0.6);
-    EXPECT_EQ(MoneyLabel(), Label(582));
+    EXPECT_EQ(MoneyLabel(), Yen(582));
     Frames(1.0);
     EXPECT_EQ(store().GetInt(GameManager::KEY_MONEY, -1), 582);
 }
 
 TEST_F(MoneyTest, JobEarningsArePaidWithTheirNotice) {
     store().SetInt(GameManager::KEY_MONEY, 300);
-    GamePlay::JobCoins() = 50;
+    JobValues::coins = 50;
     Open();
     EXPECT_EQ(Effects(), std::vector<int>{1});
     clock->Advance(1);  // the pay-out is stamped when it happens
@@ -116,13 +117,13 @@ TEST_F(MoneyTest, JobEarningsArePaidWithTheirNotice) {
     EXPECT_EQ(text->text, "レアサボテン堀りで稼いだバイト代、\n『50円』を受け取った！");
     EXPECT_EQ(gm().money, 350);
     EXPECT_EQ(Effects(), (std::vector<int>{1, 6, 8}));
-    EXPECT_EQ(CoinsNamed("coin10"), 5);
-    EXPECT_EQ(GamePlay::JobCoins(), 0);
+    EXPECT_EQ(CoinsNamed("coin_10"), 5);
+    EXPECT_EQ(JobValues::coins, 0);
     EXPECT_FALSE(gm().hori);
     const DateTime paid{MainScreenTest::kNow.ticks + DateTime::TicksPerSecond};
     EXPECT_EQ(store().GetString(GameManager::KEY_HORI, ""), paid.ToBinaryText());
     Frames(1.1);
-    EXPECT_EQ(MoneyLabel(), Label(350));
+    EXPECT_EQ(MoneyLabel(), Yen(350));
 }
 
 TEST_F(MoneyTest, NoEarningsNoPayOut) {
@@ -139,7 +140,7 @@ TEST_F(MoneyTest, BonusAndJobPayOutAtTheSameMomentBothLand) {
     const DateTime watered{MainScreenTest::kNow.ticks - DateTime::TicksPerDay -
                            3600 * DateTime::TicksPerSecond};
     store().SetString(GameManager::KEY_WATER_TIME, watered.ToBinaryText());
-    GamePlay::JobCoins() = 50;
+    JobValues::coins = 50;
     Open();
     EXPECT_EQ(Played(1), 2) << "the bonus and the pay-out each announce themselves";
 
@@ -151,7 +152,7 @@ TEST_F(MoneyTest, BonusAndJobPayOutAtTheSameMomentBothLand) {
     EXPECT_TRUE(tittole->text == "観察ボーナス!" || tittole->text == "アルバイトの報酬ゲット")
         << tittole->text;
     Frames(1.1);
-    EXPECT_EQ(MoneyLabel(), Label(1050 + bonus));
+    EXPECT_EQ(MoneyLabel(), Yen(1050 + bonus));
     EXPECT_EQ(store().GetInt(GameManager::KEY_MONEY, -1), 1050 + bonus);
 }
 

@@ -7,66 +7,29 @@
 #include "mainscreen/GamePlay.hpp"
 #include "mainscreen/Message.hpp"
 #include "platform/audio/AudioSource.hpp"
-#include "platform/audio/SilentAudioBackend.hpp"
-#include "platform/log/Log.hpp"
-#include "platform/object/Camera.hpp"
-#include "platform/object/World.hpp"
-#include "platform/random/Random.hpp"
-#include "platform/store/KeyValueStore.hpp"
-#include "platform/time/Clock.hpp"
-#include "platform/time/ManualUtcClock.hpp"
-#include "platform/ui/EventSystem.hpp"
 #include "platform/ui/Text.hpp"
-#include "scenes/SceneRegistry.hpp"
+#include "support/GameTest.hpp"
 
 namespace madobe {
 namespace {
 
 // The real "Game" scene on a returning player's save, driven by taps on its objects by name.
-class RealSceneTest : public ::testing::Test {
+class RealSceneTest : public GameTest {
 protected:
     void SetUp() override {
-        Log::SetEchoToStderr(false);
-        audio = std::make_shared<SilentAudioBackend>();
-        Audio::Install(audio);
-        clock = std::make_shared<ManualUtcClock>(DateTime::FromCivil(2025, 3, 1, 9));
-        Clock::Install(clock);
-        Random::Seed(11);
-        Camera::Main().SetWindowSize(1080, 1920);
-        world = std::make_unique<World>();
-        world->store().SetInt("SYOKAI", 1);
-        world->store().SetInt("MONEY", 500);
-        world->store().SetInt("WATER", 1);
-        RegisterScenes(*world);
-        ASSERT_TRUE(world->LoadScene("Game"));
+        GameTest::SetUp();
+        SetNow(DateTime::FromCivil(2025, 3, 1, 9));
+        Seed(11);
+        PlayedBefore();
+        store().SetInt("MONEY", 500);
+        store().SetInt("WATER", 1);
+        StartGame();
         Frames(0.1);
     }
-    void TearDown() override {
-        world.reset();
-        Clock::Install(nullptr);
-        Audio::Install(nullptr);
-        Log::SetEchoToStderr(true);
-    }
-    void Frames(double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5); ++i) world->Step(1.0 / 60);
-    }
+    void Frames(double seconds) { Wait(seconds); }
     // a press and release on the middle of the named object, as a finger would
-    void Tap(const std::string& path) {
-        GameObject* obj = world->FindByName(path);
-        ASSERT_TRUE(obj) << path;
-        const Vec3 p = obj->transform().position();
-        const Vec2 at = Camera::Main().WorldToScreenPoint({p.x, p.y});
-        auto& events = world->System<EventSystem>();
-        events.PointerDown(0, at);
-        events.PointerUp(0, at);
-        world->Step(1.0 / 60);
-    }
-    float MenuY() { return world->FindByName("Canvas/menuboad")->transform().localPosition.y; }
-    std::string Label(const std::string& path) { return world->FindByName(path)->GetComponent<Text>()->text; }
-
-    std::shared_ptr<SilentAudioBackend> audio;
-    std::shared_ptr<ManualUtcClock> clock;
-    std::unique_ptr<World> world;
+    void Tap(const std::string& path) { ASSERT_TRUE(GameTest::Tap(path)) << path; }
+    float MenuY() { return Find("Canvas/menuboad")->transform().localPosition.y; }
 };
 
 TEST_F(RealSceneTest, TheMenuToggleOpensTheBoardAndASecondPressMidwaySendsItBack) {

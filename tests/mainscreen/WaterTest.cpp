@@ -151,9 +151,15 @@ TEST_F(WaterTest, TheEndCutsEverySoundStillPlayingOnTheEffectPlayer) {
     play().Money(10);  // a coin sound late in the watering
     const std::size_t plays = audio->plays().size();
     ASSERT_EQ(Effects(), (std::vector<int>{1, 4, 5, 6, 8}));
+    // the music on the manager's player plays on; every effect is cut
+    auto effect = [&](std::size_t i) { return audio->plays()[i].path.rfind("sounds/se", 0) == 0; };
     for (std::size_t i = 0; i < plays; ++i) EXPECT_TRUE(StillPlaying(i)) << i;
     Frames(1.1);
-    for (std::size_t i = 0; i < plays; ++i) EXPECT_FALSE(StillPlaying(i)) << Effects()[i];
+    for (std::size_t i = 0; i < plays; ++i) {
+        if (effect(i)) {
+            EXPECT_FALSE(StillPlaying(i)) << audio->plays()[i].path;
+        }
+    }
     play().SE(2);
     EXPECT_TRUE(StillPlaying(plays)) << "the player still plays afterwards";
 }

@@ -24,7 +24,7 @@ TEST(PngSpriteTest, APngIsLoadedReadableAndDrawnAtItsRect) {
     Assets::SetRoot(dir.path());
 
     HeadlessScreen screen(1080, 1920);
-    SdlSpriteLoader loader(false);
+    SdlSpriteLoader loader;
     auto sprite = loader.Load("sprites/flag.png");
     ASSERT_TRUE(sprite);
     EXPECT_EQ(sprite->textureWidth, 20);

@@ -34,10 +34,52 @@ constexpr int kWidth = 540;
 constexpr int kHeight = 960;
 constexpr double kFrame = 1.0 / 60;
 
-int Fail(const std::string& message) {
-    Log::Error(message);
+// the message on stderr, for a fault already in the log
+int Stop(const std::string& message) {
     std::fprintf(stderr, "madobe: %s\n", message.c_str());
     return 1;
+}
+
+int Fail(const std::string& message) {
+    Log::Error(message);
+    return Stop(message);
+}
+
+// The world from the first scene to the last frame; the store closes when it ends. A scene
+// that cannot be built stops the run before its first frame, with the build's own message.
+int Play(const Options& options, RenderDevice& device, const std::filesystem::path& dataDir) {
+    struct LoaderScope {
+        ~LoaderScope() { Sprites::Install(nullptr); }  // after the world it reports to is gone
+    } loaderScope;
+    World world;
+    world.SetStore(KeyValueStore::Open(dataDir));
+    Sprites::Install(std::make_shared<SdlSpriteLoader>(
+        [&world](const std::string& message) { world.ReportFault(message); }));
+    std::string error;
+    if (!world.System<Renderer>().Attach(device, options.font, error)) return Fail(error);
+    SdlInput input(world);
+    RegisterScenes(world);
+    const std::string first = options.scene.empty() ? FirstSceneName() : options.scene;
+    if (!world.LoadScene(first)) return Fail("no scene named \"" + first + "\"");
+
+    Uint64 frameStart = SDL_GetPerformanceCounter();
+    const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
+    for (int frame = 0; options.frames == 0 || frame < options.frames; ++frame) {
+        if (!world.fault().empty()) return Stop(world.fault());
+        if (!input.Poll()) break;
+        const Uint64 now = SDL_GetPerformanceCounter();
+        // headless frames are exactly 1/60 s; a window measures its own, capped after a stall
+        const double dt = options.headless ? kFrame : std::min(0.1, (now - frameStart) / ticksPerSecond);
+        frameStart = now;
+        world.Step(dt);
+        // never faster than 60 frames a second: headless runs keep real pace, and a window
+        // without vsync does not spin the CPU
+        const double spent = (SDL_GetPerformanceCounter() - frameStart) / ticksPerSecond;
+        if (spent < kFrame) std::this_thread::sleep_for(std::chrono::duration<double>(kFrame - spent));
+    }
+    if (!world.fault().empty()) return Stop(world.fault());
+    if (!options.screenshot.empty() && !device.SavePng(options.screenshot, error)) return Fail(error);
+    return 0;
 }
 
 // SDL's subsystems for the lifetime of a run
@@ -76,7 +118,11 @@ int App::Run(const Options& options) {
     const WindowSettings settings = WindowSettings::Load(settingsFile).value_or(WindowSettings{});
     const bool opened = options.headless ? device.OpenHeadless(kWidth, kHeight, error)
                                          : device.OpenWindow("まどべ", settings.width, settings.height, error);
-    if (!opened) return Fail(error);
+    if (!opened) {
+        Fail(error);
+        Log::CloseFile();
+        return 1;
+    }
     if (!options.headless) {
         device.SetMinimumSize(kWidth / 2, kHeight / 2);
         if (!device.SetIcon(Assets::Path("icon/madobe.svg"), 128, error)) Log::Error(error);
@@ -93,34 +139,7 @@ int App::Run(const Options& options) {
             mixer.reset();
         }
     }
-    Sprites::Install(std::make_shared<SdlSpriteLoader>());
-
-    int status = 0;
-    {
-        World world;
-        world.SetStore(KeyValueStore::Open(dataDir));
-        if (!world.System<Renderer>().Attach(device, options.font, error)) return Fail(error);
-        SdlInput input(world);
-        RegisterScenes(world);
-        const std::string first = options.scene.empty() ? FirstSceneName() : options.scene;
-        if (!world.LoadScene(first)) return Fail("no scene named \"" + first + "\"");
-
-        Uint64 frameStart = SDL_GetPerformanceCounter();
-        const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
-        for (int frame = 0; options.frames == 0 || frame < options.frames; ++frame) {
-            if (!input.Poll()) break;
-            const Uint64 now = SDL_GetPerformanceCounter();
-            // headless frames are exactly 1/60 s; a window measures its own, capped after a stall
-            const double dt = options.headless ? kFrame : std::min(0.1, (now - frameStart) / ticksPerSecond);
-            frameStart = now;
-            world.Step(dt);
-            // never faster than 60 frames a second: headless runs keep real pace, and a window
-            // without vsync does not spin the CPU
-            const double spent = (SDL_GetPerformanceCounter() - frameStart) / ticksPerSecond;
-            if (spent < kFrame) std::this_thread::sleep_for(std::chrono::duration<double>(kFrame - spent));
-        }
-        if (!options.screenshot.empty() && !device.SavePng(options.screenshot, error)) status = Fail(error);
-    }
+    const int status = Play(options, device, dataDir);
     if (!options.headless) {
         WindowSettings left = settings;
         left.fullscreen = device.fullscreen();
@@ -128,7 +147,6 @@ int App::Run(const Options& options) {
         if (!left.fullscreen) device.WindowSize(left.width, left.height);
         left.Save(settingsFile);
     }
-    Sprites::Install(nullptr);
     Audio::Install(nullptr);
     mixer.reset();
     Log::Info("madobe stopped");

@@ -2,6 +2,7 @@
 
 #include "platform/object/Camera.hpp"
 #include "platform/object/World.hpp"
+#include "platform/ui/CancelButton.hpp"
 #include "platform/ui/EventSystem.hpp"
 
 namespace madobe {
@@ -73,7 +74,9 @@ void SdlInput::Handle(const SDL_Event& event) {
         }
         case SDL_KEYDOWN: {
             if (event.key.repeat) break;
-            if (event.key.keysym.sym == SDLK_F11) {
+            if (event.key.keysym.sym == SDLK_ESCAPE) {
+                CancelButton::PressTopMost(world_);  // the top-most dialog or panel closes first
+            } else if (event.key.keysym.sym == SDLK_F11) {
                 // fullscreen keeps the canvas letterboxed; the window remembers its own size
                 if (SDL_Window* window = SDL_GetWindowFromID(event.key.windowID)) {
                     const bool on = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) ==

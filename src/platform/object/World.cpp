@@ -349,6 +349,11 @@ void World::RegisterScene(std::string name, SceneBuilder builder) {
     sceneBuilders_[std::move(name)] = std::move(builder);
 }
 
+void World::ReportFault(std::string message) {
+    Log::Error(message);
+    if (fault_.empty()) fault_ = std::move(message);
+}
+
 bool World::HasScene(std::string_view name) const {
     return sceneBuilders_.find(std::string(name)) != sceneBuilders_.end();
 }

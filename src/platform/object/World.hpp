@@ -95,6 +95,11 @@ public:
     // builds the named scene now, replacing the open ones (start-up and tests)
     bool LoadScene(std::string_view name);
     const std::string& activeSceneName() const { return activeSceneName_; }
+    // A scene that cannot be built as authored (a table or a sprite that will not load) says
+    // why here and builds on as best it can; the front end stops with the first such message
+    // before the next frame. Empty while every build has gone well.
+    void ReportFault(std::string message);
+    const std::string& fault() const { return fault_; }
 
     // --- frame
     void Step(double unscaledSeconds);
@@ -186,6 +191,7 @@ private:
     int nextSceneHandle_ = 2;
     std::string activeSceneName_ = "Untitled";
     std::unordered_map<std::string, SceneBuilder> sceneBuilders_;
+    std::string fault_;
     std::vector<PendingLoad> loads_;
 
     int buildDepth_ = 0;

@@ -3,8 +3,6 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 #include "platform/log/Log.hpp"
@@ -20,10 +18,10 @@ std::shared_ptr<Sprite> SdlSpriteLoader::Load(const std::string& assetPath) {
     SDL_Surface* surface = LoadSurface(file, 0, 0);
     if (!surface) {
         const std::string message = "cannot load sprite " + file + ": " + IMG_GetError();
-        Log::Error(message);
-        if (exitOnFailure_) {
-            std::fprintf(stderr, "madobe: %s\n", message.c_str());
-            std::exit(1);
+        if (onFailure_) {
+            onFailure_(message);
+        } else {
+            Log::Error(message);
         }
         return nullptr;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -10,14 +11,16 @@ namespace madobe {
 
 // Loads sprites from the assets folder: SVG rasterised at its own view box size, PNG as is,
 // pixels kept on the CPU for hit tests. The renderer rasterises SVG again at the size drawn.
-// A sprite that will not load is an authoring fault: the game stops with one message.
+// A sprite that will not load is an authoring fault: Load gives nothing and hands the one
+// message naming the file to onFailure (the front end stops start-up with it).
 class SdlSpriteLoader : public SpriteLoader {
 public:
-    explicit SdlSpriteLoader(bool exitOnFailure = true) : exitOnFailure_(exitOnFailure) {}
+    using FailureHandler = std::function<void(const std::string& message)>;
+    explicit SdlSpriteLoader(FailureHandler onFailure = {}) : onFailure_(std::move(onFailure)) {}
     std::shared_ptr<Sprite> Load(const std::string& assetPath) override;
 
 private:
-    bool exitOnFailure_;
+    FailureHandler onFailure_;
     std::map<std::string, std::shared_ptr<Sprite>> cache_;
 };
 

@@ -16,7 +16,11 @@ bool Sprites::HasLoader() { return InstalledLoader() != nullptr; }
 std::shared_ptr<Sprite> Sprites::Load(const std::string& assetPath) {
     // a copy, so a loader that swaps itself out while loading stays alive until it returns
     const std::shared_ptr<SpriteLoader> loader = InstalledLoader();
-    if (loader) return loader->Load(assetPath);
+    if (loader) {
+        // the loader has reported a refusal; an empty picture lets the scene finish building
+        if (auto sprite = loader->Load(assetPath)) return sprite;
+        return Sprite::Solid(1, 1, Color{1, 1, 1, 0}, assetPath);
+    }
     return Sprite::Solid(1, 1, Color::White(), assetPath);
 }
 

@@ -16,7 +16,8 @@ public:
     static void Install(std::shared_ptr<SpriteLoader> loader);
     static bool HasLoader();
     // Without a loader (headless tests) every path gives a fresh 1x1 white readable sprite
-    // carrying the path, so scenes build and hit tests run without any art.
+    // carrying the path, so scenes build and hit tests run without any art. A path the loader
+    // refuses gives a clear 1x1 sprite; the loader has reported it.
     static std::shared_ptr<Sprite> Load(const std::string& assetPath);
 };
 
