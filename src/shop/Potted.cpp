@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/GameNumbers.hpp"
+#include "core/SceneRefs.hpp"
 #include "mainscreen/GamePlay.hpp"
 #include "platform/object/World.hpp"
 #include "shop/PottedNode.hpp"
@@ -27,8 +29,8 @@ void Potted::NodeCrear() {
 }
 
 void Potted::Toziru() {
-    if (GameObject* panel = menu.Get()) panel->SetActive(false);
-    if (GamePlay* play = GamePlay::Instance()) play->SE(2);
+    SetActive(menu, false);
+    if (GamePlay* play = GamePlay::Instance()) play->SE(SoundEffect::kTap);
     NodeCrear();
 }
 

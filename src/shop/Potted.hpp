@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/GameNumbers.hpp"
 #include "core/SingletonComponent.hpp"
 #include "platform/object/GameObject.hpp"
 #include "platform/object/Prefab.hpp"
@@ -29,7 +30,7 @@ public:
 
 private:
     std::vector<Ref<GameObject>> NodeList;
-    int list = 39;
+    int list = kPots;
 };
 
 }  // namespace madobe

@@ -1,6 +1,8 @@
 #include "shop/PottedNode.hpp"
 
 #include "core/GameManager.hpp"
+#include "core/GameNumbers.hpp"
+#include "core/SceneRefs.hpp"
 #include "mainscreen/GamePlay.hpp"
 #include "shop/Potted.hpp"
 
@@ -21,16 +23,14 @@ void PottedNode::Change(int i) {
     GameManager* gm = GameManager::Instance();
     if (!gm) return;
     if (const potted::Param* row = Record(*gm, i)) {
-        if (Text* t = names.Get()) t->text = row->name;
-        if (Text* t = count.Get()) t->text = GamePlay::N0(row->buy_money) + "円";
-        if (Text* t = text.Get()) t->text = row->text;
+        SetText(names, row->name);
+        SetText(count, GamePlay::N0(row->buy_money) + "円");
+        SetText(text, row->text);
     }
     number = i;
     if (Image* picture = img.Get(); picture && i >= 0 && i < static_cast<int>(gm->pots.size()))
         picture->sprite = gm->pots[static_cast<std::size_t>(i)];
-    if (gm->potted == number) {
-        if (GameObject* stamp = no.Get()) stamp->SetActive(true);
-    }
+    if (gm->potted == number) SetActive(no, true);
 }
 
 void PottedNode::Select() {
@@ -38,12 +38,12 @@ void PottedNode::Select() {
     GamePlay* play = GamePlay::Instance();
     const potted::Param* row = gm ? Record(*gm, number) : nullptr;
     if (!gm || !row || gm->potted == number || gm->money < row->buy_money) {
-        if (play) play->SE(0);
+        if (play) play->SE(SoundEffect::kRefuse);
         return;
     }
     if (play) {
         play->Money(-row->buy_money);
-        play->SE(1);
+        play->SE(SoundEffect::kConfirm);
     }
     if (Image* pot = gm->pot.Get(); pot && number < static_cast<int>(gm->pots.size()))
         pot->sprite = gm->pots[static_cast<std::size_t>(number)];

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/GameNumbers.hpp"
+#include "core/SceneRefs.hpp"
 #include "mainscreen/GamePlay.hpp"
 #include "platform/object/World.hpp"
 #include "shop/ShopNode.hpp"
@@ -27,8 +29,8 @@ void Shop::NodeCrear() {
 }
 
 void Shop::Toziru() {
-    if (GameObject* panel = menu.Get()) panel->SetActive(false);
-    if (GamePlay* play = GamePlay::Instance()) play->SE(2);
+    SetActive(menu, false);
+    if (GamePlay* play = GamePlay::Instance()) play->SE(SoundEffect::kTap);
     NodeCrear();
 }
 

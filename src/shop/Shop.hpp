@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/GameNumbers.hpp"
 #include "core/SingletonComponent.hpp"
 #include "platform/object/GameObject.hpp"
 #include "platform/object/Prefab.hpp"
@@ -33,7 +34,7 @@ public:
 
 private:
     std::vector<Ref<GameObject>> NodeList;
-    int list = 21;  // rows 1 to list - 1
+    int list = kItems;  // rows 1 to list - 1
 };
 
 }  // namespace madobe

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "core/GameManager.hpp"
+#include "core/GameNumbers.hpp"
+#include "core/SceneRefs.hpp"
 #include "mainscreen/GamePlay.hpp"
 #include "mainscreen/Message.hpp"
 #include "platform/tween/TweenService.hpp"
@@ -14,17 +16,11 @@ namespace madobe {
 
 namespace {
 
+using namespace ItemSlot;
+using namespace SoundEffect;
+
 constexpr float kLater = 2.0f;  // the notice follows the closing shop
-constexpr int kLastSoil = 4;
-constexpr int kRareSoil = 5;
-constexpr int kFirstAmpoule = 6;
-constexpr int kLastAmpoule = 8;
-constexpr int kFlower = 9;
-constexpr int kCatFood = 10;
-constexpr int kCatBarrier = 11;
-constexpr int kFirstSand = 12;
-constexpr int kPlainSoil = 20;
-constexpr int kUnmarkedRow = 12;  // the white sand never shows its stamp, owned or not
+constexpr int kUnmarkedRow = kFirstSand;  // the white sand never shows its stamp, owned or not
 
 void SE(int n) {
     if (GamePlay* play = GamePlay::Instance()) play->SE(n);
@@ -55,10 +51,6 @@ const shop::Param* Record(const GameManager& gm, int i) {
     return &list[static_cast<std::size_t>(i)];
 }
 
-void SetActive(const Ref<GameObject>& obj, bool active) {
-    if (GameObject* o = obj.Get()) o->SetActive(active);
-}
-
 // The cat walks onto or off the sill; a cat without its walk simply appears or goes.
 void Cat(bool come) {
     GameManager* gm = GameManager::Instance();
@@ -77,12 +69,12 @@ void ShopNode::Change(int i) {
     number = i;
     GameManager* gm = GameManager::Instance();
     if (!gm) return;
-    if (i >= 0 && i < GameManager::kItems && gm->Item[i] == 1 && number != kUnmarkedRow) SetActive(no, true);
+    if (i >= 0 && i < kItems && gm->Item[i] == 1 && number != kUnmarkedRow) SetActive(no, true);
     const shop::Param* row = Record(*gm, i);
     if (!row) return;
-    if (Text* t = names.Get()) t->text = row->name;
-    if (Text* t = count.Get()) t->text = GamePlay::N0(row->buy_money) + "円";
-    if (Text* t = text.Get()) t->text = row->text;
+    SetText(names, row->name);
+    SetText(count, GamePlay::N0(row->buy_money) + "円");
+    SetText(text, row->text);
     if (Image* picture = img.Get(); picture && i < static_cast<int>(gm->shop.size()))
         picture->sprite = gm->shop[static_cast<std::size_t>(i)];
 }
@@ -99,31 +91,31 @@ void ShopNode::Select() {
     if (!gm) return;
     if (number == kAdvertRow || number == kJobRow) {
         if (!(number == kAdvertRow ? gm->Arubaito : gm->hori)) {
-            SE(0);
+            SE(kRefuse);
             return;
         }
         CMPlay();
         return;
     }
-    const shop::Param* row = number >= 1 && number < GameManager::kItems ? Record(*gm, number) : nullptr;
+    const shop::Param* row = number > kBasicSoil && number < kItems ? Record(*gm, number) : nullptr;
     if (!row || gm->Item[number] == 1 || gm->money < row->buy_money) {
-        SE(0);
+        SE(kRefuse);
         return;
     }
     if (GamePlay* play = GamePlay::Instance()) play->Money(-row->buy_money);
     gm->Item[number] = 1;
     gm->AllSave();
-    if (number <= kLastSoil) {
+    if (number <= kSoil4) {
         Soil();
     } else if (number == kRareSoil) {
         Soil_();
-    } else if (number <= kLastAmpoule) {
+    } else if (number <= kAmpoule3) {
         Anple();
     } else if (number == kFlower) {
         SakusakuFlower();
     } else if (number == kCatFood) {
         Cat1();
-    } else if (number == kCatBarrier) {
+    } else if (number == kBarrier) {
         Cat2();
     } else {
         Sand();
@@ -131,40 +123,40 @@ void ShopNode::Select() {
 }
 
 void ShopNode::Soil() {
-    SE(1);
+    SE(kConfirm);
     CloseShop();
     Later([] {
-        SE(9);
+        SE(kUpgrade);
         Notice("グレードアップ", "おめでとうございます！\n『種まき』にサボテンの種類が追加されました！");
         if (GameManager* gm = GameManager::Instance()) gm->SoilSet();
     });
 }
 
 void ShopNode::Soil_() {
-    SE(1);
+    SE(kConfirm);
     CloseShop();
     Later([] {
-        SE(9);
+        SE(kUpgrade);
         Notice("グレードアップ", "おめでとうございます！\n種をまくと、レアサボテンが良く出るようになります。");
         if (GameManager* gm = GameManager::Instance()) gm->SoilSet();
     });
 }
 
 void ShopNode::Anple() {
-    SE(1);
+    SE(kConfirm);
     CloseShop();
     Later([] {
-        SE(9);
+        SE(kUpgrade);
         const GameManager* gm = GameManager::Instance();
         int n = 1;
-        for (int s = kFirstAmpoule; gm && s <= kLastAmpoule; ++s) n += gm->Item[s];
+        for (int s = kAmpoule1; gm && s <= kAmpoule3; ++s) n += gm->Item[s];
         Notice("グレードアップ", "アンプルを設置しました！\nサボテンの成長スピードが上がります。\n現在の成長スピード：" +
                                      std::to_string(n) + "倍");
     });
 }
 
 void ShopNode::SakusakuFlower() {
-    SE(1);
+    SE(kConfirm);
     CloseShop();
     Notice("サボテン選択", "さくさくフラワーを使用するサボテンを選択してください。");
 }
@@ -173,15 +165,15 @@ void ShopNode::SakusakuFlower() {
 // closed, exactly one of the two cat items is owned, and a second purchase within the
 // notice's delay keeps what it paid for.
 void ShopNode::Cat1() {
-    SE(1);
+    SE(kConfirm);
     CloseShop();
     ToggleMenu();
     if (GameManager* gm = GameManager::Instance()) {
-        gm->Item[kCatBarrier] = 0;
+        gm->Item[kBarrier] = 0;
         gm->AllSave();
     }
     Later([] {
-        SE(9);
+        SE(kUpgrade);
         Notice("猫えさ設置",
                "猫えさを設置しました！\n早速窓辺に猫が来たようです。\n猫はガラスに顔をつけてサボテンをじっと見つめています。");
         Cat(true);
@@ -196,7 +188,7 @@ void ShopNode::Cat2() {
         gm->AllSave();
     }
     Later([] {
-        SE(10);
+        SE(kLoss);
         Notice("猫バリア設置", "猫バリアを設置しました！\nこのバリアをしいている限り、猫はサボテンに近寄ることができません。");
         Cat(false);
     });
@@ -211,12 +203,12 @@ void ShopNode::Sand() {
     gm->AllSave();
     if (number == kPlainSoil) {
         Later([] {
-            SE(10);
+            SE(kLoss);
             Notice("カラーサンド消去", "カラーサンドを消去しました。");
         });
     } else {
         Later([] {
-            SE(9);
+            SE(kUpgrade);
             Notice("カラーサンド設置", "カラーサンドを設置しました！");
         });
     }
@@ -225,7 +217,7 @@ void ShopNode::Sand() {
 }
 
 void ShopNode::CMPlay() {
-    SE(1);
+    SE(kConfirm);
     CloseShop();
     if (number == kJobRow) SABOHORI();
     if (number == kAdvertRow) CM();

@@ -10,8 +10,15 @@
 #include "shop/PottedNode.hpp"
 #include "shop/Shop.hpp"
 #include "shop/ShopNode.hpp"
+#include "cacti/Tanemaki.hpp"
+#include "core/GameManager.hpp"
+#include "mainscreen/GamePlay.hpp"
+#include "mainscreen/Message.hpp"
+#include "platform/object/Camera.hpp"
+#include "platform/ui/EventSystem.hpp"
 #include "platform/ui/Image.hpp"
-#include "shop/GameTestStandIn.hpp"
+#include "platform/ui/Text.hpp"
+#include "support/GameTest.hpp"
 
 namespace madobe {
 namespace {
@@ -83,12 +90,27 @@ protected:
         GameObject& view = Find(list)->transform().parent()->gameObject();
         const float bottom = view.transform().position().y - kViewHeight / 2;
         for (int i = 0; i < 30 && row.transform().position().y - kRowHalf < bottom; ++i) {
-            const Vec3 at = view.transform().position();
-            Drag(view, {at.x, at.y + 200});
-            Wait(1.0);  // any glide comes to rest
+            Scroll(view, 200);
         }
         ASSERT_GE(row.transform().position().y - kRowHalf, bottom);
         ASSERT_LE(row.transform().position().y + kRowHalf, bottom + kViewHeight);
+    }
+    // a finger pressed on the view, moved up over ten frames and held still before it lets
+    // go, so the list does not glide on
+    void Scroll(GameObject& view, float up) {
+        const Vec3 p = view.transform().position();
+        const Vec2 from = Camera::Main().WorldToScreenPoint({p.x, p.y});
+        const Vec2 to = Camera::Main().WorldToScreenPoint({p.x, p.y + up});
+        EventSystem& events = world->System<EventSystem>();
+        events.PointerDown(0, from);
+        Step();
+        for (int i = 1; i <= 10; ++i) {
+            events.PointerMove(0, {from.x, from.y + (to.y - from.y) * static_cast<float>(i) / 10});
+            Step();
+        }
+        Wait(0.3);
+        events.PointerUp(0, to);
+        Step();
     }
     static constexpr float kViewHeight = 1270;
     static constexpr float kRowHalf = 120;

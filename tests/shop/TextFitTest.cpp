@@ -4,10 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "mainscreen/GamePlay.hpp"
 #include "platform/object/RectTransform.hpp"
 #include "platform/render/FontCache.hpp"
 #include "platform/render/TextLayout.hpp"
-#include "shop/GameTestStandIn.hpp"
+#include "support/GameTest.hpp"
 
 namespace madobe {
 namespace {
