@@ -32,10 +32,10 @@ ListRow::Parts ListRow::Build(GameObject& root, const std::string& stampWord) {
     parts.count = &SceneKit::Label("count", t, "", 40, {-40, -70}, {260, 56}, TextAlignment::MiddleLeft);
 
     // a seal pressed on the card's lower right, a little askew, its word in the same ink
-    Image& stamp = SceneKit::Picture("no", t, "sprites/ui/stamp.svg", {266, -62}, {240, 104});
+    Image& stamp = SceneKit::Picture("no", t, "sprites/ui/stamp.svg", {262, -62}, {260, 104});
     stamp.raycastTarget = false;
     stamp.transform().localRotation = 7;
-    SceneKit::Label("word", &stamp.transform(), stampWord, 42, {0, 2}, {220, 70}, TextAlignment::MiddleCenter, kInk);
+    SceneKit::Label("word", &stamp.transform(), stampWord, 40, {0, 2}, {236, 70}, TextAlignment::MiddleCenter, kInk);
     stamp.gameObject().SetActive(false);
     parts.no = &stamp.gameObject();
     return parts;
