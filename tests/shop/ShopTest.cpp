@@ -15,6 +15,7 @@
 #include "mainscreen/GamePlay.hpp"
 #include "mainscreen/Message.hpp"
 #include "platform/object/Camera.hpp"
+#include "platform/ui/CancelButton.hpp"
 #include "platform/ui/EventSystem.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Text.hpp"
@@ -147,6 +148,22 @@ TEST_F(ShopTest, ListsRowsOneToTwentyUnderTheTwoDailyRowsAndNeverTwice) {
     EXPECT_TRUE(Shop::Instance()->Rows().empty());
     // the listed rows are gone with the closed panel; the daily rows stay in it
     EXPECT_EQ(list->transform().childCount(), 2u);
+}
+
+TEST_F(ShopTest, EscClosesEitherListAsItsCloseButtonDoes) {
+    Save(0, {20});
+    StartGame();
+    OpenShop();
+    ASSERT_TRUE(CancelButton::PressTopMost(*world));
+    Step();
+    EXPECT_FALSE(ShopOpen());
+    EXPECT_TRUE(Shop::Instance()->Rows().empty());
+    OpenPots();
+    ASSERT_TRUE(CancelButton::PressTopMost(*world));
+    Step();
+    EXPECT_FALSE(PotsOpen());
+    EXPECT_TRUE(Potted::Instance()->Rows().empty());
+    EXPECT_EQ(Effects(), (std::vector<int>{2}));
 }
 
 TEST_F(ShopTest, PurchaseRule) {
