@@ -23,12 +23,9 @@ void PotPanel::Build(GameObject& panel, GameObject& canvas) {
                              ListRow::Wire<PottedNode>(root, parts);
                          }};
 
-    if (Button* close = panel.Find("board/close")->GetComponent<Button>()) {
-        close->onClick.RemoveAllListeners();
-        close->onClick.AddListener([] {
-            if (Potted* p = Potted::Instance()) p->Toziru();
-        });
-    }
+    SceneKit::Rebind(*panel.Find("board/close"), [] {
+        if (Potted* p = Potted::Instance()) p->Toziru();
+    });
     if (GamePlay* play = World::Current().FindFirst<GamePlay>()) {
         play->pottedList = [] {
             if (Potted* p = Potted::Instance()) p->NodeCriate();

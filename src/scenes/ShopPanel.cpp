@@ -46,12 +46,9 @@ void ShopPanel::Build(GameObject& panel, GameObject& canvas) {
     FixedRow(&list->transform(), "job", ShopNode::kJobRow, "sprites/ui/icon_job.svg", "サボテン掘りアルバイト",
              "30秒でレアサボテンをさがして掘る。1本10円。");
 
-    if (Button* close = panel.Find("board/close")->GetComponent<Button>()) {
-        close->onClick.RemoveAllListeners();
-        close->onClick.AddListener([] {
-            if (Shop* s = Shop::Instance()) s->Toziru();
-        });
-    }
+    SceneKit::Rebind(*panel.Find("board/close"), [] {
+        if (Shop* s = Shop::Instance()) s->Toziru();
+    });
     if (GamePlay* play = World::Current().FindFirst<GamePlay>()) {
         play->shopList = [] {
             if (Shop* s = Shop::Instance()) s->NodeCriate();

@@ -63,6 +63,17 @@ void Cat(bool come) {
     }
 }
 
+// A soil is announced, and takes effect, once the shop has closed.
+void NewSoil(std::string body) {
+    SE(kConfirm);
+    CloseShop();
+    Later([body = std::move(body)] {
+        SE(kUpgrade);
+        Notice("グレードアップ", body);
+        if (GameManager* gm = GameManager::Instance()) gm->SoilSet();
+    });
+}
+
 }  // namespace
 
 void ShopNode::Change(int i) {
@@ -122,25 +133,9 @@ void ShopNode::Select() {
     }
 }
 
-void ShopNode::Soil() {
-    SE(kConfirm);
-    CloseShop();
-    Later([] {
-        SE(kUpgrade);
-        Notice("グレードアップ", "おめでとうございます！\n『種まき』にサボテンの種類が追加されました！");
-        if (GameManager* gm = GameManager::Instance()) gm->SoilSet();
-    });
-}
+void ShopNode::Soil() { NewSoil("おめでとうございます！\n『種まき』にサボテンの種類が追加されました！"); }
 
-void ShopNode::Soil_() {
-    SE(kConfirm);
-    CloseShop();
-    Later([] {
-        SE(kUpgrade);
-        Notice("グレードアップ", "おめでとうございます！\n種をまくと、レアサボテンが良く出るようになります。");
-        if (GameManager* gm = GameManager::Instance()) gm->SoilSet();
-    });
-}
+void ShopNode::Soil_() { NewSoil("おめでとうございます！\n種をまくと、レアサボテンが良く出るようになります。"); }
 
 void ShopNode::Anple() {
     SE(kConfirm);
