@@ -19,6 +19,7 @@
 #include "platform/audio/AudioVolumeLink.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/object/Assets.hpp"
+#include "platform/object/AutoName.hpp"
 #include "platform/object/Ref.hpp"
 #include "platform/object/World.hpp"
 #include "platform/physics/Collider2D.hpp"
@@ -172,7 +173,7 @@ void BuildTables(Built& b) {
     };
     float y = -400;  // in the wall below the sill, clear of the plants when they slide out
     for (const Content& c : contents) {
-        Image& panel = SceneKit::Panel("table", b.root, "sprites/ui/info_panel.svg", {kTableClosedX, y}, {800, 320}, 0);
+        Image& panel = SceneKit::Panel("table" + std::to_string(b.tables.size()), b.root, "sprites/ui/info_panel.svg", {kTableClosedX, y}, {800, 320}, 0);
         panel.sprite->border = {60, 60, 160, 60};
         Transform* t = &panel.transform();
         SceneKit::Label("title", t, c.title, 44, {-44, 97}, {620, 80});
@@ -214,7 +215,7 @@ void BuildMenu(Built& b) {
         Image& img = SceneKit::Picture(icon.name, &board.transform(), std::string("sprites/ui/") + icon.sprite + ".svg",
                                        {xs[i % 4], ys[i / 4]});
         SceneKit::Rect(img.gameObject()).pivot = {0.5f, 1 - 86.0f / 180};
-        SceneKit::Label("label", &board.transform(), icon.label, 32, {xs[i % 4], ys[i / 4] - 110}, {200, 50});
+        SceneKit::Label(std::string(icon.name) + "_label", &board.transform(), icon.label, 32, {xs[i % 4], ys[i / 4] - 110}, {200, 50});
         b.menuButtons.push_back(&img.gameObject());
         // Esc closes the board last, once no panel or dialog is open over it
         if (std::string(icon.name) == "close") img.gameObject().AddComponent<CancelButton>();
@@ -374,6 +375,7 @@ Prefab SowRow() {
                       Text& count = SceneKit::Label("count", t, "", 40, {346, 50}, {120, 60}, TextAlignment::MiddleRight);
                       Text& text = SceneKit::Label("text", t, "", 30, {90, -38}, {560, 100}, TextAlignment::UpperLeft,
                                                    Color::Hex("#6b5848"));
+                      root.AddComponent<AutoName>().name = AutoName::ByPlace("row");
                       TaneNode& node = root.AddComponent<TaneNode>();
                       node.img = img;
                       node.pict = *pict;
@@ -401,7 +403,7 @@ void BuildSowing(Built& b) {
 void BuildActionPanel(Built& b) {
     GameObject& holder = SceneKit::Node("TaneAction", b.root, {0, 0}, {10, 10});
     TaneAction& action = holder.AddComponent<TaneAction>();
-    Image& board = SceneKit::Panel("menu", b.root, "sprites/ui/board.svg", {0, -600}, {1040, 600}, 0);
+    Image& board = SceneKit::Panel("action", b.root, "sprites/ui/board.svg", {0, -600}, {1040, 600}, 0);
     board.sprite->border = {60, 60, 60, 70};
     Transform* t = &board.transform();
     Image& ribbon = SceneKit::Panel("header", t, "sprites/ui/header.svg", {0, 290}, {620, 130}, 0);

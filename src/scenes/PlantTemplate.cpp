@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cacti/Tane.hpp"
+#include "platform/object/AutoName.hpp"
 #include "platform/object/GameObject.hpp"
 #include "platform/object/RectTransform.hpp"
 #include "platform/object/Ref.hpp"
@@ -102,6 +103,11 @@ Prefab PlantTemplate::Make() {
         area.offset = {0, kSproutSize.y / 2 - kSproutBase};
 
         Tane& tane = root.AddComponent<Tane>();
+        // plants are known by their slot, plant0 to plant9
+        root.AddComponent<AutoName>().name = [](const GameObject& self) {
+            const Tane* t = self.GetComponent<Tane>();
+            return "plant" + std::to_string(t ? t->number : 0);
+        };
         tane.sprawt = Ref<GameObject>(sprout.gameObject());
         tane.saboten = Ref<GameObject>(cactus.gameObject());
         tane.flower = Ref<GameObject>(bloom.gameObject());

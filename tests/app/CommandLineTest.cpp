@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 
-#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -10,6 +8,7 @@
 #include <string>
 
 #include "app/frontend/Options.hpp"
+#include "support/GameProcess.hpp"
 #include "support/TempDir.hpp"
 
 namespace madobe {
@@ -17,25 +16,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Outcome {
-    int status = -1;
-    std::string output;  // stdout and stderr together
-};
+using Outcome = GameOutcome;
 
 // Runs the built game with the given arguments (and environment prefix) and collects what it says.
-Outcome Madobe(const std::string& args, const std::string& env = "") {
-    const char* bin = std::getenv("MADOBE_BIN_DIR");
-    const std::string exe = (fs::path(bin ? bin : ".") / "madobe").string();
-    const std::string command = env + " SDL_AUDIODRIVER=dummy " + exe + " " + args + " 2>&1";
-    Outcome run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    std::array<char, 512> buffer{};
-    while (std::fgets(buffer.data(), buffer.size(), pipe)) run.output += buffer.data();
-    const int raw = pclose(pipe);
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return run;
-}
+Outcome Madobe(const std::string& args, const std::string& env = "") { return RunGame(args, env); }
 
 TEST(OptionsTest, ParsesEveryOptionAndRefusesWhatItDoesNotKnow) {
     std::string error;

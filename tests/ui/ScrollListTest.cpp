@@ -73,5 +73,25 @@ TEST_F(ScrollListTest, RowsOutsideTheMaskCannotBeHitAndADragScrollsWithoutClicki
     EXPECT_FLOAT_EQ(ListRect().localPosition.y, rest + scroll->MaxOffset());
 }
 
+TEST_F(ScrollListTest, TheWheelScrollsANotchAtATimeAndStopsAtTheEnds) {
+    const float rest = 200 - 650 / 2.0f;
+    events().PointerScroll(-1, Screen({0, 0}), {0, -1});  // a notch down, toward the player
+    Step();
+    EXPECT_FLOAT_EQ(ListRect().localPosition.y, rest + scroll->wheelStep);
+    EXPECT_EQ(clicked, -1) << "a scroll is not a click";
+    events().PointerScroll(-1, Screen({0, 0}), {0, -5});
+    Step();
+    EXPECT_FLOAT_EQ(ListRect().localPosition.y, rest + scroll->MaxOffset());
+    events().PointerScroll(-1, Screen({0, 0}), {0, 1});
+    Step();
+    EXPECT_FLOAT_EQ(ListRect().localPosition.y, rest + scroll->MaxOffset() - scroll->wheelStep);
+    events().PointerScroll(-1, Screen({0, 300}), {0, 9});  // outside the view: nothing scrolls
+    Step();
+    EXPECT_FLOAT_EQ(ListRect().localPosition.y, rest + scroll->MaxOffset() - scroll->wheelStep);
+    events().PointerScroll(-1, Screen({0, 0}), {0, 9});
+    Step();
+    EXPECT_FLOAT_EQ(ListRect().localPosition.y, rest);
+}
+
 }  // namespace
 }  // namespace madobe

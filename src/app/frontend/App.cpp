@@ -7,10 +7,14 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 
 #include "app/frontend/InstanceLock.hpp"
+#include "app/script/SceneDump.hpp"
+#include "app/script/Script.hpp"
+#include "app/script/ScriptRunner.hpp"
 #include "app/frontend/WindowSettings.hpp"
 #include "platform/audio/AudioBackend.hpp"
 #include "platform/audio/MixerAudioBackend.hpp"
@@ -23,6 +27,8 @@
 #include "platform/render/Renderer.hpp"
 #include "platform/render/SdlSpriteLoader.hpp"
 #include "platform/store/KeyValueStore.hpp"
+#include "platform/time/Clock.hpp"
+#include "platform/time/ManualUtcClock.hpp"
 #include "platform/ui/Sprites.hpp"
 #include "scenes/SceneRegistry.hpp"
 
@@ -45,12 +51,23 @@ int Fail(const std::string& message) {
     return Stop(message);
 }
 
+// A script's clock for the length of a run: it starts at now and moves with frame time.
+struct ScriptClockScope {
+    std::shared_ptr<ManualUtcClock> clock = std::make_shared<ManualUtcClock>(Clock::UtcNow());
+    ScriptClockScope() { Clock::Install(clock); }
+    ~ScriptClockScope() { Clock::Install(nullptr); }
+};
+
 // The world from the first scene to the last frame; the store closes when it ends. A scene
 // that cannot be built stops the run before its first frame, with the build's own message.
-int Play(const Options& options, RenderDevice& device, const std::filesystem::path& dataDir) {
+// A script, when given, plays at the start of every frame.
+int Play(const Options& options, RenderDevice& device, const std::filesystem::path& dataDir,
+         std::optional<Script> script) {
     struct LoaderScope {
         ~LoaderScope() { Sprites::Install(nullptr); }  // after the world it reports to is gone
     } loaderScope;
+    std::optional<ScriptClockScope> scriptClock;  // outlives the world, whose last save reads it
+    if (script) scriptClock.emplace();
     World world;
     world.SetStore(KeyValueStore::Open(dataDir));
     Sprites::Install(std::make_shared<SdlSpriteLoader>(
@@ -58,19 +75,40 @@ int Play(const Options& options, RenderDevice& device, const std::filesystem::pa
     std::string error;
     if (!world.System<Renderer>().Attach(device, options.font, error)) return Fail(error);
     SdlInput input(world);
+    std::unique_ptr<ScriptRunner> runner;
+    if (script) {
+        ScriptHost host;
+        host.screenshot = [&device](const std::filesystem::path& file, std::string& why) {
+            return device.SavePng(file, why);
+        };
+        host.quit = [&input] {
+            SDL_Event close{};
+            close.type = SDL_QUIT;
+            input.Handle(close);
+        };
+        runner = std::make_unique<ScriptRunner>(std::move(*script), std::move(host), scriptClock->clock);
+        runner->Prepare();
+    }
     RegisterScenes(world);
     const std::string first = options.scene.empty() ? FirstSceneName() : options.scene;
     if (!world.LoadScene(first)) return Fail("no scene named \"" + first + "\"");
 
     Uint64 frameStart = SDL_GetPerformanceCounter();
     const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
-    for (int frame = 0; options.frames == 0 || frame < options.frames; ++frame) {
+    int frame = 0;
+    for (; options.frames == 0 || frame < options.frames; ++frame) {
         if (!world.fault().empty()) return Stop(world.fault());
-        if (!input.Poll()) break;
         const Uint64 now = SDL_GetPerformanceCounter();
         // headless frames are exactly 1/60 s; a window measures its own, capped after a stall
         const double dt = options.headless ? kFrame : std::min(0.1, (now - frameStart) / ticksPerSecond);
         frameStart = now;
+        if (runner) {
+            runner->BeginFrame(world, dt);  // its quit closes the game as the window would
+            // headless, a script's end is the run's end; in a window the player carries on
+            if (options.headless && options.frames == 0 && runner->finished()) break;
+        }
+        if (!input.Poll()) break;
+        if (runner && runner->failed()) break;
         world.Step(dt);
         // never faster than 60 frames a second: headless runs keep real pace, and a window
         // without vsync does not spin the CPU
@@ -78,8 +116,18 @@ int Play(const Options& options, RenderDevice& device, const std::filesystem::pa
         if (spent < kFrame) std::this_thread::sleep_for(std::chrono::duration<double>(kFrame - spent));
     }
     if (!world.fault().empty()) return Stop(world.fault());
+    int status = 0;
+    if (runner) {
+        if (!runner->done()) runner->Interrupt("the run ended after " + std::to_string(frame) + " frames, before this line was done");
+        if (runner->failed()) {
+            Log::Error(runner->failure());
+            Stop(runner->failure());
+            status = runner->status();
+        }
+    }
     if (!options.screenshot.empty() && !device.SavePng(options.screenshot, error)) return Fail(error);
-    return 0;
+    if (!options.dumpScene.empty() && !SceneDump::Write(world, options.dumpScene, error)) return Fail(error);
+    return status;
 }
 
 // SDL's subsystems for the lifetime of a run
@@ -100,6 +148,16 @@ struct SdlSession {
 }  // namespace
 
 int App::Run(const Options& options) {
+    // a script that does not parse is refused before anything is touched on disk
+    std::optional<Script> script;
+    if (!options.script.empty()) {
+        std::string error;
+        script = Script::Load(options.script, error);
+        if (!script) {
+            Stop(error);
+            return 2;
+        }
+    }
     if (!options.dataDir.empty()) DataDirectory::Set(options.dataDir);
     const std::filesystem::path dataDir = DataDirectory::Path();
     std::error_code ec;
@@ -139,7 +197,7 @@ int App::Run(const Options& options) {
             mixer.reset();
         }
     }
-    const int status = Play(options, device, dataDir);
+    const int status = Play(options, device, dataDir, std::move(script));
     if (!options.headless) {
         WindowSettings left = settings;
         left.fullscreen = device.fullscreen();

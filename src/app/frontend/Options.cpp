@@ -13,6 +13,8 @@ const char* Options::Usage() {
            "  --data-dir DIR         keep the save, the log and pictures in DIR\n"
            "  --font FILE            draw text with this TTF/OTF font\n"
            "  --scene NAME           start in the named scene\n"
+           "  --script FILE          play the commands in FILE (headless, --frames is optional)\n"
+           "  --dump-scene FILE      after the last frame, list the objects on screen in FILE\n"
            "  --fullscreen           play fullscreen (F11 switches)\n"
            "  --verbose              also log the per-frame diagnostic lines\n"
            "  --help                 show this help\n"
@@ -57,13 +59,18 @@ std::optional<Options> Options::Parse(const std::vector<std::string>& args, std:
             if (!value(o.font)) return std::nullopt;
         } else if (a == "--scene") {
             if (!value(o.scene)) return std::nullopt;
+        } else if (a == "--script") {
+            if (!value(o.script)) return std::nullopt;
+        } else if (a == "--dump-scene") {
+            if (!value(o.dumpScene)) return std::nullopt;
         } else {
             error = "unknown option \"" + a + "\"";
             return std::nullopt;
         }
     }
-    if (o.headless && o.frames == 0) {
-        error = "--headless needs --frames N";
+    // a script ends the run by itself
+    if (o.headless && o.frames == 0 && o.script.empty()) {
+        error = "--headless needs --frames N (or --script FILE)";
         return std::nullopt;
     }
     return o;

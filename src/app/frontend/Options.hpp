@@ -14,6 +14,8 @@ struct Options {
     std::string dataDir;
     std::string font;
     std::string scene;  // start in this scene instead of the first one
+    std::string script;     // play this script on the running game
+    std::string dumpScene;  // after the last frame, list what is on screen here
     bool verbose = false;
     bool fullscreen = false;
     bool help = false;

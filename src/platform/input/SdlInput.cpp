@@ -72,6 +72,17 @@ void SdlInput::Handle(const SDL_Event& event) {
             }
             break;
         }
+        case SDL_MOUSEWHEEL: {
+            if (event.wheel.which == SDL_TOUCH_MOUSEID) break;
+            int mx = 0, my = 0;
+            SDL_GetMouseState(&mx, &my);
+            float x = static_cast<float>(mx), y = static_cast<float>(my);
+            ToPixels(SDL_GetWindowFromID(event.wheel.windowID), x, y);
+            const float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+            events.PointerScroll(kMousePointer, {x, y},
+                                 {static_cast<float>(event.wheel.x) * flip, static_cast<float>(event.wheel.y) * flip});
+            break;
+        }
         case SDL_KEYDOWN: {
             if (event.key.repeat) break;
             if (event.key.keysym.sym == SDLK_ESCAPE) {

@@ -96,6 +96,9 @@ void EventSystem::PointerMove(int pointerId, Vec2 screen) {
 }
 void EventSystem::PointerUp(int pointerId, Vec2 screen) { queue_.push_back({Kind::Up, pointerId, screen}); }
 void EventSystem::PointerLeave(int pointerId) { queue_.push_back({Kind::Leave, pointerId, {}}); }
+void EventSystem::PointerScroll(int pointerId, Vec2 screen, Vec2 notches) {
+    queue_.push_back({Kind::Scroll, pointerId, screen, notches});
+}
 
 std::vector<GameObject*> EventSystem::RaycastAll(Vec2 screen) {
     std::vector<ObjectId> hits;
@@ -170,6 +173,14 @@ void EventSystem::Dispatch(const Queued& e) {
         case Kind::Leave:
             Leave(e.pointerId);
             break;
+        case Kind::Scroll: {
+            MoveTo(e.pointerId, e.screen);
+            const ObjectId target = FindHandler<IScrollHandler>(world_, pointers_[e.pointerId].hit);
+            PointerEventData data = Data(e.pointerId);
+            data.scrollDelta = e.notches;
+            Execute<IScrollHandler>(world_, target, [&](IScrollHandler& h) { h.OnScroll(data); });
+            break;
+        }
     }
 }
 

@@ -34,6 +34,8 @@ public:
     void PointerDown(int pointerId, Vec2 screen);
     void PointerMove(int pointerId, Vec2 screen);
     void PointerUp(int pointerId, Vec2 screen);
+    // wheel notches at the point (up positive), to the first scroll handler up from the hit object
+    void PointerScroll(int pointerId, Vec2 screen, Vec2 notches);
     // The pointer is gone (a finger lifted, the mouse left the window): a held press ends
     // without a click and everything under it gets its exit.
     void PointerLeave(int pointerId);
@@ -48,11 +50,12 @@ public:
     void OnPhase(FramePhase phase) override;
 
 private:
-    enum class Kind { Down, Move, Up, Leave };
+    enum class Kind { Down, Move, Up, Leave, Scroll };
     struct Queued {
         Kind kind;
         int pointerId;
         Vec2 screen;
+        Vec2 notches{};
     };
     struct Pointer {
         bool placed = false;  // a position is known

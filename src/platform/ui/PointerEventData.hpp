@@ -14,6 +14,7 @@ struct PointerEventData {
     Vec2 delta;  // since this pointer's previous event
     Vec2 pressPosition;
     Vec2 worldPosition;
+    Vec2 scrollDelta;  // wheel notches of a scroll, up positive
     bool pressed = false;
     bool dragging = false;
     Ref<GameObject> hit;  // the top-most graphic's object under the pointer, empty over nothing

@@ -38,6 +38,13 @@ public:
     virtual void OnPointerClick(const PointerEventData& data) = 0;
 };
 
+// the mouse wheel over the object; scrollDelta holds the notches, up positive
+class IScrollHandler {
+public:
+    virtual ~IScrollHandler() = default;
+    virtual void OnScroll(const PointerEventData& data) = 0;
+};
+
 class IBeginDragHandler {
 public:
     virtual ~IBeginDragHandler() = default;

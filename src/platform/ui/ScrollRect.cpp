@@ -55,6 +55,11 @@ void ScrollRect::OnDrag(const PointerEventData& data) {
 
 void ScrollRect::OnEndDrag(const PointerEventData&) { dragging_ = false; }
 
+void ScrollRect::OnScroll(const PointerEventData& data) {
+    velocity_ = 0;
+    Move(-data.scrollDelta.y * wheelStep);
+}
+
 void ScrollRect::Update() {
     RectTransform* c = content.Get();
     auto* view = dynamic_cast<RectTransform*>(&transform());
