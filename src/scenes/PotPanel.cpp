@@ -1,6 +1,7 @@
 #include "scenes/PotPanel.hpp"
 
 #include "mainscreen/GamePlay.hpp"
+#include "platform/object/AutoName.hpp"
 #include "platform/object/Prefab.hpp"
 #include "platform/object/World.hpp"
 #include "platform/ui/Button.hpp"
@@ -21,6 +22,7 @@ void PotPanel::Build(GameObject& panel, GameObject& canvas) {
                              // the pots are wide: they fill the well's width
                              SceneKit::Rect(parts.img->gameObject()).sizeDelta = {166, 150};
                              ListRow::Wire<PottedNode>(root, parts);
+                             root.AddComponent<AutoName>().name = AutoName::ByPlace("row");
                          }};
 
     SceneKit::Rebind(*panel.Find("board/close"), [] {

@@ -4,6 +4,7 @@
 
 #include "mainscreen/GamePlay.hpp"
 #include "mainscreen/Message.hpp"
+#include "platform/object/AutoName.hpp"
 #include "platform/object/Prefab.hpp"
 #include "platform/object/World.hpp"
 #include "platform/ui/Button.hpp"
@@ -39,7 +40,11 @@ void ShopPanel::Build(GameObject& panel, GameObject& canvas) {
     GameObject* list = panel.Find("board/inset/view/list");
     shop.menu = panel;
     shop.space = list;
-    shop.node = Prefab{"node", [](GameObject& root) { ListRow::Wire<ShopNode>(root, ListRow::Build(root, "購入済み")); }};
+    shop.node = Prefab{"node", [](GameObject& root) {
+        ListRow::Wire<ShopNode>(root, ListRow::Build(root, "購入済み"));
+        // row0 is the first listed item; the daily rows above it go by their own names
+        root.AddComponent<AutoName>().name = AutoName::ByPlace("row");
+    }};
 
     FixedRow(&list->transform(), "advert", ShopNode::kAdvertRow, "sprites/ui/icon_ad.svg", "広告を見て500円",
              "広告を最後まで見ると、500円もらえる。");

@@ -1,6 +1,5 @@
 #include "shop/Potted.hpp"
 
-#include <string>
 
 #include "core/GameNumbers.hpp"
 #include "core/SceneRefs.hpp"
@@ -15,7 +14,6 @@ void Potted::NodeCriate() {
     GameObject* parent = space.Get();
     for (int i = 0; i < list; ++i) {
         GameObject& row = World::Current().Instantiate(node, parent ? &parent->transform() : nullptr);
-        row.name = "row" + std::to_string(i);  // by its place in the list, for scripts
         NodeList.emplace_back(row);
         if (PottedNode* n = row.GetComponent<PottedNode>()) n->Change(i);
     }

@@ -1,6 +1,5 @@
 #include "shop/Shop.hpp"
 
-#include <string>
 
 #include "core/GameNumbers.hpp"
 #include "core/SceneRefs.hpp"
@@ -15,7 +14,6 @@ void Shop::NodeCriate() {
     GameObject* parent = space.Get();
     for (int i = 1; i < list; ++i) {
         GameObject& row = World::Current().Instantiate(node, parent ? &parent->transform() : nullptr);
-        row.name = "row" + std::to_string(i - 1);  // by its place among the listed rows, for scripts
         NodeList.emplace_back(row);
         if (ShopNode* n = row.GetComponent<ShopNode>()) n->Change(i);
     }
