@@ -1,6 +1,5 @@
 #include "shop/Potted.hpp"
 
-
 #include "core/GameNumbers.hpp"
 #include "core/SceneRefs.hpp"
 #include "mainscreen/GamePlay.hpp"

@@ -1,6 +1,5 @@
 #include "shop/Shop.hpp"
 
-
 #include "core/GameNumbers.hpp"
 #include "core/SceneRefs.hpp"
 #include "mainscreen/GamePlay.hpp"
