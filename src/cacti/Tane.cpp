@@ -6,6 +6,7 @@
 
 #include "cacti/TaneAction.hpp"
 #include "cacti/Tanemaki.hpp"
+#include "core/GameLayout.hpp"
 #include "core/GameManager.hpp"
 #include "core/SceneRefs.hpp"
 #include "platform/log/Log.hpp"
@@ -19,7 +20,10 @@ namespace madobe {
 
 namespace {
 
-constexpr float kMaxSize = 2.0f;
+constexpr int kOffshootOdds = 100;   // a flowering cactus puts out an offshoot at one step in 100
+constexpr float kOffshootReach = 200;  // how far from its parent an offshoot comes up
+constexpr float kBaseStep = 0.01f;     // the size a cactus gains per step
+constexpr float kTooMuchWaterStep = 0.005f;  // less while the water is "あげすぎ" or more
 const Color kWithered{0.6f, 0.4f, 0.4f, 1};
 
 // a short table leaves the picture as it is rather than reading past its end
@@ -44,7 +48,7 @@ void Tane::Start() {
 
     lastDateTime = Clock::UtcNow();
     if (GameManager* gm = GameManager::Instance()) {
-        const std::string& saved = gm->Times[number];
+        const std::string& saved = gm->state.slots[static_cast<std::size_t>(number)].Times;
         if (!saved.empty()) {
             if (auto moment = DateTime::ParseBinaryText(saved)) {
                 lastDateTime = *moment;
@@ -55,12 +59,11 @@ void Tane::Start() {
         }
     }
     Show(saboten_img.Get(), rea ? sabotens_ : sabotens, TanePict);
-    TaneSizeNow = 0.3f;
 }
 
 void Tane::Update() {
     const TaneAction* action = TaneAction::Instance();
-    if ((action && action->sell) || kareta || kind > 14 || stop || saisakusei) return;
+    if ((action && action->sell) || kareta || kind >= Stage::kWithered || stop || saisakusei) return;
     if (!OnSill()) return;
     Log::Debug("時間経過で成長");
 
@@ -75,7 +78,7 @@ void Tane::Update() {
         elapsed -= interval();
         // off the soil every further pass would only restart the clock again
         if (!sand) break;
-        if (!image || image->localScale.x >= kMaxSize) break;
+        if (!image || image->localScale.x >= CactusSlot::kMaxSize) break;
     }
 }
 
@@ -85,10 +88,10 @@ void Tane::Grow() {
     if (!sand || !gm) return;
     gm->TimeSave(number, lastDateTime);
     kind += 1;
-    if (kind >= 6 && !sprawtOff) SpOff();
-    if (kind >= 9 && !kareta) kind = 9;
-    gm->TaneKind[number] = kind;
-    if (kind < 6) {
+    if (kind >= Stage::kCactus && !sprawtOff) SpOff();
+    if (kind >= Stage::kFull && !kareta) kind = Stage::kFull;
+    gm->state.slots[static_cast<std::size_t>(number)].TaneKind = kind;
+    if (kind < Stage::kCactus) {
         sprawt_img = Ref<Image>(ImageOf(sprawt));
         Show(sprawt_img.Get(), sprawts, kind);
         return;
@@ -97,21 +100,21 @@ void Tane::Grow() {
     const saboten::Param* row = gm->Kind(TanePict);
     if (row && love >= row->kobuki) {
         Flower();
-        if (Random::Range(0, 100) == 1) Child();
+        if (Random::Range(0, kOffshootOdds) == 1) Child();
     }
 }
 
 void Tane::SabotenBig(GameManager& gm, Transform& image) {
     float step = 0;
-    if (gm.Item[6] == 1) step += 0.1f;
-    if (gm.Item[7] == 1) step += 0.2f;
-    if (gm.Item[8] == 1) step += 0.4f;
-    step += 0.01f;
-    if (gm.water >= 3) step -= 0.005f;
+    if (gm.state.Item[ItemSlot::kAmpoule1] == 1) step += 0.1f;
+    if (gm.state.Item[ItemSlot::kAmpoule2] == 1) step += 0.2f;
+    if (gm.state.Item[ItemSlot::kAmpoule3] == 1) step += 0.4f;
+    step += kBaseStep;
+    if (gm.state.water >= Water::kTooMuch) step -= kTooMuchWaterStep;
     image.localScale = {image.localScale.x + step, image.localScale.y + step, 0};
-    if (image.localScale.x >= kMaxSize) {
+    if (image.localScale.x >= CactusSlot::kMaxSize) {
         stop = true;
-        image.localScale = {kMaxSize, kMaxSize, 0};
+        image.localScale = {CactusSlot::kMaxSize, CactusSlot::kMaxSize, 0};
     }
     gm.SizeSave(number, image.localScale.x);
 }
@@ -124,12 +127,14 @@ void Tane::Flower() {
 
 void Tane::Child() {
     Tanemaki* tanemaki = Tanemaki::Instance();
-    if (!tanemaki || tanemaki->PlantList.size() > 9) return;
+    if (!tanemaki || tanemaki->PlantList.size() >= kSlots) return;
     const Vec3 here = transform().localPosition;
-    const float x = std::clamp(here.x + Random::Range(-200.0f, 200.0f), -340.0f, 340.0f);
-    float y = here.y + Random::Range(-200.0f, 200.0f);
+    const float x =
+        std::clamp(here.x + Random::Range(-kOffshootReach, kOffshootReach), -GameLayout::kSoilHalfWidth,
+                   GameLayout::kSoilHalfWidth);
+    float y = here.y + Random::Range(-kOffshootReach, kOffshootReach);
     if (y <= 0) y = 0;
-    y = std::min(y, 100.0f);
+    y = std::min(y, GameLayout::kSoilTop);
     tanemaki->SabotenChild(TanePict, x, y);
 }
 
@@ -144,12 +149,12 @@ void Tane::SpOff() {
 }
 
 void Tane::Kareta() {
-    kind = 15;
+    kind = Stage::kWithered;
     kareta = true;
     // watering may wither a plant whose images are not cached yet
     if (Image* img = saboten_img.Get() ? saboten_img.Get() : ImageOf(saboten)) img->color = kWithered;
     if (GameManager* gm = GameManager::Instance()) {
-        gm->TaneKind[number] = 15;
+        gm->state.slots[static_cast<std::size_t>(number)].TaneKind = Stage::kWithered;
         gm->AllSave();
     }
 }
@@ -158,17 +163,17 @@ void Tane::Grow_() {
     if (GameObject* s = saboten.Get()) sabo_rect = Ref<Transform>(s->transform());
     GameManager* gm = GameManager::Instance();
     if (!gm) return;
-    const float size = gm->TaneSizeNow[number];
+    const float size = gm->state.slots[static_cast<std::size_t>(number)].TaneSizeNow;
     auto showSize = [this, size] {
         if (Transform* s = sabo_rect.Get()) s->localScale = {size, size, 0};
     };
-    if (kind >= 15) {
+    if (kind >= Stage::kWithered) {
         Kareta();
         SpOff();
         showSize();
         return;  // withered for good: saisakusei stays set
     }
-    if (kind >= 6) {
+    if (kind >= Stage::kCactus) {
         sand = true;
         SpOff();
         showSize();
@@ -185,7 +190,7 @@ void Tane::Grow_() {
 }
 
 void Tane::OnTouch(const PointerEventData& data) {
-    if (kind > 5) return;
+    if (kind > Stage::kLastSprout) return;
     if (!OnSill()) return;
     Transform* t = rect.Get() ? rect.Get() : &transform();
     t->SetPosition(Camera::Main().ScreenToWorldPoint({data.position.x, data.position.y, 10}));

@@ -15,14 +15,14 @@ namespace madobe {
 
 class GameManager;
 
-// One planted cactus on the sill. It mirrors its cactus slot of the saved state, grows on
-// real UTC time (catching up on every step it is owed in one frame), and answers drags, taps
-// and soil overlap.
+// Tane (種, seed): one planted cactus on the sill, from seed to sprout to cactus. It mirrors
+// its cactus slot of the saved state, grows on real UTC time (catching up on every step it is
+// owed in one frame), and answers drags, taps and soil overlap.
 class Tane : public Component {
 public:
     // set by the plant template
-    Ref<GameObject> sprawt;
-    Ref<GameObject> saboten;
+    Ref<GameObject> sprawt;   // the seed and sprout picture ("sprout")
+    Ref<GameObject> saboten;  // the cactus picture (サボテン)
     Ref<GameObject> flower;
 
 private:
@@ -34,38 +34,39 @@ private:
 public:
     Ref<Transform> sabo_rect;  // taken from saboten; its local scale x is the cactus size
     // set by the plant template
-    std::vector<std::shared_ptr<Sprite>> sprawts;
-    std::vector<std::shared_ptr<Sprite>> sabotens;
-    std::vector<std::shared_ptr<Sprite>> sabotens_;
-    std::vector<std::shared_ptr<Sprite>> flowers;
-    Ref<GameObject> circle_line;
+    std::vector<std::shared_ptr<Sprite>> sprawts;    // by stage 0-5
+    std::vector<std::shared_ptr<Sprite>> sabotens;   // by kind, the plain cactus
+    std::vector<std::shared_ptr<Sprite>> sabotens_;  // by kind, the rare one
+    std::vector<std::shared_ptr<Sprite>> flowers;    // by kind
+    Ref<GameObject> circle_line;  // the ring that marks a seed or sprout as draggable
 
     int RESPAWN_TIME = 1;  // seconds per step; the kind's speed once a cactus
     DateTime lastDateTime;
-    int TanePict = 0;
-    float TaneSizeNow = 0;
-    int kind = 1;
-    int number = 0;
+    int TanePict = 0;  // the kind; the size is the cactus image's scale and the slot's TaneSizeNow
+    int kind = 1;      // the growth stage (Stage::)
+    int number = 0;    // its cactus slot, 0-9
     int love = 0;
-    bool sand = false;
+    bool sand = false;  // on the soil (the trigger area tagged "sand"): only then does it grow
 
 private:
     bool sprawtOff = false;
     bool stop = false;
 
 public:
-    bool kareta = false;
-    bool rea = false;
-    bool saisakusei = false;
+    bool kareta = false;      // 枯れた: withered
+    bool rea = false;         // レア: the rare variant
+    bool saisakusei = false;  // 再作成: restored from the save and not yet set up, so no growth
 
+    // Grow_ finishes a restored plant's set-up from its slot (0.1 s after it is made); Grow is
+    // one growth step.
     void Grow_();
     void Grow();
-    void Child();
-    void SpOff();
-    void Kareta();
+    void Child();    // puts out an offshoot (子) beside it
+    void SpOff();    // the sprout gives way to the cactus ("sprout off")
+    void Kareta();   // withers it (枯れた), for good
 
-    void OnTouch(const PointerEventData& data);
-    void SabTap();
+    void OnTouch(const PointerEventData& data);  // a drag moves a seed or sprout
+    void SabTap();                               // a tap opens the cactus panel
     void Alpha(float alpha);
 
 protected:

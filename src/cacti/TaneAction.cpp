@@ -16,6 +16,9 @@ namespace madobe {
 namespace {
 
 constexpr float kCompletion = 0.9f;  // the sale or removal takes effect once the cactus is gone
+constexpr int kRarePrice = 10;       // a rare cactus fetches ten times the price
+constexpr int kFlowerLove = 100;     // the flower item's love: more than any kind needs to flower
+constexpr float kOthersAlpha = 0.3f; // the other plants fade while one is in the panel
 
 void SE(int n) {
     if (GameManager* gm = GameManager::Instance()) gm->signals.SE(n);
@@ -24,7 +27,7 @@ void SE(int n) {
 // size times the kind's price, truncated toward zero; rare cacti fetch ten times that
 int Price(float size, int sellMoney, bool rare) {
     const int price = static_cast<int>(size * static_cast<float>(sellMoney));
-    return rare ? price * 10 : price;
+    return rare ? price * kRarePrice : price;
 }
 
 std::string OneDecimal(float value) {
@@ -59,11 +62,11 @@ void TaneAction::Sabotap(GameObject& plant) {
         Dell(plant);
         return;
     }
-    SE(2);
+    SE(SoundEffect::kTap);
     SetActive(menu, true);
 
     int grown = 0;
-    for (int slot = 0; slot < 10; ++slot) grown += gm->TaneKind[slot] > 5 ? 1 : 0;
+    for (const CactusSlot& slot : gm->state.slots) grown += slot.TaneKind >= Stage::kCactus ? 1 : 0;
     SetActive(next, grown != 1);
     SetActive(forward, grown != 1);
 
@@ -75,22 +78,22 @@ void TaneAction::Sabotap(GameObject& plant) {
         picture->sprite = pictures[static_cast<std::size_t>(tane->TanePict)];
     SetText(names, tane->rea ? name + "(レア)" : name);
 
-    const float size = gm->TaneSizeNow[tane->number];
+    const float size = gm->state.slots[static_cast<std::size_t>(tane->number)].TaneSizeNow;
     SetText(miri, "サイズ：" + OneDecimal(size) + "ｃｍ");
     sell_money = Price(size, row ? row->sell_money : 0, tane->rea);
     SetText(sells, "売却価格：" + std::to_string(sell_money) + "円");
 
     sellObj = Ref<GameObject>(plant);
-    AlphaAll(*tanemaki, &plant, 0.3f);
+    AlphaAll(*tanemaki, &plant, kOthersAlpha);
 
-    if (gm->Item[9] == 1) {
+    if (gm->state.Item[ItemSlot::kFlower] == 1) {
         SetActive(sakusaku, true);
         SetActive(uru, false);
     }
 }
 
 void TaneAction::Next(int i) {
-    SE(2);
+    SE(SoundEffect::kTap);
     GameObject* current = sellObj.Get();
     Tane* tane = current ? current->GetComponent<Tane>() : nullptr;
     GameManager* gm = GameManager::Instance();
@@ -100,9 +103,10 @@ void TaneAction::Next(int i) {
     // once every slot has been looked at there is nothing to browse to: the panel stays
     int n = tane->number;
     bool found = false;
-    for (int visited = 0; visited < 10 && !found; ++visited) {
-        n = ((n + i) % 10 + 10) % 10;
-        found = gm->TaneKind[n] >= 7;
+    for (int visited = 0; visited < kSlots && !found; ++visited) {
+        n = ((n + i) % kSlots + kSlots) % kSlots;
+        // a cactus fresh from the sprout is passed over
+        found = gm->state.slots[static_cast<std::size_t>(n)].TaneKind > Stage::kCactus;
     }
     if (!found) return;
     for (const Ref<GameObject>& p : tanemaki->PlantList) {
@@ -127,7 +131,7 @@ void TaneAction::Sell() {
 
     sell = true;
     SetActive(menu, false);
-    SE(7);
+    SE(SoundEffect::kSell);
     number = slot;
     Vanish(*plant, 300, kCompletion);
 
@@ -157,7 +161,7 @@ void TaneAction::Dell(GameObject& plant) {
 
     sell = true;
     SetActive(menu, false);
-    SE(7);
+    SE(SoundEffect::kSell);
     number = slot;
     Vanish(plant, 100, 0.8f);
 
@@ -175,15 +179,15 @@ void TaneAction::Dell(GameObject& plant) {
 }
 
 void TaneAction::SakusakuFlower() {
-    SE(2);
+    SE(SoundEffect::kTap);
     GameObject* plant = sellObj.Get();
     Tane* tane = plant ? plant->GetComponent<Tane>() : nullptr;
     GameManager* gm = GameManager::Instance();
     if (!tane || !gm) return;
-    tane->love = 100;
-    gm->Love[tane->number] = 100;
+    tane->love = kFlowerLove;
+    gm->state.slots[static_cast<std::size_t>(tane->number)].Love = kFlowerLove;
     tane->Grow();
-    gm->Item[9] = 0;
+    gm->state.Item[ItemSlot::kFlower] = 0;
     gm->AllSave();
     Toziru();
     gm->signals.MessagePrint("さくさくフラワー使用", "さくさくフラワーを使用したのでサボテンの花が咲きました！");
@@ -191,7 +195,7 @@ void TaneAction::SakusakuFlower() {
 
 void TaneAction::Toziru() {
     SetActive(menu, false);
-    SE(2);
+    SE(SoundEffect::kTap);
     if (Tanemaki* tanemaki = Tanemaki::Instance()) AlphaAll(*tanemaki, nullptr, 1.0f);
 }
 
@@ -207,12 +211,7 @@ void TaneAction::ClearSlot(int slot) const {
             if (t && t->number == slot) return;
         }
     }
-    gm->TaneX[slot] = 0;
-    gm->TaneY[slot] = 0;
-    gm->TanePict[slot] = 0;
-    gm->TaneSizeNow[slot] = 0;
-    gm->TaneKind[slot] = 0;
-    gm->Times[slot].clear();
+    gm->state.slots[static_cast<std::size_t>(slot)].Empty();
 }
 
 // the cactus image stretches, squashes, then rises and shrinks away; the plant leaves the

@@ -12,7 +12,8 @@
 
 namespace madobe {
 
-// One row of the sowing list: a cactus kind with its picture, name, price and description.
+// TaneNode: one row of the sowing list: a cactus kind with its picture, name, price and
+// description.
 class TaneNode : public Component {
 private:
     int number = 0;
@@ -27,7 +28,7 @@ public:
 
     std::string tex;
 
-    void Change(int i);
+    void Change(int i);  // fills the row for kind i
     // bound to the row's button
     void Select();
 };

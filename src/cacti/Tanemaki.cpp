@@ -5,7 +5,9 @@
 
 #include "cacti/Tane.hpp"
 #include "cacti/TaneNode.hpp"
+#include "core/GameLayout.hpp"
 #include "core/GameManager.hpp"
+#include "core/SaveKeys.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/object/World.hpp"
 #include "platform/random/Random.hpp"
@@ -25,12 +27,10 @@ void PrintText() {
     if (GameManager* gm = GameManager::Instance()) gm->signals.PrintText();
 }
 
-// A new plant starts its clock when it first becomes active, not from a time an earlier
-// plant of the slot left behind; the key is committed by the full save that follows.
-void EmptyTime(GameManager& gm, int slot) {
-    gm.Times[slot].clear();
-    World::Current().store().SetString(GameManager::KEY_TIME[static_cast<std::size_t>(slot)], "");
-}
+constexpr int kSeedRareOdds = 80;      // one in 80 seeds is rare,
+constexpr int kOffshootRareOdds = 60;  // one in 60 offshoots,
+constexpr int kRareSoilOdds = 5;       // one in 5 of either on the rare-cactus soil
+constexpr float kOffshootScale = 0.3f;  // the offshoot plant as a whole starts small
 
 Tane* TaneOf(const Ref<GameObject>& plant) {
     GameObject* obj = plant.Get();
@@ -43,7 +43,7 @@ void Tanemaki::NodeCriate() {
     GameManager* gm = GameManager::Instance();
     if (!gm) return;
     GameObject* parent = space.Get();
-    for (int i = 0; i < gm->SABOTEN_MAX; ++i) {
+    for (int i = 0; i < kKinds; ++i) {
         if (gm->seed_get[i] != 1) continue;
         GameObject& row = World::Current().Instantiate(node, parent ? &parent->transform() : nullptr);
         NodeList.emplace_back(row);
@@ -59,7 +59,7 @@ void Tanemaki::NodeCrear() {
 }
 
 void Tanemaki::Toziru() {
-    SE(1);
+    SE(SoundEffect::kConfirm);
     if (GameObject* panel = tanemaki.Get()) panel->SetActive(false);
     NodeCrear();
 }
@@ -67,11 +67,11 @@ void Tanemaki::Toziru() {
 void Tanemaki::Maki(int number) {
     GameManager* gm = GameManager::Instance();
     const saboten::Param* row = gm ? gm->Kind(number) : nullptr;
-    if (!row || PlantList.size() > 9 || gm->money < row->buy_money) {
-        SE(0);
+    if (!row || PlantList.size() >= kSlots || gm->state.money < row->buy_money) {
+        SE(SoundEffect::kRefuse);
         return;
     }
-    SE(1);
+    SE(SoundEffect::kConfirm);
     SabotenCriate(number);
     gm->signals.Money(-row->buy_money);
     NodeCrear();
@@ -93,22 +93,21 @@ void Tanemaki::SabotenCriate(int number) {
     tane.kind = 0;
     tane.number = slot;
     PlantList.emplace_back(*plant);
-    plant->transform().localPosition = {0, -100, 0};
+    plant->transform().localPosition = {GameLayout::kSeedOnPot.x, GameLayout::kSeedOnPot.y, 0};
     plant->transform().localScale = {1, 1, 1};
 
-    gm->TanePict[slot] = number;
-    gm->TaneSizeNow[slot] = 0.3f;
-    gm->TaneKind[slot] = 1;  // 0 would read as an empty slot at the next start
-    gm->TaneX[slot] = 0;
-    gm->TaneY[slot] = -100;
-    gm->Love[slot] = 0;
-    gm->Rea[slot] = false;
-    const int odds = gm->Item[5] == 1 ? 5 : 80;
+    CactusSlot sown;
+    sown.TanePict = number;
+    sown.TaneSizeNow = CactusSlot::kSownSize;
+    sown.TaneKind = Stage::kSeed;  // the live seed's 0 would read as an empty slot at the next start
+    sown.TaneX = GameLayout::kSeedOnPot.x;
+    sown.TaneY = GameLayout::kSeedOnPot.y;
+    const int odds = gm->state.Item[ItemSlot::kRareSoil] == 1 ? kRareSoilOdds : kSeedRareOdds;
     if (Random::Range(0, odds) == 1) {
-        gm->Rea[slot] = true;
+        sown.Rea = true;
         tane.rea = true;
     }
-    EmptyTime(*gm, slot);
+    gm->Plant(slot, sown);
     gm->AllSave();
     PrintText();
 }
@@ -118,16 +117,17 @@ void Tanemaki::SabotenCriate_(int number) {
     if (!gm || number < 0 || number >= kSlots) return;
     GameObject* plant = MakePlant();
     if (!plant) return;
-    plant->transform().localPosition = {gm->TaneX[number], gm->TaneY[number], 0};
+    plant->transform().localPosition = {gm->state.slots[static_cast<std::size_t>(number)].TaneX,
+                                        gm->state.slots[static_cast<std::size_t>(number)].TaneY, 0};
     plant->transform().localScale = {1, 1, 1};
     Tane& tane = *plant->GetComponent<Tane>();
-    tane.TanePict = gm->TanePict[number];
-    tane.TaneSizeNow = gm->TaneSizeNow[number];
+    const CactusSlot& saved = gm->state.slots[static_cast<std::size_t>(number)];
+    tane.TanePict = saved.TanePict;
     tane.number = number;
-    tane.kind = gm->TaneKind[number];
-    tane.rea = gm->Rea[number];
+    tane.kind = saved.TaneKind;
+    tane.rea = saved.Rea;
     tane.saisakusei = true;
-    tane.love = gm->Love[number];
+    tane.love = saved.Love;
     PlantList.emplace_back(*plant);
 
     Ref<Tane> restored(tane);
@@ -149,24 +149,24 @@ void Tanemaki::SabotenChild(int number, float x, float y) {
     if (!plant) return;
     Tane& tane = *plant->GetComponent<Tane>();
     tane.TanePict = number;
-    tane.kind = 6;
-    const int odds = gm->Item[5] == 1 ? 5 : 60;
+    tane.kind = Stage::kCactus;
+    const int odds = gm->state.Item[ItemSlot::kRareSoil] == 1 ? kRareSoilOdds : kOffshootRareOdds;
     const bool rare = Random::Range(0, odds) == 0;
     if (rare) tane.rea = true;
-    gm->Rea[slot] = rare;
     tane.number = slot;
     PlantList.emplace_back(*plant);
     plant->transform().localPosition = {x, y, 0};
-    plant->transform().localScale = {0.3f, 0.3f, 1};
+    plant->transform().localScale = {kOffshootScale, kOffshootScale, 1};
     tane.SpOff();
 
-    gm->TanePict[slot] = number;
-    gm->TaneSizeNow[slot] = 0.1f;
-    gm->TaneKind[slot] = 6;
-    gm->TaneX[slot] = x;
-    gm->TaneY[slot] = y;
-    gm->Love[slot] = 0;
-    EmptyTime(*gm, slot);
+    CactusSlot offshoot;
+    offshoot.TanePict = number;
+    offshoot.TaneSizeNow = CactusSlot::kOffshootSize;
+    offshoot.TaneKind = Stage::kCactus;
+    offshoot.TaneX = x;
+    offshoot.TaneY = y;
+    offshoot.Rea = rare;
+    gm->Plant(slot, offshoot);
     gm->AllSave();
     gm->XYSave(*plant);
     PrintText();

@@ -9,14 +9,15 @@
 
 namespace madobe {
 
-// Puts plants on the sill (sown, restored from a saved slot, or as an offshoot) and keeps the
-// list of the live ones; also runs the sowing list, one row per kind that may be sown.
+// Tanemaki (種まき, sowing): puts plants on the sill (sown, restored from a saved slot, or as
+// an offshoot) and keeps the list of the live ones; also runs the sowing list, one row per kind
+// that may be sown.
 class Tanemaki : public SingletonComponent<Tanemaki> {
 public:
     // set by the scene
     Ref<GameObject> tanemaki;      // the sowing panel
     Prefab tane;                   // the plant template
-    Ref<GameObject> SabotenPlice;  // the sill: parent of every plant
+    Ref<GameObject> SabotenPlice;  // the cactus place, the sill: parent of every plant
     Prefab node;                   // a row of the sowing list (with TaneNode)
     Ref<GameObject> space;         // the list's content area: parent of the rows
 
@@ -24,15 +25,17 @@ public:
     // every live plant, one per slot; sorted by height for drawing
     std::vector<Ref<GameObject>> PlantList;
 
-    void NodeCriate();
-    void Toziru();
-    void Maki(int number);
+    void NodeCriate();  // creates the list's rows
+    void Toziru();      // 閉じる: closes the sowing panel
+    void Maki(int number);  // まき: sows kind `number` if the sill has room and the money suffices
+    // SabotenCriate makes a new seed of kind `number` in the lowest free slot; SabotenCriate_
+    // brings back the saved cactus of slot `number` at start-up.
     void SabotenCriate(int number);
     void SabotenCriate_(int number);
-    void SabotenChild(int number, float x, float y);
+    void SabotenChild(int number, float x, float y);  // an offshoot of kind `number` at (x, y)
 
 private:
-    void NodeCrear();
+    void NodeCrear();  // clears the list's rows
     // the lowest slot no live plant holds, or -1 on a full sill
     int FreeSlot() const;
     GameObject* MakePlant();

@@ -1,10 +1,7 @@
 #include "core/GameManager.hpp"
 
 #include <algorithm>
-#include <cfloat>
-#include <charconv>
 #include <climits>
-#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -20,199 +17,15 @@ namespace madobe {
 
 namespace {
 
-constexpr int kAllSaveMoneyCap = 9'999'999;
-constexpr int kMoneySaveCap = 999'999;
 constexpr float kBonusDelay = 0.8f;
+constexpr int kBonusLow = 5;    // the bonus is 5 to 19 yen
+constexpr int kBonusHigh = 20;  // exclusive
+constexpr int kNewGameMoney = 100;
+constexpr int kNewGameWater = 1;  // "ふつう"
 constexpr const char* kWitheredText =
     "サボテンの水やりをサボりすぎてからしてしまいました。\n３日に１度は水をやった方が良いようです。";
 
 KeyValueStore& Store() { return World::Current().store(); }
-
-std::string FloatText(double value) {
-    char text[32];
-    const auto written = std::to_chars(text, text + sizeof text, static_cast<float>(value));
-    std::string out(text, written.ptr);
-    // a whole real still reads as a real in a repair line
-    if (std::isfinite(value) && out.find_first_of(".e") == std::string::npos) out += ".0";
-    return out;
-}
-
-// ---------------------------------------------------------------- reading a hand-edited save
-
-// What a key holds, found through the typed reads alone: a read of another type gives the
-// default, so a key that answers two different defaults with them holds something else.
-struct Stored {
-    enum class Type { Missing, Int, Real, Text, Other };
-    Type type = Type::Missing;
-    int i = 0;
-    float f = 0;
-    std::string text;
-};
-
-Stored Peek(std::string_view key) {
-    const KeyValueStore& store = Store();
-    Stored s;
-    if (!store.HasKey(key)) return s;
-    if (const int a = store.GetInt(key, 0); a == store.GetInt(key, 1)) {
-        s.type = Stored::Type::Int;
-        s.i = a;
-        return s;
-    }
-    const float x = store.GetFloat(key, 0), y = store.GetFloat(key, 1);
-    if (!(x == 0 && y == 1)) {
-        s.type = Stored::Type::Real;
-        s.f = x;
-        return s;
-    }
-    if (std::string t = store.GetString(key, "0"); t == store.GetString(key, "1")) {
-        s.type = Stored::Type::Text;
-        s.text = std::move(t);
-        return s;
-    }
-    s.type = Stored::Type::Other;  // NULL or a blob, which the game never writes
-    return s;
-}
-
-std::string Describe(const Stored& s) {
-    switch (s.type) {
-        case Stored::Type::Missing:
-            return "missing";
-        case Stored::Type::Int:
-            // the store reads a larger integer as the nearest int
-            if (s.i == INT_MAX) return "an integer of " + std::to_string(INT_MAX) + " or more";
-            if (s.i == INT_MIN) return "an integer of " + std::to_string(INT_MIN) + " or less";
-            return std::to_string(s.i);
-        case Stored::Type::Real:
-            return FloatText(s.f);
-        case Stored::Type::Text: {
-            std::string shown = s.text.size() > 40 ? s.text.substr(0, 37) + "..." : s.text;
-            return "text \"" + shown + "\"";
-        }
-        case Stored::Type::Other:
-            break;
-    }
-    return "a value with no readable type";
-}
-
-void LogRepair(std::string_view key, const Stored& was, const std::string& now) {
-    Log::Error("Save: " + std::string(key) + " held " + Describe(was) +
-               ", which the game never writes; using " + now);
-}
-
-// Numeric content of a text that is exactly a finite number.
-std::optional<double> ParseNumber(const std::string& text) {
-    double value = 0;
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (ec != std::errc() || ptr != end || !std::isfinite(value)) return std::nullopt;
-    return value;
-}
-
-int NearestInt(double value) {
-    if (std::isnan(value)) return 0;
-    return static_cast<int>(
-        std::clamp(std::round(value), static_cast<double>(INT_MIN), static_cast<double>(INT_MAX)));
-}
-
-struct AsIs {
-    template <class T>
-    T operator()(T value) const {
-        return value;
-    }
-};
-
-// An int key: a real, or a text that is a number, stands for its nearest int; any other value
-// of the wrong type for `fallback` (the read default unless given). Then `rule` moves it to the
-// nearest value the game writes. A missing key gives the default without a word: that is an
-// ordinary first read.
-template <class Rule = AsIs>
-int ReadInt(std::string_view key, int def, Rule rule = {}, std::optional<int> fallback = {}) {
-    const Stored s = Peek(key);
-    int value = def;
-    switch (s.type) {
-        case Stored::Type::Missing:
-            return def;
-        case Stored::Type::Int:
-            value = s.i;
-            break;
-        case Stored::Type::Real:
-            value = NearestInt(s.f);
-            break;
-        case Stored::Type::Text:
-            if (const auto number = ParseNumber(s.text)) {
-                value = NearestInt(*number);
-            } else {
-                value = fallback.value_or(def);
-            }
-            break;
-        case Stored::Type::Other:
-            value = fallback.value_or(def);
-            break;
-    }
-    const int repaired = rule(value);
-    if (s.type != Stored::Type::Int || repaired != s.i) LogRepair(key, s, std::to_string(repaired));
-    return repaired;
-}
-
-float NearestFloat(double value) {
-    return static_cast<float>(std::clamp(value, -double{FLT_MAX}, double{FLT_MAX}));
-}
-
-// A float key, likewise; an int or a numeric text stands for its value.
-template <class Rule = AsIs>
-float ReadFloat(std::string_view key, float def, Rule rule = {}) {
-    const Stored s = Peek(key);
-    float value = def;
-    switch (s.type) {
-        case Stored::Type::Missing:
-            return def;
-        case Stored::Type::Int:
-            value = static_cast<float>(s.i);
-            break;
-        case Stored::Type::Real:
-            value = s.f;
-            break;
-        case Stored::Type::Text:
-            if (const auto number = ParseNumber(s.text)) value = NearestFloat(*number);
-            break;
-        case Stored::Type::Other:
-            break;
-    }
-    const float repaired = rule(value);
-    const bool same =
-        s.type == Stored::Type::Real && (repaired == s.f || (std::isnan(repaired) && std::isnan(s.f)));
-    if (!same) LogRepair(key, s, FloatText(repaired));
-    return repaired;
-}
-
-// A stored moment: the decimal text of the binary date value, or empty for none. Anything
-// else reads as none.
-std::string ReadTime(std::string_view key) {
-    const Stored s = Peek(key);
-    if (s.type == Stored::Type::Missing) return {};
-    if (s.type == Stored::Type::Text && (s.text.empty() || DateTime::ParseBinaryText(s.text))) return s.text;
-    LogRepair(key, s, "empty text (no moment)");
-    return {};
-}
-
-// ---------------------------------------------------------------- the game's own ranges
-
-int StageRule(int kind) {
-    if (kind < 0) return 0;                  // no such stage: the slot is empty
-    if (kind >= 10 && kind <= 14) return 9;  // stages 10-14 do not occur; 9 is the last cactus stage
-    if (kind > 15) return 15;                // above 14 already counts as withered
-    return kind;
-}
-
-// The game only ever holds a positive size; the store reads an infinite one as FLT_MAX.
-bool GoodSize(float size) { return std::isfinite(size) && size > 0 && size < FLT_MAX; }
-
-float SizeRule(int kind, float size) {
-    if (kind == 0 || GoodSize(size)) return size;  // an empty slot's size is never read
-    if (kind <= 5) return 0.3f;                    // a seed or sprout is sown at 0.3
-    if (std::isnan(size)) return 0.1f;
-    return std::clamp(size, 0.1f, 2.0f);  // a cactus lives between the offshoot size and the cap
-}
 
 // Elapsed ticks from a stored moment to now; the text has been checked on reading.
 std::int64_t TicksSince(const std::string& moment) {
@@ -224,6 +37,12 @@ constexpr std::int64_t kWaterPeriod = GameManager::RESPAWN_TIME_WATER * DateTime
 
 // Empty: never taken, so the reward is there; else there once a whole period has gone by.
 bool DayGone(const std::string& moment) { return moment.empty() || TicksSince(moment) >= kWaterPeriod; }
+
+bool SlotOk(int slot, const char* save) {
+    if (slot >= 0 && slot < kSlots) return true;
+    Log::Error(std::string(save) + ": slot " + std::to_string(slot) + " is not 0-9");
+    return false;
+}
 
 }  // namespace
 
@@ -237,21 +56,8 @@ const saboten::Param* GameManager::Kind(int k) const {
 // ---------------------------------------------------------------- saves
 
 void GameManager::AllSave() {
-    if (money > kAllSaveMoneyCap) money = kAllSaveMoneyCap;
-    KeyValueStore& store = Store();
-    for (int i = 0; i < kSlots; ++i) {
-        store.SetInt(KEY_PICT[i], TanePict[i]);
-        store.SetInt(KEY_KIND[i], TaneKind[i]);
-        store.SetFloat(KEY_X[i], TaneX[i]);
-        store.SetFloat(KEY_Y[i], TaneY[i]);
-        store.SetFloat(KEY_SIZE_NOW[i], TaneSizeNow[i]);
-        store.SetInt(KEY_LOVE[i], Love[i]);
-        store.SetInt(KEY_REA[i], Rea[i] ? 1 : 0);
-        if (Log::Verbose()) Log::Debug("i:" + std::to_string(i) + "・サイズ：" + FloatText(TaneSizeNow[i]));
-    }
-    for (int i = 0; i < kItems; ++i) store.SetInt(KEY_ITEM[i], Item[i]);
-    store.SetInt(KEY_MONEY, money);
-    store.Save();
+    state.WriteAll(Store());
+    Store().Save();
 }
 
 void GameManager::XYSave(Ref<GameObject> cactus) {
@@ -261,67 +67,68 @@ void GameManager::XYSave(Ref<GameObject> cactus) {
         Log::Error("XYSave: not a plant with a slot of 0-9");
         return;
     }
-    TaneX[slot] = obj->transform().localPosition.x;
-    TaneY[slot] = obj->transform().localPosition.y;
-    KeyValueStore& store = Store();
-    store.SetFloat(KEY_X[slot], TaneX[slot]);
-    store.SetFloat(KEY_Y[slot], TaneY[slot]);
-    store.Save();
+    CactusSlot& s = state.slots[static_cast<std::size_t>(slot)];
+    s.TaneX = obj->transform().localPosition.x;
+    s.TaneY = obj->transform().localPosition.y;
+    state.WriteXY(Store(), slot);
+    Store().Save();
     SortsPos();
 }
 
 void GameManager::SizeSave(int slot, float scale) {
-    if (slot < 0 || slot >= kSlots) {
-        Log::Error("SizeSave: slot " + std::to_string(slot) + " is not 0-9");
-        return;
-    }
-    TaneSizeNow[slot] = scale;
-    Store().SetFloat(KEY_SIZE_NOW[slot], scale);
+    if (!SlotOk(slot, "SizeSave")) return;
+    state.slots[static_cast<std::size_t>(slot)].TaneSizeNow = scale;
+    state.WriteSize(Store(), slot);
     Store().Save();
-    if (Log::Verbose()) Log::Debug("i:" + std::to_string(slot) + "保存：" + FloatText(scale));  // built only when shown
 }
 
 void GameManager::TimeSave(int slot, DateTime moment) {
-    if (slot < 0 || slot >= kSlots) {
-        Log::Error("TimeSave: slot " + std::to_string(slot) + " is not 0-9");
-        return;
-    }
-    Store().SetString(KEY_TIME[slot], moment.ToBinaryText());
+    if (!SlotOk(slot, "TimeSave")) return;
+    // the slot's Times keeps the moment it was loaded with: only a restart reads it again
+    SaveState::WriteTime(Store(), slot, moment.ToBinaryText());
     Store().Save();
 }
 
 void GameManager::VolSave() {
-    Store().SetInt(KEY_VOL, vol);
+    state.WriteVol(Store());
     Store().Save();
 }
 
 void GameManager::WaterSave() {
     lastDateTime = Clock::UtcNow();
-    Store().SetString(KEY_WATER_TIME, lastDateTime.ToBinaryText());
-    Store().SetInt(KEY_WATER, water);
+    state.waterTime = lastDateTime.ToBinaryText();
+    state.WriteWater(Store());
     Store().Save();
 }
 
 void GameManager::PottedSave() {
-    Store().SetInt(KEY_POTTED, potted);
-    Store().SetInt(KEY_MONEY, money);
+    state.WritePotted(Store());
     Store().Save();
 }
 
 void GameManager::MoneySave() {
-    if (money > kMoneySaveCap) money = kMoneySaveCap;
-    Store().SetInt(KEY_MONEY, money);
+    state.WriteMoney(Store());
     Store().Save();
 }
 
 void GameManager::AdsSave() {
-    Store().SetString(KEY_ADS, Clock::UtcNow().ToBinaryText());
+    state.adsTime = Clock::UtcNow().ToBinaryText();
+    state.WriteAds(Store());
     Store().Save();
 }
 
 void GameManager::HoriSave() {
-    Store().SetString(KEY_HORI, Clock::UtcNow().ToBinaryText());
+    state.horiTime = Clock::UtcNow().ToBinaryText();
+    state.WriteHori(Store());
     Store().Save();
+}
+
+void GameManager::Plant(int slot, const CactusSlot& cactus) {
+    if (!SlotOk(slot, "Plant")) return;
+    CactusSlot& s = state.slots[static_cast<std::size_t>(slot)];
+    s = cactus;
+    s.Times.clear();
+    SaveState::WriteTime(Store(), slot, "");
 }
 
 void GameManager::SortsPos() {
@@ -342,34 +149,14 @@ void GameManager::SortsPos() {
 
 // ---------------------------------------------------------------- start-up
 
-// Every key, each repaired to the nearest value the game writes (one error line per repair);
-// the repaired values reach the store only through the ordinary saves.
-void GameManager::Load() {
-    money = ReadInt(KEY_MONEY, 0, [](int v) { return std::max(v, 0); });
-    for (int i = 0; i < kSlots; ++i) {
-        TanePict[i] = ReadInt(KEY_PICT[i], 0, [](int v) { return std::clamp(v, 0, SABOTEN_MAX - 1); });
-        TaneX[i] = ReadFloat(KEY_X[i], 0.0f);
-        TaneY[i] = ReadFloat(KEY_Y[i], 0.0f);
-        TaneKind[i] = ReadInt(KEY_KIND[i], 0, StageRule);
-        const int kind = TaneKind[i];
-        TaneSizeNow[i] = ReadFloat(KEY_SIZE_NOW[i], 1.0f, [kind](float v) { return SizeRule(kind, v); });
-        Times[i] = ReadTime(KEY_TIME[i]);
-        Love[i] = ReadInt(KEY_LOVE[i], 0);
-        Rea[i] = ReadInt(KEY_REA[i], 0) == 1;
-    }
-    for (int i = 0; i < kItems; ++i) Item[i] = ReadInt(KEY_ITEM[i], 0);
-    vol = ReadInt(KEY_VOL, 1);
-}
-
 void GameManager::Start() {
     audioSource = Ref<AudioSource>(gameObject().GetComponent<AudioSource>());
-    Load();
-    if (AudioSource* player = audioSource.Get()) player->SetVolume(vol != 0 ? 1.0f : 0.0f);
+    state = SaveState::Load(Store());
+    if (AudioSource* player = audioSource.Get()) player->SetVolume(state.vol != 0 ? 1.0f : 0.0f);
 
     // Day change: the stored level falls one step per whole day since the watering.
-    water = ReadInt(KEY_WATER, 0);
-    if (const std::string watered = ReadTime(KEY_WATER_TIME); !watered.empty()) {
-        std::int64_t elapsed = TicksSince(watered);
+    if (!state.waterTime.empty()) {
+        std::int64_t elapsed = TicksSince(state.waterTime);
         if (elapsed >= kWaterPeriod) {
             do {
                 Day();
@@ -379,54 +166,52 @@ void GameManager::Start() {
         }
     }
 
-    Arubaito = DayGone(ReadTime(KEY_ADS));
-    hori = DayGone(ReadTime(KEY_HORI));
+    Arubaito = DayGone(state.adsTime);
+    hori = DayGone(state.horiTime);
 
     // Left dry too long: every grown cactus withers.
-    if (water < 0) {
+    if (state.water < 0) {
         bool withered = false;
-        for (int i = 0; i < kSlots; ++i) {
-            if (TaneKind[i] >= Stage::kCactus) {
-                TaneKind[i] = Stage::kWithered;
+        for (CactusSlot& slot : state.slots) {
+            if (slot.TaneKind >= Stage::kCactus) {
+                slot.TaneKind = Stage::kWithered;
                 withered = true;
             }
         }
         if (withered) {
             signals.SE(SoundEffect::kWitherDry);
             signals.MessagePrint("サボテンが枯れた…", kWitheredText);
-            water = 0;
+            state.water = 0;
         }
     }
 
-    potted = ReadInt(KEY_POTTED, 0, [](int v) { return std::clamp(v, 0, kPots - 1); });
     if (Image* image = pot.Get()) {
-        if (potted < static_cast<int>(pots.size())) {
-            image->sprite = pots[potted];
+        if (state.potted < static_cast<int>(pots.size())) {
+            image->sprite = pots[static_cast<std::size_t>(state.potted)];
         } else {
-            Log::Error("GameManager: no pot picture " + std::to_string(potted) + " in pots");
+            Log::Error("GameManager: no pot picture " + std::to_string(state.potted) + " in pots");
         }
     }
 
     for (int i = 0; i < kSlots; ++i) {
-        if (TaneKind[i] < Stage::kSeed) continue;
+        if (state.slots[static_cast<std::size_t>(i)].TaneKind < Stage::kSeed) continue;
         signals.SabotenCriate_(i);
         SortsPos();
     }
 
-    if (GameObject* c = cat.Get()) c->SetActive(Item[ItemSlot::kCatFood] == 1);
+    if (GameObject* c = cat.Get()) c->SetActive(state.Item[ItemSlot::kCatFood] == 1);
 
-    // Only the first start-up ever writes SYOKAI, so any stored value of another type still
-    // means the game has run before.
-    if (ReadInt(KEY_SYOKAI, 0, AsIs{}, 1) == 0) {
-        Store().SetInt(KEY_SYOKAI, 1);
-        money = 100;
-        Item[ItemSlot::kPlainSoil] = 1;
-        water = 1;
+    if (state.syokai == 0) {
+        state.syokai = 1;
+        state.WriteSyokai(Store());
+        state.money = kNewGameMoney;
+        state.Item[ItemSlot::kPlainSoil] = 1;
+        state.water = kNewGameWater;
         AllSave();
         signals.SodatekataSelect();
     }
 
-    Item[ItemSlot::kBasicSoil] = 1;  // always owned
+    state.Item[ItemSlot::kBasicSoil] = 1;  // always owned
 
     signals.PrintText();
     SoilSet();
@@ -442,11 +227,12 @@ void GameManager::Update() {
 
 void GameManager::Day() {
     // an edited save can hold the lowest int; one more day must not wrap it to the highest
+    int& water = state.water;
     if (water > INT_MIN) --water;
-    if (water != 2) return;
+    if (water != Water::kGood) return;
     // the day the level leaves "あげすぎ" counts as care for every plant on the sill
-    for (int i = 0; i < kSlots; ++i) {
-        if (TaneKind[i] >= Stage::kSeed && Love[i] < INT_MAX) ++Love[i];
+    for (CactusSlot& slot : state.slots) {
+        if (slot.TaneKind >= Stage::kSeed && slot.Love < INT_MAX) ++slot.Love;
     }
 }
 
@@ -458,7 +244,7 @@ void GameManager::Bonus() {
         [self] {
             GameManager* gm = self.Get();
             if (!gm) return;
-            const int n = Random::Range(5, 20);
+            const int n = Random::Range(kBonusLow, kBonusHigh);
             gm->signals.MessagePrint("観察ボーナス!", "『" + std::to_string(n) +
                                                           "円』を拾った！\nサボテンを毎日観察すると良い事があるようだ。");
             gm->signals.Money(n);
@@ -475,7 +261,7 @@ void GameManager::SoilSet() {
     } else {
         for (int k = 0; k < SABOTEN_MAX; ++k) {
             const int s = kinds->sheets[0].list[k].soil;
-            if (s >= 0 && s < kItems && Item[s] == 1) seed_get[k] = 1;
+            if (s >= 0 && s < kItems && state.Item[s] == 1) seed_get[k] = 1;
         }
     }
 
@@ -483,7 +269,7 @@ void GameManager::SoilSet() {
     if (!soil) return;
     int shown = 0;
     for (int s = ItemSlot::kFirstSand; s <= ItemSlot::kLastSand; ++s) {
-        if (Item[s] == 1) shown = s - ItemSlot::kFirstSand + 1;  // sandPict[0] is the plain soil
+        if (state.Item[s] == 1) shown = s - ItemSlot::kFirstSand + 1;  // sandPict[0] is the plain soil
     }
     if (shown < static_cast<int>(sandPict.size())) {
         soil->sprite = sandPict[shown];

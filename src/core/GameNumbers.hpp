@@ -22,6 +22,15 @@ inline constexpr int kFull = 9;        // the last stage; the picture keeps grow
 inline constexpr int kWithered = 15;   // no further growth
 }  // namespace Stage
 
+// The sill's water level; the label names 0-4, and a dry spell takes it below 0.
+namespace Water {
+inline constexpr int kTooDry = 0;     // "かわきすぎ"
+inline constexpr int kNormal = 1;     // "ふつう"
+inline constexpr int kGood = 2;       // "よいあんばい"
+inline constexpr int kTooMuch = 3;    // "あげすぎ": growth slows
+inline constexpr int kSoaked = 4;     // "びちゃびちゃ": the highest the game sets
+}  // namespace Water
+
 // What each of the 21 item slots means while it is 1.
 namespace ItemSlot {
 inline constexpr int kBasicSoil = 0;  // always owned

@@ -5,7 +5,7 @@
 
 namespace madobe {
 
-// The pot catalogue: row k of the first sheet is pot number k.
+// The pot (鉢植え, "potted") catalogue: row k of the first sheet is pot number k.
 struct potted {
     struct Param {
         int id = 0;

@@ -5,7 +5,7 @@
 
 namespace madobe {
 
-// The cactus catalogue: row k of the first sheet is cactus kind k.
+// The cactus (サボテン saboten) catalogue: row k of the first sheet is cactus kind k.
 struct saboten {
     struct Param {
         int id = 0;
@@ -13,7 +13,7 @@ struct saboten {
         int sell_money = 0;  // yen per unit of size
         int buy_money = 0;   // seed price
         std::string text;
-        int kobuki = 0;  // love needed before the cactus flowers
+        int kobuki = 0;  // 子吹き, offshoots: love needed before the cactus flowers and may put them out
         int soil = 0;    // item slot 0-4 that makes the kind sowable
         int speed = 0;   // seconds per growth step once the sprout is a cactus
     };

@@ -4,7 +4,7 @@
 
 namespace madobe {
 
-// Destroys its object as soon as no camera sees it any more (coins, drops and the like that
+// Autpiture ("out picture"): destroys its object as soon as no camera sees it any more (coins, drops and the like that
 // fly off the screen). The object must draw something, since only drawn objects are tracked.
 class Autpiture : public Component {
 protected:

@@ -7,6 +7,7 @@
 
 #include "cacti/Tane.hpp"
 #include "cacti/Tanemaki.hpp"
+#include "core/GameLayout.hpp"
 #include "core/GameManager.hpp"
 #include "core/JobValues.hpp"
 #include "core/SceneRefs.hpp"
@@ -15,30 +16,42 @@
 #include "platform/object/World.hpp"
 #include "platform/random/Random.hpp"
 #include "platform/tween/TweenService.hpp"
+#include "platform/ui/Fade.hpp"
 #include "platform/ui/Image.hpp"
 
 namespace madobe {
 
 namespace {
 
-constexpr float kMenuOpenY = 743;
-constexpr float kMenuClosedY = 1178;
-constexpr float kTableOpenX = -143;
-constexpr float kTableClosedX = -840;
+using GameLayout::kMenuClosedY;
+using GameLayout::kMenuOpenY;
+using GameLayout::kTableClosedX;
+using GameLayout::kTableOpenX;
+
 constexpr int kMoneyGuard = 999'999'999;
-constexpr int kGrown = 6;  // stage from which a plant is a cactus
+constexpr float kSlide = 1.0f;  // the board and the side panels slide for a second
+// coins: a gain falls from the plates to the sill, a spending rises from the sill
+constexpr float kGainFromY = -450, kGainToY = -745;
+constexpr float kSpendFromY = -745, kSpendToY = 88;
+constexpr float kCoinLeft = -380, kCoinRight = 230;
+constexpr float kCoinLife = 2.0f;
+// watering: the can comes in, tips, pours for a while and goes; the drops fall for two seconds
+constexpr float kCanTipX = 293, kCanGoneX = 800;
+constexpr float kPourAt = 1.4f, kOverWaterWither = 4.5f, kWaterEnd = 5.0f;
+constexpr int kPours = 20, kDropsPerPour = 10;
+constexpr float kDropLife = 5.0f;
 
 std::string WaterName(int water) {
     switch (water) {
-        case 0:
+        case Water::kTooDry:
             return "かわきすぎ";
-        case 1:
+        case Water::kNormal:
             return "ふつう";
-        case 2:
+        case Water::kGood:
             return "よいあんばい";
-        case 3:
+        case Water::kTooMuch:
             return "あげすぎ";
-        case 4:
+        case Water::kSoaked:
             return "びちゃびちゃ";
         default:
             return "";
@@ -96,45 +109,45 @@ void GamePlay::SE(int num) {
 }
 
 void GamePlay::MenuOpen() {
-    SE(1);
+    SE(SoundEffect::kConfirm);
     GameObject* board = menuboad.Get();
     if (!board) return;
     Transform& t = board->transform();
     const float to = t.localPosition.y != kMenuClosedY ? kMenuClosedY : kMenuOpenY;
-    TweenService::Get().MoveLocalY(t, to, 1.0f);
+    TweenService::Get().MoveLocalY(t, to, kSlide);
 }
 
 void GamePlay::StateTable(int i) {
-    SE(1);
+    SE(SoundEffect::kConfirm);
     if (i < 0 || i >= static_cast<int>(table.size()) || !table[i]) {
         Log::Error("GamePlay.StateTable: no panel " + std::to_string(i));
         return;
     }
     RectTransform& t = *table[i];
     const float to = t.localPosition.x != kTableOpenX ? kTableOpenX : kTableClosedX;
-    TweenService::Get().MoveLocalX(t, to, 1.0f);
+    TweenService::Get().MoveLocalX(t, to, kSlide);
 }
 
 void GamePlay::TanemakiSelect() {
-    SE(1);
+    SE(SoundEffect::kConfirm);
     SetActive(tanemaki, true);
     if (Tanemaki* sow = Tanemaki::Instance()) sow->NodeCriate();
 }
 
 void GamePlay::PottedSelect() {
-    SE(1);
+    SE(SoundEffect::kConfirm);
     SetActive(potted, true);
     if (pottedList) pottedList();
 }
 
 void GamePlay::ShopSelect() {
-    SE(1);
+    SE(SoundEffect::kConfirm);
     SetActive(shop, true);
     if (shopList) shopList();
 }
 
 void GamePlay::SodatekataSelect() {
-    SE(1);
+    SE(SoundEffect::kConfirm);
     SetActive(howto, true);
 }
 
@@ -142,16 +155,16 @@ void GamePlay::Share() {
     // the board leaves the picture before the capture
     if (GameObject* board = menuboad.Get())
         TweenService::Get().MoveLocalY(board->transform(), kMenuClosedY, 0.01f);
-    SE(1);
+    SE(SoundEffect::kConfirm);
     // ShareController::Instance()->Share() takes the picture once sharing exists
 }
 
 void GamePlay::Vol() {
-    SE(1);
+    SE(SoundEffect::kConfirm);
     GameManager* gm = GameManager::Instance();
     if (!gm) return;
-    gm->vol = gm->vol != 0 ? 0 : 1;
-    if (AudioSource* player = gm->audioSource.Get()) player->SetVolume(gm->vol != 0 ? 1.0f : 0.0f);
+    gm->state.vol = gm->state.vol != 0 ? 0 : 1;
+    if (AudioSource* player = gm->audioSource.Get()) player->SetVolume(gm->state.vol != 0 ? 1.0f : 0.0f);
     gm->VolSave();
 }
 
@@ -170,25 +183,25 @@ void GamePlay::PrintText() {
     GameManager* gm = GameManager::Instance();
     if (!gm) return;
     // while a count runs the label belongs to it
-    if (!count_.IsActive()) shownMoney_ = gm->money;
+    if (!count_.IsActive()) shownMoney_ = gm->state.money;
     ShowMoney(shownMoney_);
-    SetText(WaterText, WaterName(gm->water));
+    SetText(WaterText, WaterName(gm->state.water));
 }
 
 void GamePlay::ShowMoney(int value) { SetText(MoneyText, MoneyLabel(value)); }
 
 void GamePlay::Money(int amount) {
-    SE(6);
+    SE(SoundEffect::kMoney);
     if (GameManager* gm = GameManager::Instance()) {
-        const long long target = std::clamp(static_cast<long long>(gm->money) + amount,
+        const long long target = std::clamp(static_cast<long long>(gm->state.money) + amount,
                                             static_cast<long long>(INT_MIN), static_cast<long long>(INT_MAX));
-        if (gm->money >= kMoneyGuard) gm->money = kMoneyGuard;
+        if (gm->state.money >= kMoneyGuard) gm->state.money = kMoneyGuard;
         gm->MoneySave();
         // A count still running goes on from what the label shows now; a new one starts from
         // the money as it stood.
-        if (!count_.IsActive()) shownMoney_ = gm->money;
+        if (!count_.IsActive()) shownMoney_ = gm->state.money;
         count_.Kill();
-        gm->money = static_cast<int>(target);
+        gm->state.money = static_cast<int>(target);
 
         const Ref<GamePlay> self(this);
         count_ = TweenService::Get()
@@ -203,14 +216,14 @@ void GamePlay::Money(int amount) {
                          // the count ends on the money itself, whatever else has touched it
                          if (!self) return;
                          if (GameManager* manager = GameManager::Instance()) {
-                             self->shownMoney_ = manager->money;
-                             self->ShowMoney(manager->money);
+                             self->shownMoney_ = manager->state.money;
+                             self->ShowMoney(manager->state.money);
                          }
                      });
     }
 
     if (amount >= 1) {
-        SE(8);
+        SE(SoundEffect::kGain);
         for (int i = 0; i < amount / 10; ++i) CriateCoin(coin_10);
         for (int i = 0; i < amount % 10; ++i) CriateCoin(coin_1);
     } else {
@@ -221,9 +234,9 @@ void GamePlay::Money(int amount) {
     PrintText();
 }
 
-void GamePlay::CriateCoin(const Prefab& coin) { ThrowCoin(coin, -450, -745, Ease::OutBounce); }
+void GamePlay::CriateCoin(const Prefab& coin) { ThrowCoin(coin, kGainFromY, kGainToY, Ease::OutBounce); }
 
-void GamePlay::CriateCoin_(const Prefab& coin) { ThrowCoin(coin, -745, 88, Ease::InBounce); }
+void GamePlay::CriateCoin_(const Prefab& coin) { ThrowCoin(coin, kSpendFromY, kSpendToY, Ease::InBounce); }
 
 // One coin from the template under coin_space: it moves from y `from` to `to` in 0.8-1.5 s,
 // shrinks away over its last half second and the half second after, and is gone at 2 s.
@@ -234,18 +247,18 @@ void GamePlay::ThrowCoin(const Prefab& coin, float from, float to, Ease ease) {
     GameObject& obj = world.Instantiate(coin, &parent->transform());
     Transform& t = obj.transform();
     t.localScale = {1, 1, 0};
-    t.localPosition = {Random::Range(-380.0f, 230.0f), from, 0};
+    t.localPosition = {Random::Range(kCoinLeft, kCoinRight), from, 0};
     const float d = Random::Range(0.8f, 1.5f);
     TweenService& tweens = TweenService::Get();
     tweens.Sequence()
         .Append(tweens.MoveLocalY(t, to, d).SetEase(ease))
         .Insert(d - 0.5f, tweens.Scale(t, {0, 0, 0}, 1.0f))
         .SetOwner(obj.id());
-    world.Destroy(obj, 2.0f);
+    world.Destroy(obj, kCoinLife);
 }
 
 void GamePlay::Coins() {
-    SE(1);
+    SE(SoundEffect::kConfirm);
     const Ref<GamePlay> self(this);
     TweenService::Get().DelayedCall(
         0.8f,
@@ -277,16 +290,17 @@ void GamePlay::Water() {
     const ObjectId owner = gameObject().id();
     GameManager* gm = GameManager::Instance();
     if (gm) {
-        if (gm->water == 0 || gm->water == 1 || gm->water == 2) {
-            gm->water = gm->water == 2 ? 3 : 2;
+        int& water = gm->state.water;
+        if (water == Water::kTooDry || water == Water::kNormal || water == Water::kGood) {
+            water = water == Water::kGood ? Water::kTooMuch : Water::kGood;
             // the live plants only: the saved love stays, so a restart restores it
             for (Tane* tane : Plants()) {
-                if (tane->kind >= kGrown) tane->love += 1;
+                if (tane->kind >= Stage::kCactus) tane->love += 1;
             }
-        } else if (gm->water >= 3) {
-            gm->water = 4;
+        } else if (water >= Water::kTooMuch) {
+            water = Water::kSoaked;
             tweens.DelayedCall(
-                4.5f,
+                kOverWaterWither,
                 [self] {
                     if (self) self->Kareru();
                 },
@@ -298,23 +312,23 @@ void GamePlay::Water() {
         can->SetActive(true);
         Transform& t = can->transform();
         tweens.Sequence()
-            .Append(tweens.MoveLocalX(t, 293, 1.0f))
+            .Append(tweens.MoveLocalX(t, kCanTipX, 1.0f))
             .Append(tweens.Rotate(t, 20, 0.5f))
             .AppendInterval(1.5f)
             .Append(tweens.Rotate(t, 0, 0.5f))
-            .Append(tweens.MoveLocalX(t, 800, 1.0f))
+            .Append(tweens.MoveLocalX(t, kCanGoneX, 1.0f))
             .SetOwner(can->id());
     }
 
     tweens.DelayedCall(
-        1.4f,
+        kPourAt,
         [self] {
             if (self) self->Pour();
         },
         owner);
     if (gm) gm->WaterSave();
     tweens.DelayedCall(
-        5.0f,
+        kWaterEnd,
         [self] {
             if (self) self->WaterEnd();
         },
@@ -322,10 +336,10 @@ void GamePlay::Water() {
 }
 
 void GamePlay::Pour() {
-    SE(4);
-    SE(5);
+    SE(SoundEffect::kWater1);
+    SE(SoundEffect::kWater2);
     const Ref<GamePlay> self(this);
-    for (int i = 0; i < 20; ++i) {
+    for (int i = 0; i < kPours; ++i) {
         TweenService::Get().DelayedCall(
             0.1f * static_cast<float>(i),
             [self] {
@@ -340,7 +354,7 @@ void GamePlay::Drops() {
     if (!parent || !mizu) return;
     World& world = World::Current();
     TweenService& tweens = TweenService::Get();
-    for (int i = 0; i < 10; ++i) {
+    for (int i = 0; i < kDropsPerPour; ++i) {
         GameObject& drop = world.Instantiate(mizu, &parent->transform());
         Transform& t = drop.transform();
         const float x0 = Random::Range(-30.0f, 30.0f);
@@ -351,9 +365,9 @@ void GamePlay::Drops() {
         const float u = Random::Range(-500.0f, 500.0f);
         const float v = Random::Range(200.0f, -45.0f);
         Sequence fall = tweens.Sequence().Append(tweens.MoveLocal(t, {x0 + u, v, 0}, 2.0f));
-        if (Image* image = drop.GetComponentInChildren<Image>(true)) fall.Join(tweens.Alpha(*image, 0, 5.5f));
+        if (Image* image = drop.GetComponentInChildren<Image>(true)) fall.Join(Fade::Alpha(*image, 0, 5.5f));
         fall.SetOwner(drop.id());
-        world.Destroy(drop, 5.0f);
+        world.Destroy(drop, kDropLife);
     }
 }
 
@@ -374,12 +388,12 @@ void GamePlay::WaterEnd() {
 void GamePlay::Kareru() {
     bool withered = false;
     for (Tane* tane : Plants()) {
-        if (tane->kind < kGrown) continue;
+        if (tane->kind < Stage::kCactus) continue;
         tane->Kareta();
         withered = true;
     }
     if (!withered) return;
-    SE(10);
+    SE(SoundEffect::kLoss);
     if (Message* message = Message::Instance()) {
         message->MessagePrint(
             "サボテンが枯れた…",

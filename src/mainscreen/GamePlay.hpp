@@ -24,23 +24,23 @@ namespace madobe {
 class GamePlay : public SingletonComponent<GamePlay> {
 public:
     // set by the scene
-    Ref<GameObject> tanemaki;
-    Ref<GameObject> potted;
+    Ref<GameObject> tanemaki;  // the sowing panel (種まき)
+    Ref<GameObject> potted;    // the pot panel
     Ref<GameObject> shop;
     Ref<GameObject> howto;
-    std::vector<Ref<RectTransform>> table;
-    Ref<GameObject> space;
+    std::vector<Ref<RectTransform>> table;  // the side panels
+    Ref<GameObject> space;                  // where the water drops fall
     // the player on this object, taken at start
     Ref<AudioSource> SE_audioSource;
     // set by the scene: sound effects 0-10
     std::vector<std::shared_ptr<AudioClip>> se;
-    Ref<GameObject> menuboad;
-    Ref<GameObject> zyouro;
-    Prefab mizu;
+    Ref<GameObject> menuboad;  // the menu board
+    Ref<GameObject> zyouro;    // じょうろ: the watering can
+    Prefab mizu;               // 水: one water drop
     Ref<Text> CountText;
     Ref<Text> WaterText;
     Ref<Text> MoneyText;
-    bool zyouro_siyou = false;
+    bool zyouro_siyou = false;  // じょうろ使用: the can is in use, a second watering waits
     Ref<GameObject> coin_space;
     Prefab coin_1;
     Prefab coin_10;
@@ -48,30 +48,32 @@ public:
     std::function<void()> pottedList;
     std::function<void()> shopList;
 
-    void MenuOpen();
-    void StateTable(int i);
+    void MenuOpen();         // slides the menu board out, or back when it is out
+    void StateTable(int i);  // slides side panel i out, or back
     void TanemakiSelect();
     void PottedSelect();
     void ShopSelect();
-    void SodatekataSelect();
+    void SodatekataSelect();  // 育て方: opens the how-to panel
     void Share();
-    void Vol();
-    void OnMaus(GameObject& obj);
-    void OutMaus(GameObject& obj);
-    void PrintText();
-    void SE(int num);
+    void Vol();                          // the sound switch
+    void OnMaus(GameObject& obj);        // the pointer comes over a button ("on mouse")
+    void OutMaus(GameObject& obj);       // and leaves it
+    void PrintText();                    // refreshes the sill's three labels
+    void SE(int num);                    // plays sound effect num (SoundEffect::)
 
-    // Adds (above 0) or spends (0 or less) money. GameManager.money takes the whole amount at
+    // Adds (above 0) or spends (0 or less) money. GameManager.state.money takes the whole amount at
     // once; the label counts to it over a second, from whatever it shows, so overlapping
     // changes all land.
     void Money(int amount);
     // pays out the job's earnings
     void Coins();
+    // CriateCoin throws a coin of a gain (falling onto the sill), CriateCoin_ one of a spending
+    // (rising from it)
     void CriateCoin(const Prefab& coin);
     void CriateCoin_(const Prefab& coin);
 
     void Water();
-    void Kareru();
+    void Kareru();  // 枯れる: every grown cactus withers, from too much water
 
     // "N0": the whole number with comma thousands separators
     static std::string N0(long long value);

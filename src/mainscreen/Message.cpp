@@ -1,5 +1,6 @@
 #include "mainscreen/Message.hpp"
 
+#include "core/GameNumbers.hpp"
 #include "core/SceneRefs.hpp"
 #include "mainscreen/GamePlay.hpp"
 #include "platform/object/World.hpp"
@@ -48,12 +49,12 @@ void Message::MessageSelect(const std::string& tit, const std::string& tex, cons
 }
 
 void Message::Toziru() {
-    PlaySE(1);
+    PlaySE(SoundEffect::kConfirm);
     Shrink();
 }
 
 void Message::SelectAnther(const std::string& A) {
-    PlaySE(1);
+    PlaySE(SoundEffect::kConfirm);
     if (A == "A") {
         const std::string label = txtA ? txtA->text : std::string();
         if (label == "視聴する" && AdsPlay) AdsPlay();

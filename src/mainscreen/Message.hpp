@@ -17,10 +17,10 @@ namespace madobe {
 class Message : public SingletonComponent<Message> {
 public:
     // set by the scene
-    Ref<Text> tittole;
+    Ref<Text> tittole;  // the title
     Ref<Text> text;
-    Ref<GameObject> all;  // the board and the shade behind it
-    Ref<GameObject> boad;
+    Ref<GameObject> all;   // the board and the shade behind it
+    Ref<GameObject> boad;  // the board
     Ref<GameObject> selectA;
     Ref<GameObject> selectB;
     Ref<Text> txtA;
@@ -29,12 +29,13 @@ public:
     std::function<void()> AdsPlay;
     std::function<void()> Sabohori;
 
-    void MessagePrint(const std::string& tit, const std::string& tex);
+    void MessagePrint(const std::string& tit, const std::string& tex);  // a notice
+    // a question with answers A and B
     void MessageSelect(const std::string& tit, const std::string& tex, const std::string& A,
                        const std::string& B);
-    // the close control
+    // 閉じる: the close control
     void Toziru();
-    // the answer buttons: selectA passes "A", selectB "B"
+    // select answer: the answer buttons, selectA passes "A", selectB "B"
     void SelectAnther(const std::string& A);
 
 protected:

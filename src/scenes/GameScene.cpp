@@ -1,11 +1,13 @@
 #include "scenes/GameScene.hpp"
 
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include <cstdio>
 
 #include "core/CatalogueLoader.hpp"
+#include "core/GameLayout.hpp"
 #include "core/GameManager.hpp"
 #include "cacti/TaneAction.hpp"
 #include "cacti/TaneNode.hpp"
@@ -33,7 +35,6 @@
 #include "platform/ui/Button.hpp"
 #include "platform/ui/CancelButton.hpp"
 #include "platform/ui/EventTrigger.hpp"
-#include "scenes/GameLayout.hpp"
 #include "scenes/SceneKit.hpp"
 #include "scenes/SignalWiring.hpp"
 
@@ -45,6 +46,24 @@ using namespace GameLayout;
 
 const Color kCocoa = Color::Hex("#4a3b2f");
 const Color kPaper = Color::Hex("#fffaf0");
+
+// The menu board's icons, in reading order, each with what a tap on it does.
+struct MenuIcon {
+    const char* name;
+    const char* sprite;
+    const char* label;
+    void (GamePlay::*action)();
+};
+constexpr MenuIcon kMenuIcons[] = {
+    {"sow", "icon_sow", "たねまき", &GamePlay::TanemakiSelect},
+    {"water", "icon_water", "水やり", &GamePlay::Water},
+    {"pot", "icon_pot", "はちえらび", &GamePlay::PottedSelect},
+    {"shop", "icon_shop", "ショップ", &GamePlay::ShopSelect},
+    {"howto", "icon_howto", "あそびかた", &GamePlay::SodatekataSelect},
+    {"share", "icon_share", "シェア", &GamePlay::Share},
+    {"sound", "icon_sound_on", "サウンド", &GamePlay::Vol},
+    {"close", "icon_menu", "とじる", &GamePlay::MenuOpen},
+};
 
 struct Built {
     Transform* root = nullptr;
@@ -59,7 +78,7 @@ struct Built {
     GameObject* waterText = nullptr;
     std::vector<GameObject*> tables;
     GameObject* menu = nullptr;
-    std::vector<GameObject*> menuButtons;  // sow, water, pot, shop, howto, share, sound, menu
+    std::vector<GameObject*> menuButtons;  // one per kMenuIcons row
     GameObject* menuToggle = nullptr;
     GameObject* coins = nullptr;
     GameObject* sowPanel = nullptr;
@@ -171,7 +190,7 @@ void BuildTables(Built& b) {
         {"水やりの めやす", "よいあんばい で よく育つよ", "あげすぎると 枯れてしまう…"},
         {"きょうの ようす", "", ""},
     };
-    float y = -400;  // in the wall below the sill, clear of the plants when they slide out
+    float y = kFirstTableY;  // in the wall below the sill, clear of the plants when they slide out
     for (const Content& c : contents) {
         Image& panel = SceneKit::Panel("table" + std::to_string(b.tables.size()), b.root, "sprites/ui/info_panel.svg", {kTableClosedX, y}, {800, 320}, 0);
         panel.sprite->border = {60, 60, 160, 60};
@@ -182,7 +201,7 @@ void BuildTables(Built& b) {
         GameObject& tab = SceneKit::Node("tab", t, {317, 5}, {134, 150});
         tab.AddComponent<Image>().color = {1, 1, 1, 0};  // the tab is drawn on the board; this catches taps
         b.tables.push_back(&panel.gameObject());
-        y -= 360;
+        y += kTableStepY;
         if (b.tables.size() == 2) {
             auto& status = panel.gameObject().AddComponent<DailyStatus>();
             status.job = panel.gameObject().Find("line1")->GetComponent<Text>();
@@ -197,21 +216,10 @@ void BuildMenu(Built& b) {
     // at 0.8 the board clears the screen at its closed y and shows whole at its open y
     board.transform().localScale = {0.8f, 0.8f, 1};
     b.menu = &board.gameObject();
-    struct Icon {
-        const char* name;
-        const char* sprite;
-        const char* label;
-    };
-    const Icon icons[] = {
-        {"sow", "icon_sow", "たねまき"},   {"water", "icon_water", "水やり"},
-        {"pot", "icon_pot", "はちえらび"}, {"shop", "icon_shop", "ショップ"},
-        {"howto", "icon_howto", "あそびかた"}, {"share", "icon_share", "シェア"},
-        {"sound", "icon_sound_on", "サウンド"}, {"close", "icon_menu", "とじる"},
-    };
     const float xs[] = {-315, -105, 105, 315};
     const float ys[] = {134, -90};
-    for (int i = 0; i < 8; ++i) {
-        const Icon& icon = icons[i];
+    for (int i = 0; i < static_cast<int>(std::size(kMenuIcons)); ++i) {
+        const MenuIcon& icon = kMenuIcons[i];
         Image& img = SceneKit::Picture(icon.name, &board.transform(), std::string("sprites/ui/") + icon.sprite + ".svg",
                                        {xs[i % 4], ys[i / 4]});
         SceneKit::Rect(img.gameObject()).pivot = {0.5f, 1 - 86.0f / 180};
@@ -258,7 +266,7 @@ GameObject& PanelShell(Built& b, const std::string& name, const std::string& tit
     Ref<GameObject> rootRef(root);
     if (!onClose) {
         onClose = [rootRef] {
-            if (GamePlay* play = GamePlay::Instance()) play->SE(2);
+            if (GamePlay* play = GamePlay::Instance()) play->SE(SoundEffect::kTap);
             if (GameObject* r = rootRef.Get()) r->SetActive(false);
         };
     }
@@ -347,7 +355,7 @@ Prefab PictureTemplate(const char* name, const char* sprite) {
 
 std::vector<std::shared_ptr<Sprite>> Kinds(const char* suffix) {
     std::vector<std::shared_ptr<Sprite>> out;
-    for (int i = 0; i < GameManager::SABOTEN_MAX; ++i) {
+    for (int i = 0; i < kKinds; ++i) {
         char path[64];
         std::snprintf(path, sizeof path, "sprites/cacti/kind%02d%s.svg", i, suffix);
         out.push_back(Sprites::Load(path));
@@ -463,9 +471,9 @@ void BuildControllers(Built& b, CatalogueLoader::Tables tables) {
     GameManager& manager = managerObj.AddComponent<GameManager>();
     SignalWiring::Wire(manager);
     manager.pot = b.pot->GetComponent<Image>();
-    for (int i = 0; i < 39; ++i) manager.pots.push_back(Sprites::Load(SpritePath("pots", "pot", i)));
-    for (int i = 0; i < 21; ++i) manager.shop.push_back(Sprites::Load(SpritePath("items", "item", i)));
-    for (int i = 0; i < 9; ++i) {
+    for (int i = 0; i < kPots; ++i) manager.pots.push_back(Sprites::Load(SpritePath("pots", "pot", i)));
+    for (int i = 0; i < kItems; ++i) manager.shop.push_back(Sprites::Load(SpritePath("items", "item", i)));
+    for (int i = 0; i < kSoilPictures; ++i) {
         manager.sandPict.push_back(Sprites::Load("sprites/soils/soil" + std::to_string(i) + ".svg"));
     }
     manager.SoilPict = b.soil->GetComponent<Image>();
@@ -487,7 +495,7 @@ void BuildControllers(Built& b, CatalogueLoader::Tables tables) {
     play.howto = *b.howtoPanel;
     for (GameObject* t : b.tables) play.table.emplace_back(&SceneKit::Rect(*t));
     play.space = *b.drops;
-    for (int i = 0; i <= 10; ++i) {
+    for (int i = 0; i < kSoundEffects; ++i) {
         char clip[32];
         std::snprintf(clip, sizeof clip, "sounds/se%02d.wav", i);
         play.se.push_back(Audio::Load(clip));
@@ -504,14 +512,9 @@ void BuildControllers(Built& b, CatalogueLoader::Tables tables) {
 }
 
 void BindButtons(Built& b) {
-    const std::function<void(GamePlay&)> actions[] = {
-        [](GamePlay& p) { p.TanemakiSelect(); }, [](GamePlay& p) { p.Water(); },
-        [](GamePlay& p) { p.PottedSelect(); },   [](GamePlay& p) { p.ShopSelect(); },
-        [](GamePlay& p) { p.SodatekataSelect(); }, [](GamePlay& p) { p.Share(); },
-        [](GamePlay& p) { p.Vol(); },            [](GamePlay& p) { p.MenuOpen(); },
-    };
     for (std::size_t i = 0; i < b.menuButtons.size(); ++i) {
-        OnClick(*b.menuButtons[i], actions[i]);
+        const auto action = kMenuIcons[i].action;
+        OnClick(*b.menuButtons[i], [action](GamePlay& p) { (p.*action)(); });
         Hover(*b.menuButtons[i]);
     }
     OnClick(*b.menuToggle, [](GamePlay& p) { p.MenuOpen(); });

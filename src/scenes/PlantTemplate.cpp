@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "cacti/Tane.hpp"
+#include "core/GameNumbers.hpp"
+#include "core/SaveState.hpp"
 #include "platform/object/AutoName.hpp"
 #include "platform/object/GameObject.hpp"
 #include "platform/object/RectTransform.hpp"
@@ -20,8 +22,6 @@ namespace madobe {
 
 namespace {
 
-constexpr int kKinds = 20;
-constexpr int kSproutStages = 6;
 
 // The art's anchors (tools/art/cacti/README.md), in its own pixels at scale 1.
 constexpr Vec2 kCactusSize{160, 200};     // pivot bottom centre
@@ -31,8 +31,6 @@ constexpr float kSproutBase = 120 - 112;
 constexpr Vec2 kFlowerSize{64, 64};
 constexpr Vec2 kMarkerSize{160, 160};
 constexpr float kMarkerHeight = 112 - 90;  // the ring's centre on the sprout's middle
-// A sown seed's cactus image starts at the size sowing records.
-constexpr float kSownSize = 0.3f;
 
 struct Art {
     std::vector<std::shared_ptr<Sprite>> sprawts, sabotens, sabotens_, flowers;
@@ -47,7 +45,7 @@ std::string Numbered(const char* pattern, int i) {
 
 std::shared_ptr<const Art> LoadArt() {
     auto art = std::make_shared<Art>();
-    for (int i = 0; i < kSproutStages; ++i)
+    for (int i = 0; i < kSproutPictures; ++i)
         art->sprawts.push_back(Sprites::Load(Numbered("sprites/cacti/sprout%d.svg", i)));
     for (int k = 0; k < kKinds; ++k) {
         art->sabotens.push_back(Sprites::Load(Numbered("sprites/cacti/kind%02d.svg", k)));
@@ -89,7 +87,8 @@ Prefab PlantTemplate::Make() {
         Image& sprout = Picture("sprawt", rect, art->sprawts[0], kSproutSize,
                                 {0.5f, kSproutBase / kSproutSize.y}, {0, 0});
         Image& cactus = Picture("saboten", rect, art->sabotens[0], kCactusSize, {0.5f, 0}, {0, 0});
-        cactus.transform().localScale = {kSownSize, kSownSize, 0};
+        // a sown seed's cactus image starts at the size sowing records
+        cactus.transform().localScale = {CactusSlot::kSownSize, CactusSlot::kSownSize, 0};
         cactus.gameObject().SetActive(false);
         // a child of the cactus image, so it sits on the crown at every size
         Image& bloom = Picture("flower", cactus.transform(), art->flowers[0], kFlowerSize, {0.5f, 0.5f},

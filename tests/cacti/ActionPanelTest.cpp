@@ -125,15 +125,15 @@ TEST_F(ActionPanelTest, SellingPausesGrowthThenPaysThePriceShownAndEmptiesTheSlo
     EXPECT_EQ(AlphaOf(PlantIn(5)), 1.0f);
     Advance(kSpeed);  // the other cactus is owed a step, but waits for the sale
     Wait(0.8);
-    EXPECT_EQ(gm().money, 50);
+    EXPECT_EQ(gm().state.money, 50);
     EXPECT_TRUE(sold) << "the cactus goes 0.9 s after the tap";
     EXPECT_FLOAT_EQ(SizeOf(5), 0.5f);
 
     Wait(0.15);
-    EXPECT_EQ(gm().money, 200);
+    EXPECT_EQ(gm().state.money, 200);
     EXPECT_FALSE(sold);
     EXPECT_FALSE(action().sell);
-    EXPECT_EQ(gm().TaneKind[3], 0);
+    EXPECT_EQ(gm().state.slots[3].TaneKind, 0);
     Step();
     EXPECT_FLOAT_EQ(SizeOf(5), 0.51f);
 
@@ -155,7 +155,7 @@ TEST_F(ActionPanelTest, ATapOnACactusAlreadySoldDoesNotSellItAgain) {
     EXPECT_FALSE(action().menu->activeSelf());
     action().Sell();
     Wait(1.5);
-    EXPECT_EQ(gm().money, 100);
+    EXPECT_EQ(gm().state.money, 100);
 }
 
 TEST_F(ActionPanelTest, TappingAWitheredPlantRemovesItWithoutPayment) {
@@ -171,8 +171,8 @@ TEST_F(ActionPanelTest, TappingAWitheredPlantRemovesItWithoutPayment) {
     Wait(0.85);
     EXPECT_FALSE(withered) << "gone after 0.8 s";
     Wait(0.2);
-    EXPECT_EQ(gm().money, 10);
-    EXPECT_EQ(gm().TaneKind[2], 0);
+    EXPECT_EQ(gm().state.money, 10);
+    EXPECT_EQ(gm().state.slots[2].TaneKind, 0);
     EXPECT_FALSE(action().sell);
 }
 
@@ -190,11 +190,11 @@ TEST_F(ActionPanelTest, ASaleOrRemovalNeverClearsASlotThatANewSeedTookMeanwhile)
         sow().Maki(4);
         ASSERT_TRUE(PlantIn(0)) << "the freed slot is taken by the seed";
         Wait(1.0);
-        EXPECT_EQ(gm().TaneKind[0], 1);
-        EXPECT_EQ(gm().TanePict[0], 4);
-        EXPECT_FLOAT_EQ(gm().TaneSizeNow[0], 0.3f);
-        EXPECT_FLOAT_EQ(gm().TaneY[0], -100);
-        EXPECT_EQ(gm().money, stage < 15 ? 190 : 90);
+        EXPECT_EQ(gm().state.slots[0].TaneKind, 1);
+        EXPECT_EQ(gm().state.slots[0].TanePict, 4);
+        EXPECT_FLOAT_EQ(gm().state.slots[0].TaneSizeNow, 0.3f);
+        EXPECT_FLOAT_EQ(gm().state.slots[0].TaneY, -100);
+        EXPECT_EQ(gm().state.money, stage < 15 ? 190 : 90);
 
         Restart();
         Settle();
@@ -223,13 +223,13 @@ TEST_F(ActionPanelTest, ACactusOnItsWayOutMakesNoStepIntoItsRefilledSlot) {
     ASSERT_TRUE(PlantIn(0));
     Wait(0.5);  // past the first completion, before the second
     EXPECT_FALSE(action().sell);
-    EXPECT_EQ(gm().TaneKind[0], 1);
-    EXPECT_FLOAT_EQ(gm().TaneSizeNow[0], 0.3f);
+    EXPECT_EQ(gm().state.slots[0].TaneKind, 1);
+    EXPECT_FLOAT_EQ(gm().state.slots[0].TaneSizeNow, 0.3f);
     Wait(0.5);
-    EXPECT_EQ(gm().TaneKind[0], 1);
+    EXPECT_EQ(gm().state.slots[0].TaneKind, 1);
     EXPECT_FLOAT_EQ(Store().GetFloat("SIZE_NOW0", 0), 0.3f);
     EXPECT_EQ(Store().GetString("TIME0", "x"), "");
-    EXPECT_EQ(gm().money, 290);
+    EXPECT_EQ(gm().state.money, 290);
 }
 
 TEST_F(ActionPanelTest, TheFlowerItemReplacesSellingAndMakesTheCactusFlower) {
@@ -244,10 +244,10 @@ TEST_F(ActionPanelTest, TheFlowerItemReplacesSellingAndMakesTheCactusFlower) {
     action().SakusakuFlower();
     Tane* cactus = PlantIn(0);
     EXPECT_EQ(cactus->love, 100);
-    EXPECT_EQ(gm().Love[0], 100);
+    EXPECT_EQ(gm().state.slots[0].Love, 100);
     EXPECT_EQ(cactus->kind, 8);
     EXPECT_TRUE(cactus->flower->activeSelf());
-    EXPECT_EQ(gm().Item[9], 0);
+    EXPECT_EQ(gm().state.Item[9], 0);
     EXPECT_FALSE(action().menu->activeSelf());
     Message* message = Message::Instance();
     EXPECT_TRUE(message->all->activeSelf());

@@ -60,7 +60,7 @@ TEST_F(GameFlowTest, SowDragGrowAndSellThroughTheGameScene) {
     TapAt(Where(*Tanemaki::Instance()->NodeList[0]));
     ASSERT_TRUE(Seed()) << "the first row sows kind 0";
     EXPECT_EQ(Seed()->TanePict, 0);
-    EXPECT_EQ(gm.money, 100 - kind0.buy_money);
+    EXPECT_EQ(gm.state.money, 100 - kind0.buy_money);
     EXPECT_FALSE(Tanemaki::Instance()->tanemaki->activeSelf());
 
     // onto the soil, then six seconds to a cactus and a few steps more
@@ -89,18 +89,18 @@ TEST_F(GameFlowTest, SowDragGrowAndSellThroughTheGameScene) {
     const std::string prefix = "売却価格：";
     ASSERT_EQ(sells.rfind(prefix, 0), 0u) << sells;
     const int price = std::stoi(sells.substr(prefix.size()));
-    EXPECT_EQ(price, static_cast<int>(gm.TaneSizeNow[0] * static_cast<float>(kind0.sell_money)) * (gm.Rea[0] ? 10 : 1));
+    EXPECT_EQ(price, static_cast<int>(gm.state.slots[0].TaneSizeNow * static_cast<float>(kind0.sell_money)) * (gm.state.slots[0].Rea ? 10 : 1));
 
     TapAt(Where(*menu->Find("uru")));
     EXPECT_FALSE(menu->activeSelf());
     Step(60);
     EXPECT_TRUE(Tanemaki::Instance()->PlantList.empty());
-    EXPECT_EQ(gm.money, 100 - kind0.buy_money + price);
-    EXPECT_EQ(gm.TaneKind[0], 0);
+    EXPECT_EQ(gm.state.money, 100 - kind0.buy_money + price);
+    EXPECT_EQ(gm.state.slots[0].TaneKind, 0);
 
     Start();
     EXPECT_TRUE(Tanemaki::Instance()->PlantList.empty()) << "the sold cactus stays sold";
-    EXPECT_EQ(GameManager::Instance()->money, 100 - kind0.buy_money + price);
+    EXPECT_EQ(GameManager::Instance()->state.money, 100 - kind0.buy_money + price);
 }
 
 }  // namespace

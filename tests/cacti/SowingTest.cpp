@@ -66,7 +66,7 @@ TEST_P(MakiTest, SowingNeedsTheSeedPriceAndAFreeSlot) {
 
     sow().Maki(6);
     EXPECT_EQ(sow().PlantList.size(), static_cast<std::size_t>(c.plants + (c.sown ? 1 : 0)));
-    EXPECT_EQ(gm().money, c.sown ? c.money - 40 : c.money);
+    EXPECT_EQ(gm().state.money, c.sown ? c.money - 40 : c.money);
     EXPECT_EQ(sow().tanemaki->activeSelf(), !c.sown) << "a refusal leaves the panel open";
     EXPECT_EQ(sow().NodeList.empty(), c.sown);
     const std::vector<int> sounds = SoundEffects();
@@ -94,7 +94,7 @@ TEST_F(SowingTest, ANewSeedOrOffshootTakesTheLowestFreeSlot) {
             sow().SabotenCriate(7);
         }
         ASSERT_TRUE(PlantIn(2));
-        EXPECT_EQ(gm().TaneKind[2], offshoot ? 6 : 1);
+        EXPECT_EQ(gm().state.slots[2].TaneKind, offshoot ? 6 : 1);
         EXPECT_EQ(sow().PlantList.size(), 4u);
     }
 }
@@ -153,8 +153,8 @@ TEST_P(RareTest, RareDrawsFollowTheRareSoil) {
             sow().SabotenCriate(1);
         }
         ASSERT_TRUE(PlantIn(0));
-        EXPECT_EQ(PlantIn(0)->rea, gm().Rea[0]);
-        rare += gm().Rea[0] ? 1 : 0;
+        EXPECT_EQ(PlantIn(0)->rea, gm().state.slots[0].Rea);
+        rare += gm().state.slots[0].Rea ? 1 : 0;
         ClearSill();
         if (i % 100 == 99) Step();
     }

@@ -14,7 +14,7 @@ TEST_F(GameScene, AFirstLaunchOfTheRealSceneStartsANewGame) {
     StartGame();
 
     GameManager& manager = gm();
-    EXPECT_EQ(manager.money, 100);
+    EXPECT_EQ(manager.state.money, 100);
     EXPECT_EQ(store().GetInt("SYOKAI", 0), 1);
     EXPECT_EQ(store().GetInt("MONEY", 0), 100);
     ASSERT_TRUE(manager.SoilPict);

@@ -50,80 +50,80 @@ using S = KeyValueStore;
 using G = const GameManager;
 
 const RepairCase RepairCases[] = {
-    {"MONEY", [](S& s) { s.SetInt("MONEY", -50); }, nullptr, [](G& g) { EXPECT_EQ(g.money, 0); }, "-50", "0"},
-    {"MONEY", [](S& s) { s.SetString("MONEY", "1500"); }, nullptr, [](G& g) { EXPECT_EQ(g.money, 1500); },
+    {"MONEY", [](S& s) { s.SetInt("MONEY", -50); }, nullptr, [](G& g) { EXPECT_EQ(g.state.money, 0); }, "-50", "0"},
+    {"MONEY", [](S& s) { s.SetString("MONEY", "1500"); }, nullptr, [](G& g) { EXPECT_EQ(g.state.money, 1500); },
      "text \"1500\"", "1500"},
-    {"MONEY", [](S& s) { s.SetFloat("MONEY", 1500); }, nullptr, [](G& g) { EXPECT_EQ(g.money, 1500); },
+    {"MONEY", [](S& s) { s.SetFloat("MONEY", 1500); }, nullptr, [](G& g) { EXPECT_EQ(g.state.money, 1500); },
      "1500.0", "1500"},
-    {"PICT2", [](S& s) { s.SetInt("PICT2", 25); }, nullptr, [](G& g) { EXPECT_EQ(g.TanePict[2], 19); }, "25",
+    {"PICT2", [](S& s) { s.SetInt("PICT2", 25); }, nullptr, [](G& g) { EXPECT_EQ(g.state.slots[2].TanePict, 19); }, "25",
      "19"},
-    {"PICT2", [](S& s) { s.SetInt("PICT2", -3); }, nullptr, [](G& g) { EXPECT_EQ(g.TanePict[2], 0); }, "-3",
+    {"PICT2", [](S& s) { s.SetInt("PICT2", -3); }, nullptr, [](G& g) { EXPECT_EQ(g.state.slots[2].TanePict, 0); }, "-3",
      "0"},
     {"POTTED", [](S& s) { s.SetInt("POTTED", 39); }, nullptr,
      [](G& g) {
-         EXPECT_EQ(g.potted, 38);
+         EXPECT_EQ(g.state.potted, 38);
          EXPECT_EQ(g.pot->sprite, g.pots[38]);
      },
      "39", "38"},
-    {"POTTED", [](S& s) { s.SetInt("POTTED", -1); }, nullptr, [](G& g) { EXPECT_EQ(g.potted, 0); }, "-1",
+    {"POTTED", [](S& s) { s.SetInt("POTTED", -1); }, nullptr, [](G& g) { EXPECT_EQ(g.state.potted, 0); }, "-1",
      "0"},
-    {"KIND4", [](S& s) { s.SetInt("KIND4", 12); }, nullptr, [](G& g) { EXPECT_EQ(g.TaneKind[4], 9); }, "12",
+    {"KIND4", [](S& s) { s.SetInt("KIND4", 12); }, nullptr, [](G& g) { EXPECT_EQ(g.state.slots[4].TaneKind, 9); }, "12",
      "9"},
-    {"KIND4", [](S& s) { s.SetInt("KIND4", 16); }, nullptr, [](G& g) { EXPECT_EQ(g.TaneKind[4], 15); }, "16",
+    {"KIND4", [](S& s) { s.SetInt("KIND4", 16); }, nullptr, [](G& g) { EXPECT_EQ(g.state.slots[4].TaneKind, 15); }, "16",
      "15"},
-    {"KIND4", [](S& s) { s.SetInt("KIND4", -2); }, nullptr, [](G& g) { EXPECT_EQ(g.TaneKind[4], 0); }, "-2",
+    {"KIND4", [](S& s) { s.SetInt("KIND4", -2); }, nullptr, [](G& g) { EXPECT_EQ(g.state.slots[4].TaneKind, 0); }, "-2",
      "0"},
-    {"KIND4", [](S& s) { s.SetFloat("KIND4", 7); }, nullptr, [](G& g) { EXPECT_EQ(g.TaneKind[4], 7); }, "7.0",
+    {"KIND4", [](S& s) { s.SetFloat("KIND4", 7); }, nullptr, [](G& g) { EXPECT_EQ(g.state.slots[4].TaneKind, 7); }, "7.0",
      "7"},
     {"SIZE_NOW1",
      [](S& s) {
          s.SetInt("KIND1", 3);
          s.SetFloat("SIZE_NOW1", -1);
      },
-     nullptr, [](G& g) { EXPECT_EQ(g.TaneSizeNow[1], 0.3f); }, "-1.0", "0.3"},
+     nullptr, [](G& g) { EXPECT_EQ(g.state.slots[1].TaneSizeNow, 0.3f); }, "-1.0", "0.3"},
     {"SIZE_NOW1",
      [](S& s) {
          s.SetInt("KIND1", 7);
          s.SetFloat("SIZE_NOW1", 0);
      },
-     nullptr, [](G& g) { EXPECT_EQ(g.TaneSizeNow[1], 0.1f); }, "0.0", "0.1"},
+     nullptr, [](G& g) { EXPECT_EQ(g.state.slots[1].TaneSizeNow, 0.1f); }, "0.0", "0.1"},
     {"SIZE_NOW1", [](S& s) { s.SetInt("KIND1", 15); },
      "insert or replace into prefs values ('SIZE_NOW1', 9e999)",
-     [](G& g) { EXPECT_EQ(g.TaneSizeNow[1], 2.0f); }, "3.4028235e+38", "2.0"},
+     [](G& g) { EXPECT_EQ(g.state.slots[1].TaneSizeNow, 2.0f); }, "3.4028235e+38", "2.0"},
     {"SIZE_NOW1",
      [](S& s) {
          s.SetInt("KIND1", 7);
          s.SetInt("SIZE_NOW1", 1);
      },
-     nullptr, [](G& g) { EXPECT_EQ(g.TaneSizeNow[1], 1.0f); }, "1", "1.0"},
+     nullptr, [](G& g) { EXPECT_EQ(g.state.slots[1].TaneSizeNow, 1.0f); }, "1", "1.0"},
     {"SIZE_NOW1",
      [](S& s) {
          s.SetInt("KIND1", 7);
          s.SetString("SIZE_NOW1", "big");
      },
-     nullptr, [](G& g) { EXPECT_EQ(g.TaneSizeNow[1], 1.0f); }, "text \"big\"", "1.0"},
+     nullptr, [](G& g) { EXPECT_EQ(g.state.slots[1].TaneSizeNow, 1.0f); }, "text \"big\"", "1.0"},
     {"SIZE_NOW5",  // an empty slot's size is never read, and selling leaves 0 there
-     [](S& s) { s.SetFloat("SIZE_NOW5", 0); }, nullptr, [](G& g) { EXPECT_EQ(g.TaneSizeNow[5], 0.0f); },
+     [](S& s) { s.SetFloat("SIZE_NOW5", 0); }, nullptr, [](G& g) { EXPECT_EQ(g.state.slots[5].TaneSizeNow, 0.0f); },
      nullptr, nullptr},
-    {"TIME3", [](S& s) { s.SetString("TIME3", "12:00"); }, nullptr, [](G& g) { EXPECT_EQ(g.Times[3], ""); },
+    {"TIME3", [](S& s) { s.SetString("TIME3", "12:00"); }, nullptr, [](G& g) { EXPECT_EQ(g.state.slots[3].Times, ""); },
      "text \"12:00\"", "empty text"},
     {"WATER_TIME",
      [](S& s) {
          s.SetInt("WATER", 2);
          s.SetString("WATER_TIME", "yesterday");
      },
-     nullptr, [](G& g) { EXPECT_EQ(g.water, 2) << "read as never watered"; }, "text \"yesterday\"",
+     nullptr, [](G& g) { EXPECT_EQ(g.state.water, 2) << "read as never watered"; }, "text \"yesterday\"",
      "empty text"},
     {"ADS", [](S& s) { s.SetString("ADS", "soon"); }, nullptr, [](G& g) { EXPECT_TRUE(g.Arubaito); },
      "text \"soon\"", "empty text"},
     {"HORI", [](S& s) { s.SetInt("HORI", 5); }, nullptr, [](G& g) { EXPECT_TRUE(g.hori); }, "5",
      "empty text"},
-    {"LOVE0", [](S& s) { s.SetString("LOVE0", "abc"); }, nullptr, [](G& g) { EXPECT_EQ(g.Love[0], 0); },
+    {"LOVE0", [](S& s) { s.SetString("LOVE0", "abc"); }, nullptr, [](G& g) { EXPECT_EQ(g.state.slots[0].Love, 0); },
      "text \"abc\"", "0"},
-    {"VOL", nullptr, "insert or replace into prefs values ('VOL', NULL)", [](G& g) { EXPECT_EQ(g.vol, 1); },
+    {"VOL", nullptr, "insert or replace into prefs values ('VOL', NULL)", [](G& g) { EXPECT_EQ(g.state.vol, 1); },
      "a value with no readable type", "1"},
     {"SYOKAI", [](S& s) { s.SetString("SYOKAI", "yes"); }, nullptr,
-     [](G& g) { EXPECT_EQ(g.money, 500) << "not a new game"; }, "text \"yes\"", "1"},
+     [](G& g) { EXPECT_EQ(g.state.money, 500) << "not a new game"; }, "text \"yes\"", "1"},
 };
 
 using Repairs = SillTest;

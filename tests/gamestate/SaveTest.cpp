@@ -30,7 +30,7 @@ TEST_F(Saves, EveryStampedMomentIsTheBinaryDateText) {
     EXPECT_EQ(store().GetString("WATER_TIME", ""), expected);
     EXPECT_EQ(store().GetString("TIME3", ""), expected);
     EXPECT_EQ(gm.lastDateTime, DateTime::FromCivil(2020, 1, 1));
-    EXPECT_EQ(gm.Times[3], "") << "TimeSave leaves the field alone";
+    EXPECT_EQ(gm.state.slots[3].Times, "") << "TimeSave leaves the field alone";
 }
 
 TEST_F(Saves, AnEmptyStoreReadsAsTheDefaults) {
@@ -38,20 +38,20 @@ TEST_F(Saves, AnEmptyStoreReadsAsTheDefaults) {
 
     for (int i = 0; i < kSlots; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(gm.TanePict[i], 0);
-        EXPECT_EQ(gm.TaneX[i], 0.0f);
-        EXPECT_EQ(gm.TaneY[i], 0.0f);
-        EXPECT_EQ(gm.TaneSizeNow[i], 1.0f);
-        EXPECT_EQ(gm.TaneKind[i], 0);
-        EXPECT_EQ(gm.Times[i], "");
-        EXPECT_EQ(gm.Love[i], 0);
-        EXPECT_FALSE(gm.Rea[i]);
+        EXPECT_EQ(gm.state.slots[i].TanePict, 0);
+        EXPECT_EQ(gm.state.slots[i].TaneX, 0.0f);
+        EXPECT_EQ(gm.state.slots[i].TaneY, 0.0f);
+        EXPECT_EQ(gm.state.slots[i].TaneSizeNow, 1.0f);
+        EXPECT_EQ(gm.state.slots[i].TaneKind, 0);
+        EXPECT_EQ(gm.state.slots[i].Times, "");
+        EXPECT_EQ(gm.state.slots[i].Love, 0);
+        EXPECT_FALSE(gm.state.slots[i].Rea);
     }
-    EXPECT_EQ(gm.vol, 1);
-    EXPECT_EQ(gm.potted, 0);
+    EXPECT_EQ(gm.state.vol, 1);
+    EXPECT_EQ(gm.state.potted, 0);
     EXPECT_TRUE(gm.Arubaito) << "never taken: there today";
     EXPECT_TRUE(gm.hori);
-    for (int i = 1; i < kItems - 1; ++i) EXPECT_EQ(gm.Item[i], 0) << i;
+    for (int i = 1; i < kItems - 1; ++i) EXPECT_EQ(gm.state.Item[i], 0) << i;
     // the first launch wrote the whole state, sizes as they were read
     EXPECT_EQ(store().GetFloat("SIZE_NOW9", 0), 1.0f);
     EXPECT_EQ(store().GetInt("KIND9", -1), 0);
@@ -81,9 +81,9 @@ TEST_F(Saves, EachSaveCapsTheMoneyItsOwnWay) {
     };
     for (const MoneyCapCase& c : MoneyCaps) {
         SCOPED_TRACE(std::string(c.save) + " " + std::to_string(c.before));
-        gm.money = c.before;
+        gm.state.money = c.before;
         saves.at(c.save)();
-        EXPECT_EQ(gm.money, c.after);
+        EXPECT_EQ(gm.state.money, c.after);
         EXPECT_EQ(store().GetInt("MONEY", -1), c.after);
     }
 }
@@ -91,15 +91,15 @@ TEST_F(Saves, EachSaveCapsTheMoneyItsOwnWay) {
 TEST_F(Saves, AllSaveWritesEverySlotAndItemAndPottedSaveThePot) {
     PlayedBefore();
     GameManager& gm = StartSill();
-    gm.TanePict[4] = 11;
-    gm.TaneKind[4] = 7;
-    gm.TaneX[4] = -120.5f;
-    gm.TaneY[4] = 40;
-    gm.TaneSizeNow[4] = 0.3f;
-    gm.Love[4] = 6;
-    gm.Rea[4] = true;
-    gm.Item[20] = 1;
-    gm.potted = 12;
+    gm.state.slots[4].TanePict = 11;
+    gm.state.slots[4].TaneKind = 7;
+    gm.state.slots[4].TaneX = -120.5f;
+    gm.state.slots[4].TaneY = 40;
+    gm.state.slots[4].TaneSizeNow = 0.3f;
+    gm.state.slots[4].Love = 6;
+    gm.state.slots[4].Rea = true;
+    gm.state.Item[20] = 1;
+    gm.state.potted = 12;
     gm.AllSave();
     EXPECT_EQ(store().GetInt("PICT4", -1), 11);
     EXPECT_EQ(store().GetInt("KIND4", -1), 7);
@@ -167,8 +167,8 @@ TEST_F(SortsPosTest, HigherPlantsComeFirstAndLowerOnesAreDrawnOverThem) {
     GameObject& moved = *world->FindByName("plant4");
     moved.transform().localPosition = {-30, -70, 0};
     gm.XYSave(moved);
-    EXPECT_EQ(gm.TaneX[4], -30.0f);
-    EXPECT_EQ(gm.TaneY[4], -70.0f);
+    EXPECT_EQ(gm.state.slots[4].TaneX, -30.0f);
+    EXPECT_EQ(gm.state.slots[4].TaneY, -70.0f);
     EXPECT_EQ(store().GetFloat("X4", 0), -30.0f);
     EXPECT_EQ(store().GetFloat("Y4", 0), -70.0f);
     EXPECT_EQ(Order().back(), "plant4");
@@ -198,9 +198,9 @@ TEST_F(Saves, TheSaveReadsPlainlyInTheSqliteShell) {
     world->SetStore(KeyValueStore::Open(dir.path()));
     clock->Set(DateTime::FromCivil(2020, 1, 1));
     GameManager& gm = StartSill();  // a first launch: the whole state is written
-    gm.TaneSizeNow[0] = 0.3f;
-    gm.TaneX[0] = -100;
-    gm.TaneKind[0] = 1;
+    gm.state.slots[0].TaneSizeNow = 0.3f;
+    gm.state.slots[0].TaneX = -100;
+    gm.state.slots[0].TaneKind = 1;
     gm.AllSave();
     gm.WaterSave();
     world->Step(kFrame);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "gamestate/SillFixture.hpp"
+#include "core/SaveKeys.hpp"
 
 namespace madobe {
 namespace {
@@ -58,16 +59,16 @@ TEST_F(StartUp, TheWaterFallsOnePerWholeDaySinceTheWatering) {
         if (c.sinceWatering)
             store().SetString("WATER_TIME", DateTime{kNow.ticks - *c.sinceWatering}.ToBinaryText());
         for (int i = 0; i < kSlots; ++i) {
-            store().SetInt(GameManager::KEY_KIND[i], c.kinds[i]);
-            store().SetInt(GameManager::KEY_LOVE[i], 10 + i);
+            store().SetInt(SaveKeys::Kind(i), c.kinds[i]);
+            store().SetInt(SaveKeys::Love(i), 10 + i);
         }
 
         GameManager& gm = StartSill();
-        EXPECT_EQ(gm.water, c.water);
+        EXPECT_EQ(gm.state.water, c.water);
         for (int i = 0; i < kSlots; ++i) {
-            EXPECT_EQ(gm.TaneKind[i], c.kindsAfter[i]) << "slot " << i;
-            EXPECT_EQ(gm.Love[i], 10 + i + (c.kinds[i] >= 1 ? c.loveGain : 0)) << "slot " << i;
-            EXPECT_EQ(store().GetInt(GameManager::KEY_LOVE[i], -1), 10 + i)
+            EXPECT_EQ(gm.state.slots[i].TaneKind, c.kindsAfter[i]) << "slot " << i;
+            EXPECT_EQ(gm.state.slots[i].Love, 10 + i + (c.kinds[i] >= 1 ? c.loveGain : 0)) << "slot " << i;
+            EXPECT_EQ(store().GetInt(SaveKeys::Love(i), -1), 10 + i)
                 << "saved by the next full save only";
         }
         const std::vector<int> atStart = Effects();
@@ -99,14 +100,14 @@ TEST_F(StartUp, TheWaterFallsOnePerWholeDaySinceTheWatering) {
             const int n = std::stoi(digits);
             EXPECT_GE(n, 5);
             EXPECT_LE(n, 19);
-            EXPECT_EQ(gm.money, 500 + n);
+            EXPECT_EQ(gm.state.money, 500 + n);
         } else {
             EXPECT_EQ(DialogShown(), c.withered);
-            EXPECT_EQ(gm.money, 500);
+            EXPECT_EQ(gm.state.money, 500);
         }
         Run(0.2);  // past the first autosave
-        EXPECT_EQ(store().GetInt(GameManager::KEY_LOVE[0], -1), 10 + (c.kinds[0] >= 1 ? c.loveGain : 0));
-        EXPECT_EQ(store().GetInt(GameManager::KEY_KIND[0], -1), c.kindsAfter[0]);
+        EXPECT_EQ(store().GetInt(SaveKeys::Love(0), -1), 10 + (c.kinds[0] >= 1 ? c.loveGain : 0));
+        EXPECT_EQ(store().GetInt(SaveKeys::Kind(0), -1), c.kindsAfter[0]);
     }
 }
 
@@ -119,8 +120,8 @@ TEST_F(StartUp, TheLoveGainRecursAtEveryStartWhileTheStoredWaterIsThree) {
     StartSill();
     Run(1.1);  // the autosave keeps the gain
     GameManager& again = StartSill();
-    EXPECT_EQ(again.Love[2], 6);
-    EXPECT_EQ(again.water, 2);
+    EXPECT_EQ(again.state.slots[2].Love, 6);
+    EXPECT_EQ(again.state.water, 2);
 }
 
 TEST_F(StartUp, AWitheredSillStillDryAtTheNextStartShowsTheNoticeAgain) {
@@ -136,7 +137,7 @@ TEST_F(StartUp, AWitheredSillStillDryAtTheNextStartShowsTheNoticeAgain) {
     audio->ClearPlays();
     GameManager& again = StartSill();
     EXPECT_EQ(Title(), kWitherTitle);
-    EXPECT_EQ(again.water, 0);
+    EXPECT_EQ(again.state.water, 0);
     const std::vector<int> effects = Effects();
     EXPECT_EQ(std::count(effects.begin(), effects.end(), 3), 1);
 }
@@ -194,23 +195,23 @@ TEST_F(StartUp, EveryStoredKeyReachesItsField) {
     store().SetInt("WATER", 4);
 
     GameManager& gm = StartSill();
-    EXPECT_EQ(gm.money, 4321);
-    EXPECT_EQ(gm.TanePict[6], 13);
-    EXPECT_EQ(gm.TaneX[6], -210.0f);
-    EXPECT_EQ(gm.TaneY[6], 35.5f);
-    EXPECT_EQ(gm.TaneSizeNow[6], 1.25f);
-    EXPECT_EQ(gm.TaneKind[6], 8);
-    EXPECT_EQ(gm.Times[6], DateTime{kNow.ticks - kHour}.ToBinaryText());
-    EXPECT_EQ(gm.Love[6], 7);
-    EXPECT_TRUE(gm.Rea[6]);
-    EXPECT_FALSE(gm.Rea[7]);
-    EXPECT_FALSE(gm.Rea[8]);
-    EXPECT_EQ(gm.Item[7], 1);
-    EXPECT_EQ(gm.Item[0], 1) << "the basic soil is always owned";
-    EXPECT_EQ(gm.vol, 0);
+    EXPECT_EQ(gm.state.money, 4321);
+    EXPECT_EQ(gm.state.slots[6].TanePict, 13);
+    EXPECT_EQ(gm.state.slots[6].TaneX, -210.0f);
+    EXPECT_EQ(gm.state.slots[6].TaneY, 35.5f);
+    EXPECT_EQ(gm.state.slots[6].TaneSizeNow, 1.25f);
+    EXPECT_EQ(gm.state.slots[6].TaneKind, 8);
+    EXPECT_EQ(gm.state.slots[6].Times, DateTime{kNow.ticks - kHour}.ToBinaryText());
+    EXPECT_EQ(gm.state.slots[6].Love, 7);
+    EXPECT_TRUE(gm.state.slots[6].Rea);
+    EXPECT_FALSE(gm.state.slots[7].Rea);
+    EXPECT_FALSE(gm.state.slots[8].Rea);
+    EXPECT_EQ(gm.state.Item[7], 1);
+    EXPECT_EQ(gm.state.Item[0], 1) << "the basic soil is always owned";
+    EXPECT_EQ(gm.state.vol, 0);
     EXPECT_EQ(gm.audioSource->volume(), 0.0f);
-    EXPECT_EQ(gm.water, 4);
-    EXPECT_EQ(gm.potted, 17);
+    EXPECT_EQ(gm.state.water, 4);
+    EXPECT_EQ(gm.state.potted, 17);
     EXPECT_EQ(gm.pot->sprite, gm.pots[17]);
     EXPECT_TRUE(gm.cat->activeSelf()) << "cat food is out";
     EXPECT_EQ(Label("MoneyText"), "4,321<size=30> 円</size>");
@@ -226,10 +227,10 @@ TEST_F(StartUp, EveryStoredKeyReachesItsField) {
 
 TEST_F(StartUp, TheFirstLaunchStartsANewGameOnce) {
     GameManager& gm = StartSill();
-    EXPECT_EQ(gm.money, 100);
-    EXPECT_EQ(gm.water, 1);
-    EXPECT_EQ(gm.Item[20], 1);
-    EXPECT_EQ(gm.Item[0], 1);
+    EXPECT_EQ(gm.state.money, 100);
+    EXPECT_EQ(gm.state.water, 1);
+    EXPECT_EQ(gm.state.Item[20], 1);
+    EXPECT_EQ(gm.state.Item[0], 1);
     EXPECT_EQ(store().GetInt("SYOKAI", 0), 1);
     EXPECT_EQ(store().GetInt("MONEY", 0), 100);
     EXPECT_EQ(store().GetInt("ITEM20", 0), 1);
@@ -241,13 +242,13 @@ TEST_F(StartUp, TheFirstLaunchStartsANewGameOnce) {
     EXPECT_EQ(gm.SoilPict->sprite, gm.sandPict[0]);
 
     // never watered: the next start shows the stored nothing, and no new game
-    gm.money = 250;
+    gm.state.money = 250;
     gm.AllSave();
     world->Step(kFrame);
     audio->ClearPlays();
     GameManager& again = StartSill();
-    EXPECT_EQ(again.money, 250);
-    EXPECT_EQ(again.water, 0);
+    EXPECT_EQ(again.state.money, 250);
+    EXPECT_EQ(again.state.water, 0);
     EXPECT_EQ(Label("WaterText"), "かわきすぎ");
     EXPECT_FALSE(play().howto->activeInHierarchy());
     EXPECT_TRUE(Effects().empty());
@@ -256,12 +257,12 @@ TEST_F(StartUp, TheFirstLaunchStartsANewGameOnce) {
 TEST_F(StartUp, TheAutosaveRunsOnceASecondOfGameTime) {
     PlayedBefore();
     GameManager& gm = StartSill();
-    gm.money = 777;
+    gm.state.money = 777;
     Run(0.5);
     EXPECT_FALSE(store().HasKey("MONEY"));
     Run(0.6);
     EXPECT_EQ(store().GetInt("MONEY", 0), 777);
-    gm.money = 778;
+    gm.state.money = 778;
     Run(0.9);
     EXPECT_EQ(store().GetInt("MONEY", 0), 777);
     Run(0.2);
@@ -283,9 +284,9 @@ TEST_F(StartUp, SoilSetUnlocksKindsForGoodAndTheLastSandWins) {
     EXPECT_EQ(gm.SoilPict->sprite, gm.sandPict[6]) << "slot 17 is the later sand";
 
     // once sowable, always sowable; the sand picture follows the items
-    gm.Item[3] = 0;
-    gm.Item[13] = 0;
-    gm.Item[17] = 0;
+    gm.state.Item[3] = 0;
+    gm.state.Item[13] = 0;
+    gm.state.Item[17] = 0;
     gm.SoilSet();
     for (int k = 0; k < GameManager::SABOTEN_MAX; ++k) {
         if (kinds[k].soil == 3) {
@@ -309,9 +310,9 @@ TEST_F(StartUp, WithoutTheOtherControllersStartUpStillRuns) {
     Run(1.0);  // the bonus call included
     GameManager* gm = GameManager::Instance();
     ASSERT_TRUE(gm);
-    EXPECT_EQ(gm->money, 100);
-    EXPECT_EQ(gm->TaneKind[0], 15);
-    EXPECT_EQ(gm->water, 1) << "withered (0), then the new game's 1";
+    EXPECT_EQ(gm->state.money, 100);
+    EXPECT_EQ(gm->state.slots[0].TaneKind, 15);
+    EXPECT_EQ(gm->state.water, 1) << "withered (0), then the new game's 1";
 }
 
 }  // namespace

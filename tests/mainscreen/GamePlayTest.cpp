@@ -4,6 +4,7 @@
 #include <string>
 
 #include "MainScreenWorld.hpp"
+#include "core/SaveKeys.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/object/RectTransform.hpp"
 
@@ -32,7 +33,7 @@ TEST(GamePlayFormat, N0GroupsThousandsWithCommas) {
 }
 
 TEST_F(GamePlayTest, LabelsShowCountMoneyAndWaterState) {
-    store().SetInt(GameManager::KEY_MONEY, 1234567);
+    store().SetInt(SaveKeys::kMoney, 1234567);
     SavePlant(0, 7);
     SavePlant(3, 2);
     Open();
@@ -45,7 +46,7 @@ TEST_F(GamePlayTest, LabelsShowCountMoneyAndWaterState) {
     } cases[] = {{-1, ""},        {0, "かわきすぎ"},   {1, "ふつう"}, {2, "よいあんばい"},
                  {3, "あげすぎ"}, {4, "びちゃびちゃ"}, {5, ""}};
     for (const auto& c : cases) {
-        gm().water = c.water;
+        gm().state.water = c.water;
         play().PrintText();
         EXPECT_EQ(WaterLabel(), c.label) << c.water;
     }
@@ -140,15 +141,15 @@ TEST_F(GamePlayTest, SoundSwitchFlipsTheManagersPlayerAndStoresIt) {
     for (const auto& c : cases) {
         TearDown();
         SetUp();
-        store().SetInt(GameManager::KEY_VOL, c.stored);
+        store().SetInt(SaveKeys::kVol, c.stored);
         Open();
         audio->ClearPlays();
         const float effects = play().SE_audioSource->volume();
         play().Vol();
         EXPECT_EQ(Effects(), std::vector<int>{1}) << c.stored;
-        EXPECT_EQ(gm().vol, c.after);
+        EXPECT_EQ(gm().state.vol, c.after);
         EXPECT_EQ(gm().audioSource->volume(), c.volume);
-        EXPECT_EQ(store().GetInt(GameManager::KEY_VOL, -1), c.after);
+        EXPECT_EQ(store().GetInt(SaveKeys::kVol, -1), c.after);
         // the switch sets the manager's player only (the scene links the effects to it)
         EXPECT_EQ(play().SE_audioSource->volume(), effects);
     }

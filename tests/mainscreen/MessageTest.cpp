@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "MainScreenWorld.hpp"
+#include "core/SaveKeys.hpp"
 
 namespace madobe {
 namespace {
@@ -133,10 +134,10 @@ TEST_F(MessageTest, CloseControlLeavesTheAnswersForTheNextMessage) {
 
 // Start-up shows the withering notice before the dialog's own start can have run.
 TEST_F(MessageTest, ANoticeFromStartUpIsNotHiddenByTheDialogsStart) {
-    store().SetInt(GameManager::KEY_WATER, 2);
+    store().SetInt(SaveKeys::kWater, 2);
     const DateTime watered{MainScreenTest::kNow.ticks - 3 * DateTime::TicksPerDay -
                            5 * 3600 * DateTime::TicksPerSecond};
-    store().SetString(GameManager::KEY_WATER_TIME, watered.ToBinaryText());
+    store().SetString(SaveKeys::kWaterTime, watered.ToBinaryText());
     SavePlant(0, 7);
     Open();
     EXPECT_TRUE(all->activeSelf());

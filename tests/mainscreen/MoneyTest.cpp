@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "MainScreenWorld.hpp"
+#include "core/SaveKeys.hpp"
 #include "core/JobValues.hpp"
 
 namespace madobe {
@@ -29,7 +30,7 @@ TEST_F(MoneyTest, EachChangeSoundsCountsAndThrowsCoins) {
     for (const auto& c : cases) {
         TearDown();
         SetUp();
-        store().SetInt(GameManager::KEY_MONEY, 500);
+        store().SetInt(SaveKeys::kMoney, 500);
         Open();
         play().MoneyText->text = "stale";
 
@@ -37,7 +38,7 @@ TEST_F(MoneyTest, EachChangeSoundsCountsAndThrowsCoins) {
         EXPECT_EQ(Effects(), c.effects) << c.amount;
         EXPECT_EQ(CoinsNamed("coin_10"), c.tens) << c.amount;
         EXPECT_EQ(CoinsNamed("coin_1"), c.ones) << c.amount;
-        EXPECT_EQ(gm().money, 500 + c.amount) << "the money takes the whole amount at once";
+        EXPECT_EQ(gm().state.money, 500 + c.amount) << "the money takes the whole amount at once";
         EXPECT_EQ(MoneyLabel(), Yen(500)) << "refreshed, and the count starts from the old money";
         for (GameObject* coin : Children(coin_space)) {
             const Vec3 at = coin->transform().localPosition;
@@ -64,27 +65,27 @@ TEST_F(MoneyTest, EachChangeSoundsCountsAndThrowsCoins) {
 }
 
 TEST_F(MoneyTest, MoneySaveCapsTheOldMoneyAndTheAutosaveStoresTheNew) {
-    store().SetInt(GameManager::KEY_MONEY, 1'200'000);
+    store().SetInt(SaveKeys::kMoney, 1'200'000);
     Open();
     play().Money(10);
-    EXPECT_EQ(store().GetInt(GameManager::KEY_MONEY, -1), 999'999);
-    EXPECT_EQ(gm().money, 1'200'010) << "the amount is added to the money as it was at the call";
+    EXPECT_EQ(store().GetInt(SaveKeys::kMoney, -1), 999'999);
+    EXPECT_EQ(gm().state.money, 1'200'010) << "the amount is added to the money as it was at the call";
     Frames(1.1);
     EXPECT_EQ(MoneyLabel(), Yen(1'200'010));
-    EXPECT_EQ(store().GetInt(GameManager::KEY_MONEY, -1), 1'200'010);
+    EXPECT_EQ(store().GetInt(SaveKeys::kMoney, -1), 1'200'010);
 }
 
 TEST_F(MoneyTest, ASpendingIsInTheMoneyBeforeTheNextPurchaseIsChecked) {
-    store().SetInt(GameManager::KEY_MONEY, 100);
+    store().SetInt(SaveKeys::kMoney, 100);
     Open();
     play().Money(-80);
-    EXPECT_EQ(gm().money, 20) << "a second tap in the same second must not find 100 yen";
+    EXPECT_EQ(gm().state.money, 20) << "a second tap in the same second must not find 100 yen";
     gm().AllSave();
-    EXPECT_EQ(store().GetInt(GameManager::KEY_MONEY, -1), 20);
+    EXPECT_EQ(store().GetInt(SaveKeys::kMoney, -1), 20);
 }
 
 TEST_F(MoneyTest, OverlappingCountsAllLandAndTheLabelEndsOnTheMoney) {
-    store().SetInt(GameManager::KEY_MONEY, 500);
+    store().SetInt(SaveKeys::kMoney, 500);
     Open();
     play().Money(120);
     Frames(0.3);
@@ -92,36 +93,36 @@ TEST_F(MoneyTest, OverlappingCountsAllLandAndTheLabelEndsOnTheMoney) {
     play().Money(35);
     Frames(0.4);
     play().Money(7);
-    EXPECT_EQ(gm().money, 582);
+    EXPECT_EQ(gm().state.money, 582);
     Frames(0.5);
     EXPECT_NE(MoneyLabel(), Yen(582)) << "the last count is still running";
     Frames(0.6);
     EXPECT_EQ(MoneyLabel(), Yen(582));
     Frames(1.0);
-    EXPECT_EQ(store().GetInt(GameManager::KEY_MONEY, -1), 582);
+    EXPECT_EQ(store().GetInt(SaveKeys::kMoney, -1), 582);
 }
 
 TEST_F(MoneyTest, JobEarningsArePaidWithTheirNotice) {
-    store().SetInt(GameManager::KEY_MONEY, 300);
+    store().SetInt(SaveKeys::kMoney, 300);
     JobValues::coins = 50;
     Open();
     EXPECT_EQ(Effects(), std::vector<int>{1});
     clock->Advance(1);  // the pay-out is stamped when it happens
     Frames(0.7);
     EXPECT_FALSE(all->activeSelf());
-    EXPECT_EQ(gm().money, 300);
+    EXPECT_EQ(gm().state.money, 300);
 
     Frames(0.2);
     EXPECT_TRUE(all->activeSelf());
     EXPECT_EQ(tittole->text, "アルバイトの報酬ゲット");
     EXPECT_EQ(text->text, "レアサボテン堀りで稼いだバイト代、\n『50円』を受け取った！");
-    EXPECT_EQ(gm().money, 350);
+    EXPECT_EQ(gm().state.money, 350);
     EXPECT_EQ(Effects(), (std::vector<int>{1, 6, 8}));
     EXPECT_EQ(CoinsNamed("coin_10"), 5);
     EXPECT_EQ(JobValues::coins, 0);
     EXPECT_FALSE(gm().hori);
     const DateTime paid{MainScreenTest::kNow.ticks + DateTime::TicksPerSecond};
-    EXPECT_EQ(store().GetString(GameManager::KEY_HORI, ""), paid.ToBinaryText());
+    EXPECT_EQ(store().GetString(SaveKeys::kHori, ""), paid.ToBinaryText());
     Frames(1.1);
     EXPECT_EQ(MoneyLabel(), Yen(350));
 }
@@ -131,21 +132,21 @@ TEST_F(MoneyTest, NoEarningsNoPayOut) {
     Frames(1.0);
     EXPECT_TRUE(Effects().empty());
     EXPECT_FALSE(all->activeSelf());
-    EXPECT_FALSE(store().HasKey(GameManager::KEY_HORI));
+    EXPECT_FALSE(store().HasKey(SaveKeys::kHori));
 }
 
 TEST_F(MoneyTest, BonusAndJobPayOutAtTheSameMomentBothLand) {
-    store().SetInt(GameManager::KEY_MONEY, 1000);
-    store().SetInt(GameManager::KEY_WATER, 2);
+    store().SetInt(SaveKeys::kMoney, 1000);
+    store().SetInt(SaveKeys::kWater, 2);
     const DateTime watered{MainScreenTest::kNow.ticks - DateTime::TicksPerDay -
                            3600 * DateTime::TicksPerSecond};
-    store().SetString(GameManager::KEY_WATER_TIME, watered.ToBinaryText());
+    store().SetString(SaveKeys::kWaterTime, watered.ToBinaryText());
     JobValues::coins = 50;
     Open();
     EXPECT_EQ(Played(1), 2) << "the bonus and the pay-out each announce themselves";
 
     Frames(0.9);
-    const int bonus = gm().money - 1000 - 50;
+    const int bonus = gm().state.money - 1000 - 50;
     EXPECT_GE(bonus, 5);
     EXPECT_LE(bonus, 19);
     EXPECT_EQ(Played(6), 2);
@@ -153,7 +154,7 @@ TEST_F(MoneyTest, BonusAndJobPayOutAtTheSameMomentBothLand) {
         << tittole->text;
     Frames(1.1);
     EXPECT_EQ(MoneyLabel(), Yen(1050 + bonus));
-    EXPECT_EQ(store().GetInt(GameManager::KEY_MONEY, -1), 1050 + bonus);
+    EXPECT_EQ(store().GetInt(SaveKeys::kMoney, -1), 1050 + bonus);
 }
 
 }  // namespace

@@ -80,7 +80,7 @@ TEST_F(RealSceneTest, MoneyCountsOnTheLabelAndShowersCoinsThatGoAway) {
     Frames(2.2);
     EXPECT_EQ(coins->transform().childCount(), 0u);
     EXPECT_EQ(Label("Canvas/money_plate/money_plate_text"), "537<size=30> 円</size>");
-    EXPECT_EQ(GameManager::Instance()->money, 537);
+    EXPECT_EQ(GameManager::Instance()->state.money, 537);
 }
 
 TEST_F(RealSceneTest, ANoticeClosesWithItsCloseControl) {

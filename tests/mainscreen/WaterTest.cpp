@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "MainScreenWorld.hpp"
+#include "core/SaveKeys.hpp"
 #include "platform/ui/Image.hpp"
 
 namespace madobe {
@@ -34,7 +35,7 @@ TEST_F(WaterTest, TheLevelTableOfWatering) {
     for (const auto& c : cases) {
         TearDown();
         SetUp();
-        store().SetInt(GameManager::KEY_WATER, c.level);
+        store().SetInt(SaveKeys::kWater, c.level);
         for (std::size_t i = 0; i < c.stages.size(); ++i) SavePlant(static_cast<int>(i), c.stages[i]);
         Open();
         Frames(0.3);  // the restored plants finish their set-up
@@ -43,9 +44,9 @@ TEST_F(WaterTest, TheLevelTableOfWatering) {
 
         play().Water();
         const std::string at = "level " + std::to_string(c.level);
-        EXPECT_EQ(gm().water, c.after) << at;
-        EXPECT_EQ(store().GetInt(GameManager::KEY_WATER, 99), c.after) << at;
-        EXPECT_EQ(store().GetString(GameManager::KEY_WATER_TIME, ""), MainScreenTest::kNow.ToBinaryText())
+        EXPECT_EQ(gm().state.water, c.after) << at;
+        EXPECT_EQ(store().GetInt(SaveKeys::kWater, 99), c.after) << at;
+        EXPECT_EQ(store().GetString(SaveKeys::kWaterTime, ""), MainScreenTest::kNow.ToBinaryText())
             << at;
         for (Tane* tane : Plants()) {
             const bool grown = tane->kind >= 6;
@@ -62,7 +63,7 @@ TEST_F(WaterTest, TheLevelTableOfWatering) {
         for (std::size_t i = 0; i < c.stages.size(); ++i) {
             const int stage = c.stages[i];
             const int expected = c.withers && stage >= 6 ? 15 : stage;
-            EXPECT_EQ(gm().TaneKind[i], expected) << at << " slot " << i;
+            EXPECT_EQ(gm().state.slots[i].TaneKind, expected) << at << " slot " << i;
         }
         Frames(0.5);
         EXPECT_EQ(WaterLabel(), c.label) << at;
@@ -72,7 +73,7 @@ TEST_F(WaterTest, TheLevelTableOfWatering) {
 }
 
 TEST_F(WaterTest, OverWateringNoticeText) {
-    store().SetInt(GameManager::KEY_WATER, 3);
+    store().SetInt(SaveKeys::kWater, 3);
     SavePlant(0, 7);
     Open();
     play().Water();
@@ -80,11 +81,11 @@ TEST_F(WaterTest, OverWateringNoticeText) {
     EXPECT_EQ(tittole->text, kOverWatered);
     EXPECT_EQ(text->text,
               "サボテンに水をあげすぎて枯らしてしまいました。\n『あげすぎ』になったら水やりは控えよう。");
-    EXPECT_EQ(store().GetInt(GameManager::KEY_KIND0, -1), 15) << "withering is saved";
+    EXPECT_EQ(store().GetInt(SaveKeys::Kind(0), -1), 15) << "withering is saved";
 }
 
 TEST_F(WaterTest, ASecondPressWhileWateringDoesNothing) {
-    store().SetInt(GameManager::KEY_WATER, 1);
+    store().SetInt(SaveKeys::kWater, 1);
     Open();
     play().Water();
     Frames(2);
@@ -92,18 +93,18 @@ TEST_F(WaterTest, ASecondPressWhileWateringDoesNothing) {
     const float boardY = menuboad->transform().localPosition.y;
     play().Water();
     EXPECT_TRUE(Effects().empty());
-    EXPECT_EQ(gm().water, 2);
+    EXPECT_EQ(gm().state.water, 2);
     Frames(2.9);
     EXPECT_EQ(menuboad->transform().localPosition.y, boardY) << "the board did not move again";
     EXPECT_TRUE(play().zyouro_siyou);
     Frames(0.2);
     EXPECT_FALSE(play().zyouro_siyou);
     play().Water();
-    EXPECT_EQ(gm().water, 3) << "after the end the button waters again";
+    EXPECT_EQ(gm().state.water, 3) << "after the end the button waters again";
 }
 
 TEST_F(WaterTest, CanPoursTwoHundredDropsThatEachLastFiveSeconds) {
-    store().SetInt(GameManager::KEY_WATER, 1);
+    store().SetInt(SaveKeys::kWater, 1);
     Open();
     Transform& can = zyouro->transform();
     play().Water();
@@ -144,7 +145,7 @@ TEST_F(WaterTest, CanPoursTwoHundredDropsThatEachLastFiveSeconds) {
 }
 
 TEST_F(WaterTest, TheEndCutsEverySoundStillPlayingOnTheEffectPlayer) {
-    store().SetInt(GameManager::KEY_WATER, 1);
+    store().SetInt(SaveKeys::kWater, 1);
     Open();
     play().Water();
     Frames(4.0);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "TweenWorld.hpp"
+#include "platform/ui/Fade.hpp"
 #include "platform/ui/Image.hpp"
 
 namespace madobe {
@@ -150,7 +151,7 @@ TEST_F(TweenTest, AlphaFadesTheImageColourAndStopsWhenTheImageGoes) {
     GameObject& drop = world.CreateUIObject("drop");
     Image& image = drop.AddComponent<Image>();
     image.color = {0.2f, 0.4f, 0.6f, 1};
-    tweens.Alpha(image, 0, 2).SetEase(Ease::Linear);
+    Fade::Alpha(image, 0, 2).SetEase(Ease::Linear);
     world.Step(1);
     EXPECT_NEAR(image.color.a, 0.5f, 1e-5);
     EXPECT_EQ(image.color.r, 0.2f);
@@ -160,7 +161,7 @@ TEST_F(TweenTest, AlphaFadesTheImageColourAndStopsWhenTheImageGoes) {
     // only the component goes away; the object stays
     Image& second = drop.AddComponent<Image>();
     bool completed = false;
-    const Tween fade = tweens.Alpha(second, 0, 1).OnComplete([&] { completed = true; });
+    const Tween fade = Fade::Alpha(second, 0, 1).OnComplete([&] { completed = true; });
     world.Destroy(second);
     world.Step(2);
     EXPECT_FALSE(fade.IsActive());

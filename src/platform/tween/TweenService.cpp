@@ -10,7 +10,6 @@
 #include "platform/object/GameObject.hpp"
 #include "platform/object/Transform.hpp"
 #include "platform/object/World.hpp"
-#include "platform/ui/Image.hpp"
 
 namespace madobe {
 
@@ -26,11 +25,11 @@ Transform* FindTransform(const World& world, ObjectId id) {
     return obj ? &obj->transform() : nullptr;
 }
 
-Image* FindImage(const World& world, ObjectId id, std::uint32_t serial) {
+// a target object that is gone, or that no longer carries the target component
+bool TargetGone(const World& world, ObjectId id, std::uint32_t serial) {
+    if (!id) return false;
     GameObject* obj = world.Resolve(id);
-    if (!obj) return nullptr;
-    // the serial was taken from an Image, so the component it finds is that Image
-    return static_cast<Image*>(obj->FindComponentBySerial(serial));
+    return !obj || (serial != 0 && !obj->FindComponentBySerial(serial));
 }
 
 int RoundToInt(double value) {
@@ -54,7 +53,7 @@ struct TweenService::Record {
     bool hasUpdate = false;
     std::uint32_t parent = 0;  // the sequence that runs this tween, 0 when it runs on its own
     ObjectId target;           // the object it is bound to: its target, or its owner
-    std::uint32_t serial = 0;  // the Image component on the target
+    std::uint32_t serial = 0;  // the component a Float tween is bound to, 0 for none
     std::uint32_t boundNext = 0;
     std::uint32_t boundPrev = 0;
     bool linked = false;
@@ -195,13 +194,6 @@ Tween TweenService::Scale(Transform& transform, Vec3 to, float seconds) {
     return MakeTween(Kind::Scale, transform.objectId(), to, seconds);
 }
 
-Tween TweenService::Alpha(Image& image, float to, float seconds) {
-    const std::uint32_t i = Create(Kind::Alpha, image.objectId(), 0, seconds);
-    At(i).serial = image.serial();
-    At(i).to = {to, 0, 0};
-    return Handle(i);
-}
-
 Tween TweenService::Int(std::function<int()> getter, std::function<void(int)> setter, int to, float seconds,
                         ObjectId owner) {
     const std::uint32_t i = Create(Kind::Int, owner, 0, seconds);
@@ -218,6 +210,13 @@ Tween TweenService::Float(std::function<float()> getter, std::function<void(floa
     HooksAt(i).getFloat = std::move(getter);
     HooksAt(i).setFloat = std::move(setter);
     return Handle(i);
+}
+
+Tween TweenService::Float(Component& target, std::function<float()> getter, std::function<void(float)> setter,
+                          float to, float seconds) {
+    Tween tween = Float(std::move(getter), std::move(setter), to, seconds, target.objectId());
+    At(tween.index_).serial = target.serial();
+    return tween;
 }
 
 Sequence TweenService::Sequence() {
@@ -495,18 +494,9 @@ bool TweenService::Begin(std::uint32_t i) {
             if (r.kind == Kind::Scale) r.from = t->localScale;
             return true;
         }
-        case Kind::Alpha: {
-            Image* image = FindImage(world_, r.target, r.serial);
-            if (!image) {
-                LoseTarget(i);
-                return false;
-            }
-            r.from.x = image->color.a;
-            return true;
-        }
         case Kind::Int:
         case Kind::Float: {
-            if (r.target && !world_.Resolve(r.target)) {
+            if (TargetGone(world_, r.target, r.serial)) {
                 LoseTarget(i);
                 return false;
             }
@@ -551,18 +541,9 @@ bool TweenService::Apply(std::uint32_t i, float progress) {
             if (r.kind == Kind::Scale) t->localScale = blend3(r.from, r.to);
             return true;
         }
-        case Kind::Alpha: {
-            Image* image = FindImage(world_, r.target, r.serial);
-            if (!image) {
-                LoseTarget(i);
-                return false;
-            }
-            image->color.a = blend(r.from.x, r.to.x);
-            return true;
-        }
         case Kind::Int:
         case Kind::Float: {
-            if (r.target && !world_.Resolve(r.target)) {
+            if (TargetGone(world_, r.target, r.serial)) {
                 LoseTarget(i);
                 return false;
             }

@@ -15,7 +15,7 @@
 
 namespace madobe {
 
-class Image;
+class Component;
 class Transform;
 class World;
 
@@ -24,9 +24,9 @@ class World;
 // Anything made during a frame first advances at the next tween phase: made in Update, it
 // moves by this frame's time; made in a tween or delayed-call callback, by the next frame's.
 // A tween reads its start value when it starts, after its delay, and lands exactly on its end
-// value before its OnComplete runs. A tween on a Transform or Image is bound to that object,
-// and an Int/Float tween or delayed call to its owner: once the object is destroyed it ends
-// without any callback. Callbacks may create and kill tweens, themselves included.
+// value before its OnComplete runs. A tween on a Transform is bound to that object, a Float
+// tween on a component to that component, and an Int/Float tween or delayed call to its
+// owner: once the object (or the component) is destroyed it ends without any callback. Callbacks may create and kill tweens, themselves included.
 class TweenService : public WorldSystem {
 public:
     explicit TweenService(World& world);
@@ -42,12 +42,15 @@ public:
     Tween MoveLocalY(Transform& transform, float to, float seconds);
     Tween Rotate(Transform& transform, float zDegrees, float seconds);
     Tween Scale(Transform& transform, Vec3 to, float seconds);
-    Tween Alpha(Image& image, float to, float seconds);
     // reads the getter when it starts, then writes each frame's value rounded to a whole number
     Tween Int(std::function<int()> getter, std::function<void(int)> setter, int to, float seconds,
               ObjectId owner = {});
     Tween Float(std::function<float()> getter, std::function<void(float)> setter, float to, float seconds,
                 ObjectId owner = {});
+    // the same, bound to a component: it ends once that component is gone, even while its
+    // object stays (an image's alpha, a player's volume)
+    Tween Float(Component& target, std::function<float()> getter, std::function<void(float)> setter, float to,
+                float seconds);
 
     madobe::Sequence Sequence();
     // a delay of 0 calls it at the next tween phase, never at once
@@ -70,7 +73,6 @@ private:
         MoveLocalY,
         Rotate,
         Scale,
-        Alpha,
         Int,
         Float,
         Call,

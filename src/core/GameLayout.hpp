@@ -4,7 +4,8 @@
 
 namespace madobe {
 
-// Where the main screen's pieces sit, in canvas units (origin at the centre, y up).
+// Where the main screen's pieces sit, in canvas units (origin at the centre, y up). The scene
+// builds from these and the controllers that move the pieces read them, so the two agree.
 namespace GameLayout {
 constexpr Vec2 kPot{0, -230};  // bottom centre of the pot, on the sill
 constexpr Vec2 kPotSize{860, 440};
@@ -19,10 +20,19 @@ constexpr Vec2 kSoilAreaSize{760, 76};
 constexpr Vec2 kCat{372, -178};  // bottom centre, behind the pot's right end
 constexpr float kCatScale = 0.8f;
 constexpr float kPlateY = 880;
+// the menu board slides between these (its local y)
 constexpr float kMenuClosedY = 1178;
 constexpr float kMenuOpenY = 743;
+// the side panels slide between these (local x); they hang in the wall below the sill
 constexpr float kTableClosedX = -840;
 constexpr float kTableOpenX = -143;
+constexpr float kFirstTableY = -400;
+constexpr float kTableStepY = -360;
+// On the sill (the plants' parent), in its own units: a new seed waits on the pot's front
+// until dragged onto the soil, which spans y 0..100 and x -340..340 (where offshoots come up).
+constexpr Vec2 kSeedOnPot{0, -100};
+constexpr float kSoilTop = 100;
+constexpr float kSoilHalfWidth = 340;
 constexpr Vec2 kCanStart{800, 745};
 constexpr Vec2 kDropSpace{128, 70};
 constexpr Vec2 kMenuToggle{436, -846};
