@@ -3,6 +3,7 @@
 #include "platform/object/GameObject.hpp"
 #include "platform/object/Ref.hpp"
 #include "platform/tween/TweenService.hpp"
+#include "platform/ui/Fade.hpp"
 #include "platform/ui/Image.hpp"
 
 namespace madobe {
@@ -27,7 +28,7 @@ void CatVisit::Come() {
     }
     TweenService& tweens = TweenService::Get();
     walk_ = tweens.Sequence().Append(tweens.MoveLocal(transform(), home_, seconds));
-    if (image) walk_.Join(tweens.Alpha(*image, 1, seconds));
+    if (image) walk_.Join(Fade::Alpha(*image, 1, seconds));
     walk_.SetOwner(cat.id());
 }
 
@@ -39,7 +40,7 @@ void CatVisit::Go() {
     TweenService& tweens = TweenService::Get();
     Image* image = cat.GetComponent<Image>();
     walk_ = tweens.Sequence().Append(tweens.MoveLocal(transform(), home_ + away, seconds).SetEase(Ease::InQuad));
-    if (image) walk_.Join(tweens.Alpha(*image, 0, seconds).SetEase(Ease::InQuad));
+    if (image) walk_.Join(Fade::Alpha(*image, 0, seconds).SetEase(Ease::InQuad));
     const Ref<CatVisit> self(this);
     walk_.OnComplete([self] {
         CatVisit* visit = self.Get();

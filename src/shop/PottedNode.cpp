@@ -30,14 +30,14 @@ void PottedNode::Change(int i) {
     number = i;
     if (Image* picture = img.Get(); picture && i >= 0 && i < static_cast<int>(gm->pots.size()))
         picture->sprite = gm->pots[static_cast<std::size_t>(i)];
-    if (gm->potted == number) SetActive(no, true);
+    if (gm->state.potted == number) SetActive(no, true);
 }
 
 void PottedNode::Select() {
     GameManager* gm = GameManager::Instance();
     GamePlay* play = GamePlay::Instance();
     const potted::Param* row = gm ? Record(*gm, number) : nullptr;
-    if (!gm || !row || gm->potted == number || gm->money < row->buy_money) {
+    if (!gm || !row || gm->state.potted == number || gm->state.money < row->buy_money) {
         if (play) play->SE(SoundEffect::kRefuse);
         return;
     }
@@ -47,7 +47,7 @@ void PottedNode::Select() {
     }
     if (Image* pot = gm->pot.Get(); pot && number < static_cast<int>(gm->pots.size()))
         pot->sprite = gm->pots[static_cast<std::size_t>(number)];
-    gm->potted = number;
+    gm->state.potted = number;
     gm->PottedSave();
     if (Potted* panel = Potted::Instance()) panel->Toziru();
 }

@@ -80,7 +80,7 @@ void ShopNode::Change(int i) {
     number = i;
     GameManager* gm = GameManager::Instance();
     if (!gm) return;
-    if (i >= 0 && i < kItems && gm->Item[i] == 1 && number != kUnmarkedRow) SetActive(no, true);
+    if (i >= 0 && i < kItems && gm->state.Item[i] == 1 && number != kUnmarkedRow) SetActive(no, true);
     const shop::Param* row = Record(*gm, i);
     if (!row) return;
     SetText(names, row->name);
@@ -109,12 +109,12 @@ void ShopNode::Select() {
         return;
     }
     const shop::Param* row = number > kBasicSoil && number < kItems ? Record(*gm, number) : nullptr;
-    if (!row || gm->Item[number] == 1 || gm->money < row->buy_money) {
+    if (!row || gm->state.Item[number] == 1 || gm->state.money < row->buy_money) {
         SE(kRefuse);
         return;
     }
     if (GamePlay* play = GamePlay::Instance()) play->Money(-row->buy_money);
-    gm->Item[number] = 1;
+    gm->state.Item[number] = 1;
     gm->AllSave();
     if (number <= kSoil4) {
         Soil();
@@ -144,7 +144,7 @@ void ShopNode::Anple() {
         SE(kUpgrade);
         const GameManager* gm = GameManager::Instance();
         int n = 1;
-        for (int s = kAmpoule1; gm && s <= kAmpoule3; ++s) n += gm->Item[s];
+        for (int s = kAmpoule1; gm && s <= kAmpoule3; ++s) n += gm->state.Item[s];
         Notice("グレードアップ", "アンプルを設置しました！\nサボテンの成長スピードが上がります。\n現在の成長スピード：" +
                                      std::to_string(n) + "倍");
     });
@@ -164,7 +164,7 @@ void ShopNode::Cat1() {
     CloseShop();
     ToggleMenu();
     if (GameManager* gm = GameManager::Instance()) {
-        gm->Item[kBarrier] = 0;
+        gm->state.Item[kBarrier] = 0;
         gm->AllSave();
     }
     Later([] {
@@ -179,7 +179,7 @@ void ShopNode::Cat2() {
     CloseShop();
     ToggleMenu();
     if (GameManager* gm = GameManager::Instance()) {
-        gm->Item[kCatFood] = 0;
+        gm->state.Item[kCatFood] = 0;
         gm->AllSave();
     }
     Later([] {
@@ -193,8 +193,8 @@ void ShopNode::Sand() {
     CloseShop();
     GameManager* gm = GameManager::Instance();
     if (!gm) return;
-    for (int s = kFirstSand; s <= kPlainSoil; ++s) gm->Item[s] = 0;
-    gm->Item[number] = 1;
+    for (int s = kFirstSand; s <= kPlainSoil; ++s) gm->state.Item[s] = 0;
+    gm->state.Item[number] = 1;
     gm->AllSave();
     if (number == kPlainSoil) {
         Later([] {

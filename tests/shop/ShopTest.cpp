@@ -192,14 +192,14 @@ TEST_F(ShopTest, PurchaseRule) {
         ShopItem(c.row).Select();
         Step();
         if (c.buys) {
-            EXPECT_EQ(gm().money, c.money - Price(c.row));
+            EXPECT_EQ(gm().state.money, c.money - Price(c.row));
             EXPECT_EQ(StoredItem(c.row), 1);
             EXPECT_EQ(store().GetInt("MONEY", -1), c.money - Price(c.row));
             EXPECT_EQ(Effects().front(), 6);
             EXPECT_FALSE(ShopOpen());
         } else {
             EXPECT_EQ(Effects(), (std::vector<int>{0}));
-            EXPECT_EQ(gm().money, c.money);
+            EXPECT_EQ(gm().state.money, c.money);
             EXPECT_EQ(StoredItem(c.row), c.owned.empty() || c.owned[0] != c.row ? 0 : 1);
             EXPECT_TRUE(ShopOpen());
         }
@@ -267,8 +267,8 @@ TEST_F(ShopTest, CatFoodThenBarrierThenFood) {
     EXPECT_EQ(Effects(), (std::vector<int>{6, 1, 2, 1}));  // the menu board moves too
     // closed before the notice: the barrier was given up with the purchase
     Restart();
-    EXPECT_EQ(gm().Item[10], 1);
-    EXPECT_EQ(gm().Item[11], 0);
+    EXPECT_EQ(gm().state.Item[10], 1);
+    EXPECT_EQ(gm().state.Item[11], 0);
     EXPECT_TRUE(Cat().activeSelf());  // start-up shows the cat for the food
 
     OpenShop();
@@ -310,7 +310,7 @@ TEST_F(ShopTest, TheBarrierBoughtWhileTheFoodsNoticeWaitsIsKept) {
     Wait(0.5);
     Buy(11);
     Wait(3);
-    EXPECT_EQ(gm().money, 5000 - Price(10) - Price(11));
+    EXPECT_EQ(gm().state.money, 5000 - Price(10) - Price(11));
     EXPECT_EQ(StoredItem(11), 1);
     EXPECT_EQ(StoredItem(10), 0);
     EXPECT_FALSE(Cat().activeSelf());
@@ -335,7 +335,7 @@ TEST_F(ShopTest, TheAmpouleNoticeCountsTheAmpoulesOwned) {
         message().Toziru();
         Wait(0.5);
     }
-    EXPECT_EQ(gm().money, 1000 - 30);
+    EXPECT_EQ(gm().state.money, 1000 - 30);
 }
 
 TEST_F(ShopTest, TheFlowerAsksForACactusAtOnce) {
@@ -347,7 +347,7 @@ TEST_F(ShopTest, TheFlowerAsksForACactusAtOnce) {
     EXPECT_EQ(Body(), "さくさくフラワーを使用するサボテンを選択してください。");
     Wait(2.5);
     EXPECT_EQ(Played(9), 0);
-    EXPECT_EQ(gm().Item[9], 1);
+    EXPECT_EQ(gm().state.Item[9], 1);
 }
 
 TEST_F(ShopTest, TheDailyRowsAskTheirQuestionsAndAreStampedOnceUsed) {
@@ -425,7 +425,7 @@ TEST_F(ShopTest, PotsAreChosenAndPaidEachTime) {
         Step();
         money -= pot == a ? pa : pb;
         EXPECT_EQ(Effects(), (std::vector<int>{6, 1, 2}));
-        EXPECT_EQ(gm().money, money);
+        EXPECT_EQ(gm().state.money, money);
         EXPECT_EQ(gm().pot->sprite, gm().pots[static_cast<std::size_t>(pot)]);
         EXPECT_EQ(store().GetInt("POTTED", -1), pot);
         EXPECT_FALSE(PotsOpen());
@@ -433,13 +433,13 @@ TEST_F(ShopTest, PotsAreChosenAndPaidEachTime) {
     EXPECT_EQ(money, 1000 - 2 * pa - pb);
 
     // the pot in use and a pot one yen too dear are refused
-    gm().money = PotPrice(3) - 1;
+    gm().state.money = PotPrice(3) - 1;
     OpenPots();
     Find(kPotList + "/row1")->GetComponent<PottedNode>()->Select();
     Find(kPotList + "/row3")->GetComponent<PottedNode>()->Select();
     Step();
     EXPECT_EQ(Effects(), (std::vector<int>{0, 0}));
-    EXPECT_EQ(gm().money, PotPrice(3) - 1);
+    EXPECT_EQ(gm().state.money, PotPrice(3) - 1);
     EXPECT_TRUE(PotsOpen());
 }
 
@@ -458,8 +458,8 @@ TEST_F(ShopTest, AChosenPotSurvivesAKillRightAfterIt) {
         std::filesystem::copy(entry.path(), dir.path() / entry.path().filename(),
                               std::filesystem::copy_options::overwrite_existing);
     Restart();
-    EXPECT_EQ(gm().potted, 4);
-    EXPECT_EQ(gm().money, 500 - PotPrice(4));
+    EXPECT_EQ(gm().state.potted, 4);
+    EXPECT_EQ(gm().state.money, 500 - PotPrice(4));
     EXPECT_EQ(gm().pot->sprite, gm().pots[4]);
 }
 
@@ -508,10 +508,10 @@ TEST_F(ShopTest, ASoilASandAndAPotBoughtByTapsAreStillThereAfterARestart) {
 
     Restart();
     Wait(0.3);
-    EXPECT_EQ(gm().money, 1000);
-    EXPECT_EQ(gm().Item[1], 1);
-    EXPECT_EQ(gm().Item[13], 1);
-    EXPECT_EQ(gm().Item[20], 0);
+    EXPECT_EQ(gm().state.money, 1000);
+    EXPECT_EQ(gm().state.Item[1], 1);
+    EXPECT_EQ(gm().state.Item[13], 1);
+    EXPECT_EQ(gm().state.Item[20], 0);
     EXPECT_EQ(Soil(), gm().sandPict[2]);
     EXPECT_EQ(gm().pot->sprite, gm().pots[2]);
     std::size_t sowable = 0;  // the basic soil's kinds and the green soil's
