@@ -33,4 +33,6 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # the game draws its text with the rounded font; IPA Gothic serves when it is missing
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-motoya-l-maruberi | fonts-ipafont-gothic")
+# the share finds the pictures folder and opens it in the file manager through these
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-user-dirs, xdg-utils")
 include(CPack)

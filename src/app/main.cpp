@@ -4,6 +4,8 @@
 
 #include "app/frontend/App.hpp"
 #include "app/frontend/Options.hpp"
+#include "app/status/StatusCommand.hpp"
+#include "platform/object/DataDirectory.hpp"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
@@ -20,6 +22,10 @@ int main(int argc, char** argv) {
     if (options->version) {
         std::printf("madobe %s\n", MADOBE_VERSION);
         return 0;
+    }
+    if (options->status) {
+        if (!options->dataDir.empty()) madobe::DataDirectory::Set(options->dataDir);
+        return madobe::StatusCommand::Run(madobe::DataDirectory::Path(), options->json);
     }
     return madobe::App::Run(*options);
 }

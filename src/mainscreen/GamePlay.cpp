@@ -156,7 +156,7 @@ void GamePlay::Share() {
     if (GameObject* board = menuboad.Get())
         TweenService::Get().MoveLocalY(board->transform(), kMenuClosedY, 0.01f);
     SE(SoundEffect::kConfirm);
-    // ShareController::Instance()->Share() takes the picture once sharing exists
+    if (startShare) startShare();
 }
 
 void GamePlay::Vol() {

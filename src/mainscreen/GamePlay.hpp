@@ -47,6 +47,8 @@ public:
     // set by the scene: fill the pot and shop lists, which live above this screen
     std::function<void()> pottedList;
     std::function<void()> shopList;
+    // set by the scene: starts the share controller's routine, which lives above this screen
+    std::function<void()> startShare;
 
     void MenuOpen();         // slides the menu board out, or back when it is out
     void StateTable(int i);  // slides side panel i out, or back

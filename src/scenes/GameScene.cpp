@@ -35,6 +35,9 @@
 #include "platform/ui/Button.hpp"
 #include "platform/ui/CancelButton.hpp"
 #include "platform/ui/EventTrigger.hpp"
+#include "scenes/HowtoPanel.hpp"
+#include "scenes/SharePanel.hpp"
+#include "share/ShareController.hpp"
 #include "scenes/SceneKit.hpp"
 #include "scenes/SignalWiring.hpp"
 
@@ -276,27 +279,12 @@ GameObject& PanelShell(Built& b, const std::string& name, const std::string& tit
     return root;
 }
 
-// Until the page viewer comes, the how-to panel shows its first page.
-void FillHowto(GameObject& panel, const HowTo& how) {
-    GameObject* list = panel.Find("board/inset/view/list");
-    if (!list || how.sheets.empty() || how.sheets[0].list.empty()) return;
-    const HowTo::Param& page = how.sheets[0].list[0];
-    if (auto* layout = list->GetComponent<VerticalLayoutGroup>()) World::Current().Destroy(*layout);
-    Transform* t = &list->transform();
-    Image& frame = SceneKit::Panel("page_frame", t, "sprites/ui/page_frame.svg", {0, 330}, {800, 520}, 0);
-    frame.sprite->border = {60, 60, 60, 70};
-    SceneKit::Picture("page", &frame.transform(), "sprites/howto/howto0.svg", {0, 4}, {704, 426});
-    SceneKit::Label("tit", t, page.tit, 56, {0, -10}, {800, 90});
-    SceneKit::Label("mess", t, page.mess, 38, {0, -330}, {800, 520}, TextAlignment::UpperCenter);
-}
-
 void BuildPanels(Built& b) {
     b.sowPanel = &PanelShell(b, "tanemaki", "たねまき", "sprites/ui/board_sage.svg", [] {
         if (Tanemaki* t = Tanemaki::Instance()) t->Toziru();
     });
     b.potPanel = &PanelShell(b, "potted", "はちえらび", "sprites/ui/board.svg");
     b.shopPanel = &PanelShell(b, "shop", "ショップ", "sprites/ui/board.svg");
-    b.howtoPanel = &PanelShell(b, "howto", "あそびかた", "sprites/ui/board.svg");
 }
 
 // The message dialog: a veil and the board with its title, body, close control and the two
@@ -509,6 +497,9 @@ void BuildControllers(Built& b, CatalogueLoader::Tables tables) {
     play.coin_space = *b.coins;
     play.coin_1 = PictureTemplate("coin_1", "sprites/coins/coin1.svg");
     play.coin_10 = PictureTemplate("coin_10", "sprites/coins/coin10.svg");
+    play.startShare = [] {
+        if (ShareController* s = ShareController::Instance()) s->Share();
+    };
 }
 
 void BindButtons(Built& b) {
@@ -530,6 +521,7 @@ void BindButtons(Built& b) {
 
 void GameScene::Build(World&) {
     Built b;
+    CatalogueLoader::Tables tables = LoadTables();
     GameObject& canvas = SceneKit::Node("Canvas", nullptr, {0, 0}, {1080, 1920});
     b.root = &canvas.transform();
     BuildRoom(b);
@@ -538,12 +530,12 @@ void GameScene::Build(World&) {
     BuildTables(b);
     BuildMenu(b);
     BuildPanels(b);
+    b.howtoPanel = &HowtoPanel::Build(b.root, tables.how);
     BuildSowing(b);
     BuildActionPanel(b);
     b.coins = &SceneKit::Node("coin_space", b.root, {0, 0}, {10, 10});
+    SharePanel::Build(b.root);
     BuildDialog(b);
-    CatalogueLoader::Tables tables = LoadTables();
-    FillHowto(*b.howtoPanel, tables.how);
     BuildControllers(b, std::move(tables));
     BindButtons(b);
     ShopPanel::Build(*b.shopPanel, canvas);

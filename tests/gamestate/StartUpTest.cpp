@@ -236,7 +236,7 @@ TEST_F(StartUp, TheFirstLaunchStartsANewGameOnce) {
     EXPECT_EQ(store().GetInt("ITEM20", 0), 1);
     EXPECT_FALSE(store().HasKey("WATER")) << "the new game's water is not stored";
     EXPECT_TRUE(play().howto->activeInHierarchy()) << "the how-to panel opens";
-    EXPECT_EQ(Effects(), std::vector<int>{1});
+    EXPECT_EQ(Effects(), (std::vector<int>{1, 2})) << "the how-to button's confirmation, then its first page's tap";
     EXPECT_EQ(Label("MoneyText"), "100<size=30> 円</size>");
     EXPECT_EQ(Label("WaterText"), "ふつう");
     EXPECT_EQ(gm.SoilPict->sprite, gm.sandPict[0]);

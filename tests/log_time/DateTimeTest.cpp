@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
+#include <ctime>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -165,6 +167,28 @@ TEST(Clock, InstalledClockSetsTheDate) {
     const DateTime system = Clock::UtcNow();
     EXPECT_GT(system, DateTime::FromCivil(2024, 1, 1));
     EXPECT_LT(system, DateTime::FromCivil(2200, 1, 1));
+}
+
+TEST(DateTime, LocalTextFollowsThePlayersTimeZone) {
+    const char* saved = std::getenv("TZ");
+    const std::string before = saved ? saved : "";
+    const DateTime moment = DateTime::FromCivil(2025, 3, 1, 20, 15, 7);
+    struct Case {
+        const char* tz;
+        const char* text;
+    };
+    for (const Case& c : {Case{"UTC0", "20250301-201507"}, Case{"JST-9", "20250302-051507"},
+                          Case{"EST5", "20250301-151507"}}) {
+        setenv("TZ", c.tz, 1);
+        tzset();
+        EXPECT_EQ(moment.ToLocalText("%Y%m%d-%H%M%S"), c.text) << c.tz;
+    }
+    if (saved) {
+        setenv("TZ", before.c_str(), 1);
+    } else {
+        unsetenv("TZ");
+    }
+    tzset();
 }
 
 }  // namespace

@@ -25,7 +25,9 @@
 #include "platform/object/World.hpp"
 #include "platform/render/RenderDevice.hpp"
 #include "platform/render/Renderer.hpp"
+#include "platform/render/SdlClipboard.hpp"
 #include "platform/render/SdlSpriteLoader.hpp"
+#include "platform/share/DesktopShareService.hpp"
 #include "platform/store/KeyValueStore.hpp"
 #include "platform/time/Clock.hpp"
 #include "platform/time/ManualUtcClock.hpp"
@@ -64,8 +66,23 @@ struct ScriptClockScope {
 int Play(const Options& options, RenderDevice& device, const std::filesystem::path& dataDir,
          std::optional<Script> script) {
     struct LoaderScope {
-        ~LoaderScope() { Sprites::Install(nullptr); }  // after the world it reports to is gone
+        ~LoaderScope() {  // after the world they serve is gone
+            ShareService::Install(nullptr);
+            Sprites::Install(nullptr);
+        }
     } loaderScope;
+    // a share leaves the picture in the pictures folder and the text on the clipboard; a
+    // headless run has no desktop, so the text is only recorded and no file manager starts
+    if (options.headless) {
+        ShareService::Install(std::make_shared<DesktopShareService>(
+            std::make_shared<RecordedClipboard>(), DesktopShareService::FolderFinder{},
+            [](const std::vector<std::string>& argv) {
+                Log::Info("headless: no file manager is started for " + argv.back());
+                return true;
+            }));
+    } else {
+        ShareService::Install(std::make_shared<DesktopShareService>(std::make_shared<SdlClipboard>()));
+    }
     std::optional<ScriptClockScope> scriptClock;  // outlives the world, whose last save reads it
     if (script) scriptClock.emplace();
     World world;

@@ -16,6 +16,8 @@ const char* Options::Usage() {
            "  --script FILE          play the commands in FILE (headless, --frames is optional)\n"
            "  --dump-scene FILE      after the last frame, list the objects on screen in FILE\n"
            "  --fullscreen           play fullscreen (F11 switches)\n"
+           "  --status               print the sill's state from the save, without changing it\n"
+           "  --json                 with --status: print it as JSON\n"
            "  --verbose              also log the per-frame diagnostic lines\n"
            "  --help                 show this help\n"
            "  --version              show the version\n";
@@ -39,6 +41,10 @@ std::optional<Options> Options::Parse(const std::vector<std::string>& args, std:
             o.verbose = true;
         } else if (a == "--fullscreen") {
             o.fullscreen = true;
+        } else if (a == "--status") {
+            o.status = true;
+        } else if (a == "--json") {
+            o.json = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--version") {

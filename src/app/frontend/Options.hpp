@@ -18,6 +18,8 @@ struct Options {
     std::string dumpScene;  // after the last frame, list what is on screen here
     bool verbose = false;
     bool fullscreen = false;
+    bool status = false;  // print the sill's state from the save and stop
+    bool json = false;    // with status: as JSON
     bool help = false;
     bool version = false;
 

@@ -29,7 +29,7 @@ RenderDevice::~RenderDevice() {
 }
 
 bool RenderDevice::OpenWindow(const std::string& title, int width, int height, std::string& error) {
-    const DriverAllocations driver;
+    [[maybe_unused]] const DriverAllocations driver;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("cannot start video: ") + SDL_GetError();
         return false;
@@ -77,7 +77,7 @@ void RenderDevice::OutputSize(int& width, int& height) const {
 }
 
 void RenderDevice::Present() {
-    const DriverAllocations driver;
+    [[maybe_unused]] const DriverAllocations driver;
     if (window_) SDL_RenderPresent(renderer_);
 }
 

@@ -33,3 +33,21 @@ std::shared_ptr<Sprite> SdlSpriteLoader::Load(const std::string& assetPath) {
 }
 
 }  // namespace madobe
+
+namespace madobe {
+
+std::shared_ptr<Sprite> SdlSpriteLoader::LoadFile(const std::filesystem::path& file) {
+    SDL_Surface* surface = LoadSurface(file.string(), 0, 0);
+    if (!surface) {
+        Log::Error("cannot load picture " + file.string() + ": " + IMG_GetError());
+        return nullptr;
+    }
+    // The renderer keeps textures by sprite path; the same file may hold a new picture next
+    // time, so every load gets a path of its own.
+    auto sprite = std::make_shared<Sprite>(file.string() + "#" + std::to_string(++files_), surface->w, surface->h);
+    sprite->SetPixels(SurfaceToRgba(surface));
+    SDL_FreeSurface(surface);
+    return sprite;
+}
+
+}  // namespace madobe

@@ -18,10 +18,12 @@ public:
     using FailureHandler = std::function<void(const std::string& message)>;
     explicit SdlSpriteLoader(FailureHandler onFailure = {}) : onFailure_(std::move(onFailure)) {}
     std::shared_ptr<Sprite> Load(const std::string& assetPath) override;
+    std::shared_ptr<Sprite> LoadFile(const std::filesystem::path& file) override;
 
 private:
     FailureHandler onFailure_;
     std::map<std::string, std::shared_ptr<Sprite>> cache_;
+    int files_ = 0;
 };
 
 }  // namespace madobe

@@ -33,7 +33,7 @@ std::size_t CodepointLength(unsigned char lead) {
 bool NoLineStart(const std::string& g) {
     static const char* marks[] = {"。", "、", "」", "』", "）", ")",  "！", "？", "!",
                                   "?",  ",",  ".",  "ー", "ぁ", "ぃ", "ぅ", "ぇ", "ぉ",
-                                  "っ", "ゃ", "ゅ", "ょ", "ッ", "ャ", "ュ", "ョ", "～"};
+                                  "っ", "ゃ", "ゅ", "ょ", "ッ", "ャ", "ュ", "ョ", "～", "・"};
     return std::any_of(std::begin(marks), std::end(marks), [&](const char* m) { return g == m; });
 }
 

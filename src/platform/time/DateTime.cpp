@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <ctime>
 
 namespace madobe {
 
@@ -57,6 +58,15 @@ DateTime DateTime::FromCivil(int year, int month, int day, int hour, int minute,
 }
 
 DateTime DateTime::FromUnixMicros(std::int64_t micros) { return {UnixEpochTicks + micros * 10}; }
+
+std::string DateTime::ToLocalText(const char* format) const {
+    const std::time_t t = static_cast<std::time_t>((ticks - UnixEpochTicks) / TicksPerSecond);
+    std::tm local{};
+    if (!localtime_r(&t, &local)) gmtime_r(&t, &local);
+    char buf[64];
+    const std::size_t n = std::strftime(buf, sizeof buf, format, &local);
+    return std::string(buf, n);
+}
 
 std::int64_t DateTime::ToBinary() const { return KindUtc | (ticks & TicksMask); }
 

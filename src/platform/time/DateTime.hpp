@@ -29,6 +29,8 @@ struct DateTime {
 
     std::string ToIso() const;        // 2020-01-01T00:00:00Z
     std::string ToFileStamp() const;  // 20200101T000000Z, safe in a file name
+    // the moment in the player's own time zone, through strftime's format (at most 63 bytes)
+    std::string ToLocalText(const char* format) const;
 
     double SecondsSince(DateTime earlier) const;
 

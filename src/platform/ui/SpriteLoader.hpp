@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -13,6 +14,9 @@ class SpriteLoader {
 public:
     virtual ~SpriteLoader() = default;
     virtual std::shared_ptr<Sprite> Load(const std::string& assetPath) = 0;
+    // A picture the game made itself (a screen capture), read afresh on every call; nullptr
+    // when it will not load, which is no authoring fault. A loader of assets only has none.
+    virtual std::shared_ptr<Sprite> LoadFile(const std::filesystem::path&) { return nullptr; }
 };
 
 }  // namespace madobe

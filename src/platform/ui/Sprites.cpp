@@ -24,4 +24,12 @@ std::shared_ptr<Sprite> Sprites::Load(const std::string& assetPath) {
     return Sprite::Solid(1, 1, Color::White(), assetPath);
 }
 
+std::shared_ptr<Sprite> Sprites::LoadFile(const std::filesystem::path& file) {
+    const std::shared_ptr<SpriteLoader> loader = InstalledLoader();
+    if (loader) return loader->LoadFile(file);
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) return nullptr;
+    return Sprite::Solid(1, 1, Color::White(), file.string());
+}
+
 }  // namespace madobe

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -19,6 +20,9 @@ public:
     // carrying the path, so scenes build and hit tests run without any art. A path the loader
     // refuses gives a clear 1x1 sprite; the loader has reported it.
     static std::shared_ptr<Sprite> Load(const std::string& assetPath);
+    // A picture file outside the assets, never cached; nullptr when it will not load. Without
+    // a loader an existing file gives a 1x1 sprite carrying its path.
+    static std::shared_ptr<Sprite> LoadFile(const std::filesystem::path& file);
 };
 
 }  // namespace madobe

@@ -52,6 +52,7 @@ def gen_howto():
     import howto
     for i in range(9):
         write('howto', 'howto%d' % i, howto.draw_page(i))
+    write('howto', 'tray', howto.tray())
 
 
 GROUPS = {'pots': gen_pots, 'soils': gen_soils, 'items': gen_items, 'coins': gen_coins, 'howto': gen_howto}

@@ -302,6 +302,40 @@ def page8(svg):
     svg.add(sparkle(180, 150, 10))
 
 
+
+def tray():
+    """The practice tray of the sowing page: a small wooden planter box of moist soil.
+
+    viewBox 0 0 440 170; the soil's top runs at about y 40 in the middle, where a seed is
+    planted. Symmetric around x 220 so it can sit centred under the plant."""
+    svg = Svg(440, 170, 'madobe how-to practice tray: a wooden seed box with soil')
+    wood, wood_line, wood_dark = '#c99a68', '#8c6240', '#b98a5e'
+    svg.add(ellipse(220, 160, 190, 8, fill='#4a3b2f', op=0.14))
+    # soil mound behind the front board
+    svg.add(path('M30 66Q60 30 220 30Q380 30 410 66Z', fill=SOIL, stroke=SOIL_LINE, sw=4))
+    rng = rng_for('tray-soil')
+    for _ in range(18):
+        x = 70 + rng.random() * 300
+        y = 44 + rng.random() * 16
+        svg.add(ellipse(x, y, 3 + rng.random() * 3, 2 + rng.random() * 1.5, fill=SOIL_LINE, op=0.55))
+    for x in (120, 200, 290, 350):
+        svg.add(path('M%s 42Q%s 37 %s 41' % (f(x - 12), f(x), f(x + 12)), stroke=tint(SOIL, 0.35), sw=3, op=0.6))
+    # the box: front board with two planks, end posts
+    body = rounded_poly([(20, 60), (420, 60), (408, 150), (32, 150)], [8, 8, 14, 14], 8)
+    svg.add(path(smooth_path(resample(body, 4)), fill=wood, stroke=wood_line, sw=5))
+    svg.add(path('M28 104L412 104', stroke=wood_line, sw=3.5, op=0.7))
+    svg.add(path('M40 76L250 76', stroke=tint(wood, 0.5), sw=5, op=0.8))
+    svg.add(path('M52 120L180 120', stroke=tint(wood, 0.45), sw=4, op=0.7))
+    for x in (60, 380):
+        svg.add(circle(x, 82, 5, fill=wood_dark, stroke=wood_line, sw=2.5))
+        svg.add(circle(x, 128, 5, fill=wood_dark, stroke=wood_line, sw=2.5))
+    # wood grain
+    for x0, y0, w in ((120, 90, 60), (260, 88, 80), (150, 136, 70), (290, 132, 50)):
+        svg.add(path('M%s %sQ%s %s %s %s' % (f(x0), f(y0), f(x0 + w / 2), f(y0 - 4), f(x0 + w), f(y0)),
+                     stroke=shade(wood, 0.25), sw=2.5, op=0.5))
+    return svg
+
+
 PAGES = [
     (page0, 'sowing: a hand drops a seed on the soil'),
     (page1, 'soils unlock kinds: three soil bags, then new sprouts'),

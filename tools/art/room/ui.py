@@ -488,6 +488,51 @@ def page_frame():
     return s
 
 
+
+def photo_card():
+    """The share sheet's card: a thick paper print with a wide lower margin for the date,
+    held by two strips of washi tape above the picture. The picture goes in the window at
+    (28, 44) 344 x 612 (9:16); the margin's middle is at y 708."""
+    w, h = 400, 780
+    s = Svg(w, h, seed=41)
+    s.path(rrect(10, 18, w - 20, h - 24, 16), fill=SHADOW, opacity=0.18)
+    s.path(rrect(6, 8, w - 12, h - 24, 16, s.rng, 0.5), fill="#fffcf5", stroke="#dcc59f",
+           stroke_width=4)
+    # the window the picture sits in, with a thin inner shadow line
+    s.path(rrect(28, 44, 344, 612, 6), fill="#efe3cc", stroke="#e0cba6", stroke_width=3)
+    s.stroke(f"M40 {h - 44}L{w - 40} {h - 44}", "#f3e7d2", 5)
+    for cx, rot in ((92, -10), (w - 92, 8)):
+        s.group(transform=f"translate({cx} 27) rotate({rot})")
+        s.path(rrect(-46, -12, 92, 24, 3), fill="#a9c79c", opacity=0.78)
+        for k in range(-36, 40, 14):
+            s.stroke(f"M{k} -12L{k + 6} 12", "#cfe2c4", 3, opacity=0.7)
+        s.end()
+    return s
+
+
+def glyph_folder(s, cx, cy, k=1.0):
+    """A kraft folder with a tab, seen from the front."""
+    s.path(f"M{cx - 30 * k} {cy - 16 * k}L{cx - 30 * k} {cy - 24 * k}Q{cx - 30 * k} {cy - 28 * k} "
+           f"{cx - 26 * k} {cy - 28 * k}L{cx - 10 * k} {cy - 28 * k}L{cx - 4 * k} {cy - 20 * k}L{cx + 26 * k} "
+           f"{cy - 20 * k}Q{cx + 30 * k} {cy - 20 * k} {cx + 30 * k} {cy - 16 * k}Z",
+           fill="#d9a35f", stroke="#9c6a34", sw=3.5)
+    s.path(rrect(cx - 32 * k, cy - 16 * k, 64 * k, 42 * k, 6 * k), fill="#ecc27e", stroke="#9c6a34",
+           stroke_width=3.5)
+    s.stroke(f"M{cx - 24 * k} {cy - 8 * k}L{cx + 10 * k} {cy - 8 * k}", "#f8e2b8", 4)
+
+
+def glyph_clipboard(s, cx, cy, k=1.0):
+    """A small clipboard with a written note."""
+    s.path(rrect(cx - 24 * k, cy - 26 * k, 48 * k, 58 * k, 7 * k), fill="#c99a68", stroke=WOOD_DK,
+           stroke_width=3.5)
+    s.path(rrect(cx - 18 * k, cy - 18 * k, 36 * k, 44 * k, 3 * k), fill=PAPER, stroke="#dcc59f",
+           stroke_width=2.5)
+    s.path(rrect(cx - 11 * k, cy - 31 * k, 22 * k, 12 * k, 4 * k), fill="#9aa3a6", stroke="#6d767a",
+           stroke_width=3)
+    for dy in (-6, 4, 14):
+        s.stroke(f"M{cx - 11 * k} {cy + dy * k}L{cx + 11 * k} {cy + dy * k}", "#b9a68c", 3)
+
+
 # --------------------------------------------------------------------------- menu board
 
 def menuboad():
@@ -834,6 +879,10 @@ def glyph_file(kind):
         glyph_flower(s, 40, 38, 1.0)
     elif kind == "clock":
         glyph_clock(s, 40, 42, 30)
+    elif kind == "folder":
+        glyph_folder(s, 40, 40, 1.0)
+    elif kind == "clipboard":
+        glyph_clipboard(s, 40, 42, 1.0)
     return s
 
 
@@ -891,6 +940,9 @@ def build(out):
         "slider_knob.svg": slider_knob(),
         "title.svg": title(),
         "page_frame.svg": page_frame(),
+        "photo_card.svg": photo_card(),
+        "glyph_folder.svg": glyph_file("folder"),
+        "glyph_clipboard.svg": glyph_file("clipboard"),
     }
     for name, svg in files.items():
         svg.save(f"{out}/{name}")

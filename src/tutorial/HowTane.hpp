@@ -1,0 +1,66 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/object/Component.hpp"
+#include "platform/object/GameObject.hpp"
+#include "platform/object/Ref.hpp"
+#include "platform/time/DateTime.hpp"
+#include "platform/ui/Image.hpp"
+#include "platform/ui/PointerEventData.hpp"
+#include "platform/ui/Sprite.hpp"
+
+namespace madobe {
+
+// The practice plant of the how-to page about sowing. It sprouts and grows by the sill's
+// stage rules, but belongs to no slot and saves nothing: no items, no water level, no
+// flowers or offshoots, and a sale on the sill does not pause it. While its page is hidden
+// it makes no steps; shown again, it catches up on the time that passed.
+class HowTane : public Component {
+public:
+    static constexpr float kMaxSize = 3.0f;
+    static constexpr float kStep = 0.01f;
+
+    // set by the scene
+    Ref<GameObject> sprawt;
+    Ref<GameObject> saboten;
+    Ref<GameObject> flower;  // never shown
+    Ref<GameObject> circle_line;
+    std::vector<std::shared_ptr<Sprite>> sprawts;
+    // The page's own soil. The sill's soil area lies behind the how-to board, so a seed
+    // dropped on the page's picture must not count as planted there.
+    Ref<GameObject> soil;
+
+    Ref<Transform> sabo_rect;
+    DateTime lastDateTime;
+    int kind = 1;
+    int number = 0;  // the catalogue row whose speed the cactus takes
+    bool sand = false;
+    bool kareta = false;
+
+    void Grow();
+    void SpOff();
+    void Kareta();
+    void OnTouch(const PointerEventData& data);
+    void Alpha(float alpha);
+
+    int respawnTime() const { return RESPAWN_TIME; }
+
+protected:
+    void Start() override;
+    void Update() override;
+    void OnTriggerEnter2D(Collider2D& other) override;
+    void OnTriggerExit2D(Collider2D& other) override;
+
+private:
+    void SabotenBig();
+    bool IsOwnSoil(const Collider2D& other) const;
+
+    Ref<Image> sprawt_img;
+    Ref<Transform> rect;
+    int RESPAWN_TIME = 1;
+    bool sprawtOff = false;
+};
+
+}  // namespace madobe

@@ -1,0 +1,54 @@
+#include "tutorial/Howto.hpp"
+
+#include <string>
+
+#include "core/GameNumbers.hpp"
+#include "core/SceneRefs.hpp"
+#include "mainscreen/GamePlay.hpp"
+#include "platform/log/Log.hpp"
+
+namespace madobe {
+
+namespace {
+
+void PlaySound() {
+    if (GamePlay* play = GamePlay::Instance()) play->SE(SoundEffect::kTap);
+}
+
+}  // namespace
+
+void Howto::Start() { Print(); }
+
+void Howto::Page(int i) {
+    int n = page_ + i;
+    // stepping back wraps below page 1, so the backward round is 8 -> 1 -> 8
+    if (n < 1) {
+        n = kLastPage;
+    } else if (n > kLastPage) {
+        n = 0;
+    }
+    page_ = n;
+    Print();
+}
+
+void Howto::Toziru() {
+    SetActive(menu, false);
+    PlaySound();
+}
+
+void Howto::Print() {
+    PlaySound();
+    const HowTo::Param* row = nullptr;
+    if (how && !how->sheets.empty() && page_ < static_cast<int>(how->sheets[0].list.size()))
+        row = &how->sheets[0].list[static_cast<std::size_t>(page_)];
+    if (row) {
+        SetText(tittle, row->tit);
+        SetText(text, row->mess);
+    } else {
+        Log::Error("the how-to table has no row " + std::to_string(page_));
+    }
+    for (const Ref<GameObject>& pic : Pic) SetActive(pic, false);
+    if (page_ < static_cast<int>(Pic.size())) SetActive(Pic[static_cast<std::size_t>(page_)], true);
+}
+
+}  // namespace madobe
