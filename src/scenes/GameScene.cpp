@@ -40,6 +40,8 @@
 #include "share/ShareController.hpp"
 #include "scenes/SceneKit.hpp"
 #include "scenes/SignalWiring.hpp"
+#include "scenes/WaitingOverlay.hpp"
+#include "ads/AdController.hpp"
 
 namespace madobe {
 
@@ -341,19 +343,9 @@ Prefab PictureTemplate(const char* name, const char* sprite) {
                   }};
 }
 
-std::vector<std::shared_ptr<Sprite>> Kinds(const char* suffix) {
-    std::vector<std::shared_ptr<Sprite>> out;
-    for (int i = 0; i < kKinds; ++i) {
-        char path[64];
-        std::snprintf(path, sizeof path, "sprites/cacti/kind%02d%s.svg", i, suffix);
-        out.push_back(Sprites::Load(path));
-    }
-    return out;
-}
-
 // one row of the sowing list: the kind's picture, name, seed price and description
 Prefab SowRow() {
-    auto pict = std::make_shared<std::vector<std::shared_ptr<Sprite>>>(Kinds(""));
+    auto pict = std::make_shared<std::vector<std::shared_ptr<Sprite>>>(SceneKit::Kinds(""));
     return Prefab{"node", [pict](GameObject& root) {
                       auto& rect = SceneKit::Rect(root);
                       rect.sizeDelta = {820, 200};
@@ -430,8 +422,8 @@ void BuildActionPanel(Built& b) {
     action.sakusaku = sakusaku;
     action.uru = uru;
     action.img = img;
-    action.sabo = Kinds("");
-    action.sabo_ = Kinds("_rare");
+    action.sabo = SceneKit::Kinds("");
+    action.sabo_ = SceneKit::Kinds("_rare");
     action.names = names;
     action.miri = miri;
     action.sells = sells;
@@ -536,6 +528,8 @@ void GameScene::Build(World&) {
     b.coins = &SceneKit::Node("coin_space", b.root, {0, 0}, {10, 10});
     SharePanel::Build(b.root);
     BuildDialog(b);
+    WaitingOverlay::Build(b.root);
+    SceneKit::Node("AdController", b.root, {0, 0}, {10, 10}).AddComponent<AdController>();
     BuildControllers(b, std::move(tables));
     BindButtons(b);
     ShopPanel::Build(*b.shopPanel, canvas);

@@ -1,5 +1,8 @@
 #include "scenes/SceneKit.hpp"
 
+#include <cstdio>
+
+#include "core/GameNumbers.hpp"
 #include "platform/object/World.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Sprites.hpp"
@@ -57,6 +60,16 @@ Text& SceneKit::Label(const std::string& name, Transform* parent, const std::str
     label.color = color;
     label.raycastTarget = false;
     return label;
+}
+
+std::vector<std::shared_ptr<Sprite>> SceneKit::Kinds(const char* suffix) {
+    std::vector<std::shared_ptr<Sprite>> out;
+    for (int i = 0; i < kKinds; ++i) {
+        char path[64];
+        std::snprintf(path, sizeof path, "sprites/cacti/kind%02d%s.svg", i, suffix);
+        out.push_back(Sprites::Load(path));
+    }
+    return out;
 }
 
 }  // namespace madobe

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/object/GameObject.hpp"
 #include "platform/object/RectTransform.hpp"
 #include "platform/object/Vec.hpp"
 #include "platform/ui/Image.hpp"
+#include "platform/ui/Sprite.hpp"
 #include "platform/ui/Text.hpp"
 
 namespace madobe {
@@ -29,6 +32,8 @@ public:
     static RectTransform& Rect(GameObject& obj);
     // the button on obj does only this from now on (a shell's close taken over by its panel)
     static void Rebind(GameObject& obj, std::function<void()> onClick);
+    // the twenty cactus kinds' pictures, "" for the ordinary ones and "_rare" for the rare
+    static std::vector<std::shared_ptr<Sprite>> Kinds(const char* suffix);
 };
 
 }  // namespace madobe

@@ -24,7 +24,7 @@ Outcome Madobe(const std::string& args, const std::string& env = "") { return Ru
 TEST(OptionsTest, ParsesEveryOptionAndRefusesWhatItDoesNotKnow) {
     std::string error;
     auto o = Options::Parse({"--headless", "--frames", "30", "--screenshot", "a.png", "--data-dir", "d", "--font", "f.ttf",
-                             "--scene", "Showcase", "--verbose"},
+                             "--scene", "Showcase", "--verbose", "--ads", "fail-show"},
                             error);
     ASSERT_TRUE(o) << error;
     EXPECT_TRUE(o->headless);
@@ -34,8 +34,11 @@ TEST(OptionsTest, ParsesEveryOptionAndRefusesWhatItDoesNotKnow) {
     EXPECT_EQ(o->font, "f.ttf");
     EXPECT_EQ(o->scene, "Showcase");
     EXPECT_TRUE(o->verbose);
+    EXPECT_EQ(o->ads, AdMode::FailShow);
+    EXPECT_EQ(Options::Parse({}, error)->ads, AdMode::Fill);
     const std::vector<std::vector<std::string>> refused = {
-        {"--bogus"}, {"--frames"}, {"--frames", "0"}, {"--frames", "12x"}, {"--headless"}, {"--data-dir"}};
+        {"--bogus"}, {"--frames"}, {"--frames", "0"}, {"--frames", "12x"}, {"--headless"}, {"--data-dir"},
+        {"--ads"}, {"--ads", "loud"}};
     for (const auto& args : refused) EXPECT_FALSE(Options::Parse(args, error)) << args[0];
 }
 
@@ -73,7 +76,8 @@ protected:
     }
     fs::path Asset(const std::string& relative) const { return assets.path() / "assets" / relative; }
     Outcome Start() const {
-        return Madobe("--headless --frames 2 --data-dir " + data.path().string(),
+        // the sill is built once the loading scene has readied it; the fault stops the run there
+        return Madobe("--headless --frames 300 --data-dir " + data.path().string(),
                       "MADOBE_ASSETS=" + (assets.path() / "assets").string());
     }
     TempDir assets;

@@ -131,7 +131,8 @@ TEST_F(ScriptRunTest, TheRunEndsWithTheScriptOrAtItsFrameCountWhicheverTheScript
     Write(dir.path() / "short.txt", "frames 5\n");
     EXPECT_EQ(Madobe(dir.path(), "--headless --script short.txt --data-dir data").status, 0);
     Write(dir.path() / "long.txt", "wait 0.5\nwait 30\n");
-    const GameOutcome cut = Madobe(dir.path(), "--headless --frames 40 --script long.txt --data-dir data");
+    // straight onto the sill, so that the 40 frames do not depend on how long the loading takes
+    const GameOutcome cut = Madobe(dir.path(), "--headless --frames 40 --scene Game --script long.txt --data-dir data");
     EXPECT_EQ(cut.status, 3);
     EXPECT_NE(cut.output.find("long.txt:2: wait 30: the run ended after 40 frames"), std::string::npos) << cut.output;
 }

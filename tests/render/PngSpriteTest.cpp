@@ -8,6 +8,10 @@
 #include "scenes/SceneKit.hpp"
 #include "support/TempDir.hpp"
 
+#include <string>
+#include <thread>
+#include <vector>
+
 namespace madobe {
 namespace {
 
@@ -42,6 +46,44 @@ TEST(PngSpriteTest, APngIsLoadedReadableAndDrawnAtItsRect) {
     EXPECT_LT(l.b, 50);
     EXPECT_GT(r.b, 200);
     EXPECT_LT(r.r, 50);
+    Assets::SetRoot({});
+}
+
+}  // namespace
+}  // namespace madobe
+
+namespace madobe {
+namespace {
+
+// Pictures readied on worker threads are the ones the main thread's Load then finds.
+TEST(PngSpriteTest, PreloadedOnSeveralThreadsASpriteIsDecodedOnceAndFoundByLoad) {
+    TempDir dir;
+    std::filesystem::create_directories(dir.path() / "sprites");
+    for (int i = 0; i < 8; ++i) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 10 + i, 6, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 0, 200, 0, 255));
+        ASSERT_EQ(IMG_SavePNG(s, (dir.path() / "sprites" / ("p" + std::to_string(i) + ".png")).string().c_str()), 0);
+        SDL_FreeSurface(s);
+    }
+    Assets::SetRoot(dir.path());
+    SdlSpriteLoader loader;
+    std::vector<std::thread> workers;
+    for (int t = 0; t < 4; ++t) {
+        workers.emplace_back([&loader] {
+            for (int i = 0; i < 8; ++i) loader.Preload("sprites/p" + std::to_string(i) + ".png");
+            loader.Preload("sprites/missing.png");  // quietly: the main thread's Load reports it
+        });
+    }
+    for (std::thread& w : workers) w.join();
+    for (int i = 0; i < 8; ++i) {
+        auto sprite = loader.Load("sprites/p" + std::to_string(i) + ".png");
+        ASSERT_TRUE(sprite);
+        EXPECT_EQ(sprite->textureWidth, 10 + i);
+        EXPECT_EQ(loader.Load("sprites/p" + std::to_string(i) + ".png"), sprite) << "one sprite, shared";
+    }
+    std::filesystem::remove_all(dir.path() / "sprites");
+    EXPECT_TRUE(loader.Load("sprites/p0.png")) << "found in the cache, not read again";
+    EXPECT_FALSE(loader.Load("sprites/missing.png"));
     Assets::SetRoot({});
 }
 

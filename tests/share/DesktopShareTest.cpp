@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <optional>
 #include <regex>
 #include <string>
 #include <vector>
 
+#include "Bytes.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/share/DesktopShareService.hpp"
 #include "platform/share/PicturesFolder.hpp"
@@ -21,13 +20,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Read(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void Write(const fs::path& file, const std::string& bytes) { std::ofstream(file, std::ios::binary) << bytes; }
-
 class DesktopShareTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -36,7 +28,7 @@ protected:
         Clock::Install(clock);
         image = temp.path() / "data" / "image.png";
         fs::create_directories(image.parent_path());
-        Write(image, "\x89PNG picture of the sill");
+        WriteBytes(image, "\x89PNG picture of the sill");
     }
     void TearDown() override {
         Clock::Install(nullptr);
@@ -65,24 +57,24 @@ TEST_F(DesktopShareTest, ThePictureLandsInTheMadobeFolderUnderADatedNameAndTheTe
     EXPECT_EQ(first.picture.parent_path(), first.folder);
     EXPECT_TRUE(std::regex_match(first.picture.filename().string(), std::regex(R"(madobe-\d{8}-\d{6}\.png)")))
         << first.picture;
-    EXPECT_EQ(Read(first.picture), Read(image));
+    EXPECT_EQ(ReadBytes(first.picture), ReadBytes(image));
     EXPECT_TRUE(first.textCopied);
     EXPECT_EQ(clipboard->Text(), "サボテンの寄せ植え");
     EXPECT_TRUE(first.problem.empty());
 
     // a second share within the same second keeps the first picture
-    Write(image, "\x89PNG a newer picture");
+    WriteBytes(image, "\x89PNG a newer picture");
     const ShareReceipt second = service.Share("next", "https://example.org/x", image);
     ASSERT_TRUE(second.pictureSaved);
     EXPECT_NE(second.picture, first.picture);
     EXPECT_EQ(second.picture.stem().string(), first.picture.stem().string() + "-2");
-    EXPECT_EQ(Read(first.picture), "\x89PNG picture of the sill");
-    EXPECT_EQ(Read(second.picture), "\x89PNG a newer picture");
+    EXPECT_EQ(ReadBytes(first.picture), "\x89PNG picture of the sill");
+    EXPECT_EQ(ReadBytes(second.picture), "\x89PNG a newer picture");
     EXPECT_EQ(clipboard->Text(), "next https://example.org/x") << "a link follows the text";
 }
 
 TEST_F(DesktopShareTest, WithoutAPicturesFolderThePictureStaysInTheDataFolderAndTheTextIsStillCopied) {
-    Write(temp.path() / "occupied", "a file where the folder would go");
+    WriteBytes(temp.path() / "occupied", "a file where the folder would go");
     for (const fs::path& pictures : {fs::path(), temp.path() / "occupied"}) {
         SCOPED_TRACE(pictures.string());
         DesktopShareService service = Service(pictures);

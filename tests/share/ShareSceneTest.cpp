@@ -2,12 +2,11 @@
 #include <SDL2/SDL_ttf.h>
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "Bytes.hpp"
 #include "core/GameManager.hpp"
 #include "platform/object/DataDirectory.hpp"
 #include "platform/object/ScreenCapture.hpp"
@@ -25,11 +24,6 @@ namespace madobe {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Read(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // The real "Game" scene of a returning player with the desktop share service on a pictures
 // folder of the test's own; drawn on a headless screen when a test needs the capture.
@@ -142,9 +136,9 @@ TEST_F(ShareSceneTest, TheShareButtonLeavesThePictureInThePicturesFolderTheTextO
 
     const std::vector<fs::path> saved = SavedPictures();
     ASSERT_EQ(saved.size(), 1u);
-    const std::string png = Read(saved[0]);
+    const std::string png = ReadBytes(saved[0]);
     EXPECT_EQ(png.substr(1, 3), "PNG");
-    EXPECT_EQ(png, Read(ImagePath()));
+    EXPECT_EQ(png, ReadBytes(ImagePath()));
     EXPECT_EQ(clipboard->Text(), text);
 
     EXPECT_EQ(Label("Canvas/share/board/message"), text);
@@ -168,7 +162,7 @@ TEST_F(ShareSceneTest, TheShareButtonLeavesThePictureInThePicturesFolderTheTextO
 TEST_F(ShareSceneTest, AStalePictureIsDeletedBeforeTheCaptureSoItIsNeverShared) {
     Start(/*drawn=*/false);  // nothing draws, so no new picture comes
     const fs::path image = ImagePath();
-    std::ofstream(image) << "an earlier share's picture";
+    WriteBytes(image, "an earlier share's picture");
     PressShare();
     EXPECT_FALSE(fs::exists(image));
     Wait(1);

@@ -10,10 +10,12 @@
 #include "core/JobValues.hpp"
 #include "mainscreen/GamePlay.hpp"
 #include "mainscreen/Message.hpp"
+#include "platform/ads/AdService.hpp"
 #include "platform/audio/AudioBackend.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/object/Camera.hpp"
 #include "platform/random/Random.hpp"
+#include "platform/thread/MainThread.hpp"
 #include "platform/time/Clock.hpp"
 #include "platform/ui/EventSystem.hpp"
 #include "platform/ui/Sprites.hpp"
@@ -33,6 +35,8 @@ void ResetServices() {
     Clock::Install(nullptr);
     Audio::Install(nullptr);
     Sprites::Install(nullptr);
+    Ads::Install(nullptr);
+    MainThread::Clear();  // an advert's answer posted for a world that is gone
     JobValues::coins = 0;
     JobValues::bite = false;
     Random::Seed(GameWorld::kDefaultSeed);

@@ -16,6 +16,7 @@
 #include "app/script/Script.hpp"
 #include "app/script/ScriptRunner.hpp"
 #include "app/frontend/WindowSettings.hpp"
+#include "platform/ads/LocalAdService.hpp"
 #include "platform/audio/AudioBackend.hpp"
 #include "platform/audio/MixerAudioBackend.hpp"
 #include "platform/input/SdlInput.hpp"
@@ -32,6 +33,7 @@
 #include "platform/time/Clock.hpp"
 #include "platform/time/ManualUtcClock.hpp"
 #include "platform/ui/Sprites.hpp"
+#include "scenes/AdvertCard.hpp"
 #include "scenes/SceneRegistry.hpp"
 
 namespace madobe {
@@ -214,6 +216,9 @@ int App::Run(const Options& options) {
             mixer.reset();
         }
     }
+    LocalAdService::Settings adverts;
+    adverts.mode = options.ads;
+    Ads::Install(std::make_shared<LocalAdService>(adverts, AdvertCard::Cards()));
     const int status = Play(options, device, dataDir, std::move(script));
     if (!options.headless) {
         WindowSettings left = settings;
@@ -222,6 +227,7 @@ int App::Run(const Options& options) {
         if (!left.fullscreen) device.WindowSize(left.width, left.height);
         left.Save(settingsFile);
     }
+    Ads::Install(nullptr);
     Audio::Install(nullptr);
     mixer.reset();
     Log::Info("madobe stopped");

@@ -18,6 +18,8 @@ const char* Options::Usage() {
            "  --fullscreen           play fullscreen (F11 switches)\n"
            "  --status               print the sill's state from the save, without changing it\n"
            "  --json                 with --status: print it as JSON\n"
+           "  --ads MODE             how the local adverts answer: fill (the default),\n"
+           "                         no-fill, fail-show or silent\n"
            "  --verbose              also log the per-frame diagnostic lines\n"
            "  --help                 show this help\n"
            "  --version              show the version\n";
@@ -63,6 +65,15 @@ std::optional<Options> Options::Parse(const std::vector<std::string>& args, std:
             if (!value(o.dataDir)) return std::nullopt;
         } else if (a == "--font") {
             if (!value(o.font)) return std::nullopt;
+        } else if (a == "--ads") {
+            std::string mode;
+            if (!value(mode)) return std::nullopt;
+            const auto parsed = ParseAdMode(mode);
+            if (!parsed) {
+                error = "--ads needs fill, no-fill, fail-show or silent, not \"" + mode + "\"";
+                return std::nullopt;
+            }
+            o.ads = *parsed;
         } else if (a == "--scene") {
             if (!value(o.scene)) return std::nullopt;
         } else if (a == "--script") {

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/ads/AdMode.hpp"
+
 namespace madobe {
 
 // What the command line asked for.
@@ -17,6 +19,7 @@ struct Options {
     std::string script;     // play this script on the running game
     std::string dumpScene;  // after the last frame, list what is on screen here
     bool verbose = false;
+    AdMode ads = AdMode::Fill;  // how the local adverts answer
     bool fullscreen = false;
     bool status = false;  // print the sill's state from the save and stop
     bool json = false;    // with status: as JSON

@@ -69,11 +69,16 @@ void ScriptRunner::BeginFrame(World& world, double frameSeconds) {
     // the frame before passed at the speed it ran at; lines below take effect from this one
     clock_->Advance(lastFrame_ * speed_);
     lastFrame_ = frameSeconds;
-    // the first frame draws the start-up; the script begins on what it shows
+    // the first frame draws the start-up; the script begins on what it shows, once the
+    // loading scene has handed over to the sill
     held_ = true;
     if (!started_) {
         started_ = true;
         return;
+    }
+    if (!begun_) {
+        if (world.loadPending()) return;
+        begun_ = true;
     }
     const auto& commands = script_.commands();
     while (!failed_) {

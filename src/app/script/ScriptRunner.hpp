@@ -23,7 +23,7 @@ struct ScriptHost {
 
 // Plays a script on the real frame loop: the front end calls BeginFrame at the start of every
 // frame, and each command takes effect there. The script starts once the first frame is on
-// screen; clock, speed and seed lines at its top are applied by Prepare, before the first
+// screen and the loading scene has handed over to the sill; clock, speed and seed lines at its top are applied by Prepare, before the first
 // scene is built, so the game's start-up already sees them. Taps and drags go through the
 // event system as a finger's would; the game's UTC clock is the given manual clock, moved on
 // by frame time times the speed.
@@ -78,6 +78,7 @@ private:
     double lastFrame_ = 0;
     std::size_t next_ = 0;
     bool started_ = false;
+    bool begun_ = false;  // the first scene's own load, if any, is done
     bool busy_ = false;
     bool held_ = false;  // the frame about to run belongs to a line
     Busy state_;

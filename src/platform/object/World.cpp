@@ -5,6 +5,7 @@
 
 #include "platform/log/Log.hpp"
 #include "platform/object/RectTransform.hpp"
+#include "platform/object/ScenePreparation.hpp"
 #include "platform/store/KeyValueStore.hpp"
 #include "platform/thread/MainThread.hpp"
 
@@ -345,8 +346,8 @@ void World::FreeObject(GameObject& object) {
 
 // ---------------------------------------------------------------- scenes
 
-void World::RegisterScene(std::string name, SceneBuilder builder) {
-    sceneBuilders_[std::move(name)] = std::move(builder);
+void World::RegisterScene(std::string name, SceneBuilder builder, ScenePreparer prepare) {
+    sceneBuilders_[std::move(name)] = {std::move(builder), std::move(prepare)};
 }
 
 void World::ReportFault(std::string message) {
@@ -366,7 +367,12 @@ std::shared_ptr<AsyncOperation> World::LoadSceneAsync(std::string name) {
         op->isDone = true;
         return op;
     }
-    loads_.push_back({std::move(name), op});
+    std::shared_ptr<ScenePreparation> preparation;
+    if (const ScenePreparer prepare = sceneBuilders_[name].prepare) {
+        preparation = std::make_shared<ScenePreparation>();
+        prepare(*preparation);
+    }
+    loads_.push_back({std::move(name), op, std::move(preparation)});
     return op;
 }
 
@@ -375,17 +381,27 @@ bool World::LoadScene(std::string_view name) {
         Log::Error("No scene named \"" + std::string(name) + "\" is registered");
         return false;
     }
+    if (const ScenePreparer prepare = sceneBuilders_[std::string(name)].prepare) {
+        ScenePreparation preparation;
+        prepare(preparation);
+        preparation.Finish();
+    }
     ReplaceScenes(std::string(name));
     return true;
 }
 
-// The load itself is the builder, run at activation; before that the operation climbs to
-// 0.9 over a few frames so the loading screen's bar moves, and waits there while held.
+// A prepared scene's progress follows its preparation up to 0.9; a scene with nothing to
+// prepare climbs there over a few frames. The builder runs at activation, once allowed.
 void World::AdvanceLoads() {
     if (loads_.empty()) return;
     PendingLoad& load = loads_.front();
     AsyncOperation& op = *load.op;
-    if (op.progress < 0.9f) {
+    if (load.preparation) {
+        load.preparation->Advance();
+        op.progress = 0.9f * load.preparation->progress();
+        if (!load.preparation->done()) return;
+        op.progress = 0.9f;
+    } else if (op.progress < 0.9f) {
         op.progress = std::min(0.9f, op.progress + 0.3f);
         return;
     }
@@ -412,7 +428,7 @@ void World::ReplaceScenes(const std::string& name) {
     activeScene_ = nextSceneHandle_++;
     activeSceneName_ = name;
     scenes_.push_back({activeScene_, name, {}});
-    const SceneBuilder builder = sceneBuilders_[name];  // a copy: the builder may register scenes
+    const SceneBuilder builder = sceneBuilders_[name].build;  // a copy: the builder may register scenes
     BuildScope scope(*this);
     builder(*this);
 }

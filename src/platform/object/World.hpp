@@ -21,7 +21,11 @@ namespace madobe {
 class KeyValueStore;
 class Collider2D;
 
+class ScenePreparation;
+
 using SceneBuilder = std::function<void(World&)>;
+// fills in the work that readies a scene before its builder runs
+using ScenePreparer = std::function<void(ScenePreparation&)>;
 
 // Owns every object of the loaded scenes and runs the frame:
 // Start, input, Update, overlap, tweens, deferred destroys, scene switch, render, store flush.
@@ -88,13 +92,17 @@ public:
     };
 
     // --- scenes
-    void RegisterScene(std::string name, SceneBuilder builder);
+    // A scene with a preparer is readied while the open scenes still run: its tasks decide the
+    // load's progress up to 0.9, and the builder runs once they are done and activation is allowed.
+    void RegisterScene(std::string name, SceneBuilder builder, ScenePreparer prepare = {});
     bool HasScene(std::string_view name) const;
     // replaces every open scene with the named one; the switch happens at the end of a frame
     std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string name);
     // builds the named scene now, replacing the open ones (start-up and tests)
     bool LoadScene(std::string_view name);
     const std::string& activeSceneName() const { return activeSceneName_; }
+    // a scene load asked for and not yet switched to
+    bool loadPending() const { return !loads_.empty(); }
     // A scene that cannot be built as authored (a table or a sprite that will not load) says
     // why here and builds on as best it can; the front end stops with the first such message
     // before the next frame. Empty while every build has gone well.
@@ -156,6 +164,11 @@ private:
     struct PendingLoad {
         std::string name;
         std::shared_ptr<AsyncOperation> op;
+        std::shared_ptr<ScenePreparation> preparation;
+    };
+    struct SceneEntry {
+        SceneBuilder build;
+        ScenePreparer prepare;
     };
 
     void EndBuild();
@@ -190,7 +203,7 @@ private:
     int activeScene_ = 1;
     int nextSceneHandle_ = 2;
     std::string activeSceneName_ = "Untitled";
-    std::unordered_map<std::string, SceneBuilder> sceneBuilders_;
+    std::unordered_map<std::string, SceneEntry> sceneBuilders_;
     std::string fault_;
     std::vector<PendingLoad> loads_;
 

@@ -12,12 +12,26 @@
 
 namespace madobe {
 
+std::shared_ptr<Sprite> SdlSpriteLoader::Cached(const std::string& assetPath) {
+    std::lock_guard lock(mutex_);
+    auto it = cache_.find(assetPath);
+    return it == cache_.end() ? nullptr : it->second;
+}
+
+std::shared_ptr<Sprite> SdlSpriteLoader::Decode(const std::string& assetPath) {
+    SDL_Surface* surface = LoadSurface(Assets::Path(assetPath).string(), 0, 0);
+    if (!surface) return nullptr;
+    auto sprite = std::make_shared<Sprite>(assetPath, surface->w, surface->h);
+    sprite->SetPixels(SurfaceToRgba(surface));
+    SDL_FreeSurface(surface);
+    return sprite;
+}
+
 std::shared_ptr<Sprite> SdlSpriteLoader::Load(const std::string& assetPath) {
-    if (auto it = cache_.find(assetPath); it != cache_.end()) return it->second;
-    const std::string file = Assets::Path(assetPath).string();
-    SDL_Surface* surface = LoadSurface(file, 0, 0);
-    if (!surface) {
-        const std::string message = "cannot load sprite " + file + ": " + IMG_GetError();
+    if (auto sprite = Cached(assetPath)) return sprite;
+    auto sprite = Decode(assetPath);
+    if (!sprite) {
+        const std::string message = "cannot load sprite " + Assets::Path(assetPath).string() + ": " + IMG_GetError();
         if (onFailure_) {
             onFailure_(message);
         } else {
@@ -25,11 +39,16 @@ std::shared_ptr<Sprite> SdlSpriteLoader::Load(const std::string& assetPath) {
         }
         return nullptr;
     }
-    auto sprite = std::make_shared<Sprite>(assetPath, surface->w, surface->h);
-    sprite->SetPixels(SurfaceToRgba(surface));
-    SDL_FreeSurface(surface);
-    cache_[assetPath] = sprite;
-    return sprite;
+    std::lock_guard lock(mutex_);
+    return cache_.emplace(assetPath, std::move(sprite)).first->second;
+}
+
+void SdlSpriteLoader::Preload(const std::string& assetPath) {
+    if (Cached(assetPath)) return;
+    auto sprite = Decode(assetPath);
+    if (!sprite) return;
+    std::lock_guard lock(mutex_);
+    cache_.emplace(assetPath, std::move(sprite));  // a Load that came first keeps its own
 }
 
 }  // namespace madobe

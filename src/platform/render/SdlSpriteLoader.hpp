@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <mutex>
 #include <memory>
 #include <string>
 
@@ -18,10 +19,16 @@ public:
     using FailureHandler = std::function<void(const std::string& message)>;
     explicit SdlSpriteLoader(FailureHandler onFailure = {}) : onFailure_(std::move(onFailure)) {}
     std::shared_ptr<Sprite> Load(const std::string& assetPath) override;
+    void Preload(const std::string& assetPath) override;
     std::shared_ptr<Sprite> LoadFile(const std::filesystem::path& file) override;
 
 private:
+    std::shared_ptr<Sprite> Cached(const std::string& assetPath);
+    // decoded, or null with IMG_GetError() set
+    static std::shared_ptr<Sprite> Decode(const std::string& assetPath);
+
     FailureHandler onFailure_;
+    std::mutex mutex_;  // the cache: preloads come from worker threads
     std::map<std::string, std::shared_ptr<Sprite>> cache_;
     int files_ = 0;
 };

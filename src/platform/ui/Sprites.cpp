@@ -24,6 +24,11 @@ std::shared_ptr<Sprite> Sprites::Load(const std::string& assetPath) {
     return Sprite::Solid(1, 1, Color::White(), assetPath);
 }
 
+void Sprites::Preload(const std::string& assetPath) {
+    const std::shared_ptr<SpriteLoader> loader = InstalledLoader();
+    if (loader) loader->Preload(assetPath);
+}
+
 std::shared_ptr<Sprite> Sprites::LoadFile(const std::filesystem::path& file) {
     const std::shared_ptr<SpriteLoader> loader = InstalledLoader();
     if (loader) return loader->LoadFile(file);

@@ -14,7 +14,7 @@ ROOT = os.path.normpath(os.path.join(HERE, "..", "..", ".."))
 import room  # noqa: E402
 
 GROUPS = [("room", room)]
-for extra in ("ui", "job", "loading"):
+for extra in ("ui", "job", "loading", "ads"):
     try:
         GROUPS.append((extra, __import__(extra)))
     except ImportError:

@@ -1,0 +1,69 @@
+#include "job/ArubaitoSabo.hpp"
+
+#include <algorithm>
+
+#include "job/Arubaito.hpp"
+#include "platform/anim/Animation.hpp"
+#include "platform/audio/AudioSource.hpp"
+#include "platform/log/Log.hpp"
+#include "platform/object/GameObject.hpp"
+#include "platform/object/World.hpp"
+#include "platform/tween/TweenService.hpp"
+#include "platform/ui/Image.hpp"
+
+namespace madobe {
+
+void ArubaitoSabo::Start() {
+    Arubaito* job = Arubaito::Instance();
+    Image* image = gameObject().GetComponent<Image>();
+    if (!job || !image) return;
+    const auto& sprites = rea ? job->rea : job->normal;
+    if (num < 0 || num >= static_cast<int>(sprites.size())) {
+        Log::Error("ArubaitoSabo: no picture for kind " + std::to_string(num));
+        return;
+    }
+    image->SetSprite(sprites[num]);
+}
+
+void ArubaitoSabo::StopIdle() {
+    if (Animation* idle = gameObject().GetComponent<Animation>()) idle->SetEnabled(false);
+}
+
+void ArubaitoSabo::Tap() {
+    // one find per rare cactus, however quickly the finger comes down again
+    if (leaving_) return;
+    leaving_ = true;
+    if (AudioSource* player = gameObject().GetComponent<AudioSource>()) player->PlayOneShot(se);
+    StopIdle();
+
+    Transform& t = transform();
+    const Vec3 s = t.localScale;
+    const Vec3 p = t.localPosition;
+    TweenService& tweens = TweenService::Get();
+    tweens.Sequence()
+        .Append(tweens.Scale(t, {2 * s.x, s.y, 0}, 0.1f))
+        .Append(tweens.Scale(t, {s.x, 2 * s.y, 0}, 0.1f))
+        .Append(tweens.MoveLocal(t, {p.x, p.y + 300, 0}, 0.2f))
+        .Join(tweens.Scale(t, {0, 0, 0}, 0.2f))
+        .SetOwner(gameObject().id());
+
+    Arubaito* job = Arubaito::Instance();
+    if (job) {
+        const Ref<GameObject> self(gameObject());
+        auto& list = job->SaboList;
+        list.erase(std::remove(list.begin(), list.end(), self), list.end());
+    }
+    World::Current().Destroy(gameObject(), 0.5f);
+    if (rea && job) job->Cria();
+}
+
+void ArubaitoSabo::Deth() {
+    if (leaving_) return;
+    leaving_ = true;
+    StopIdle();
+    TweenService& tweens = TweenService::Get();
+    tweens.Sequence().Append(tweens.Scale(transform(), {0, 0, 0}, 0.1f)).SetOwner(gameObject().id());
+    World::Current().Destroy(gameObject(), 0.1f);
+}
+
+}  // namespace madobe
