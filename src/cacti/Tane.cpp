@@ -63,7 +63,8 @@ void Tane::Start() {
 
 void Tane::Update() {
     const TaneAction* action = TaneAction::Instance();
-    if ((action && action->sell) || kareta || kind >= Stage::kWithered || stop || saisakusei) return;
+    if ((action && action->sell) || kareta || withering || kind >= Stage::kWithered || stop || saisakusei)
+        return;
     if (!OnSill()) return;
     Log::Debug("時間経過で成長");
 
@@ -85,7 +86,8 @@ void Tane::Update() {
 void Tane::Grow() {
     lastDateTime = Clock::UtcNow();
     GameManager* gm = GameManager::Instance();
-    if (!sand || !gm) return;
+    // a step now would write a live stage over the withering already saved
+    if (!sand || !gm || withering) return;
     gm->TimeSave(number, lastDateTime);
     kind += 1;
     if (kind >= Stage::kCactus && !sprawtOff) SpOff();
@@ -151,6 +153,7 @@ void Tane::SpOff() {
 void Tane::Kareta() {
     kind = Stage::kWithered;
     kareta = true;
+    withering = false;
     // watering may wither a plant whose images are not cached yet
     if (Image* img = saboten_img.Get() ? saboten_img.Get() : ImageOf(saboten)) img->color = kWithered;
     if (GameManager* gm = GameManager::Instance()) {
@@ -194,12 +197,16 @@ void Tane::OnTouch(const PointerEventData& data) {
     if (!OnSill()) return;
     Transform* t = rect.Get() ? rect.Get() : &transform();
     t->SetPosition(Camera::Main().ScreenToWorldPoint({data.position.x, data.position.y, 10}));
+    // a finger that leaves the window must not take the plant with it
+    const Vec3 at = t->localPosition;
+    t->localPosition = {std::clamp(at.x, -GameLayout::kPlantHalfWidth, GameLayout::kPlantHalfWidth),
+                        std::clamp(at.y, GameLayout::kPlantBottom, GameLayout::kPlantTop), at.z};
     if (GameManager* gm = GameManager::Instance()) gm->XYSave(gameObject());
 }
 
 void Tane::SabTap() {
-    // a plant on its way out must not be sold a second time
-    if (!OnSill()) return;
+    // a plant on its way out must not be sold a second time, nor one already lost to the water
+    if (!OnSill() || withering) return;
     if (TaneAction* action = TaneAction::Instance()) action->Sabotap(gameObject());
 }
 

@@ -56,6 +56,9 @@ public:
     bool kareta = false;      // 枯れた: withered
     bool rea = false;         // レア: the rare variant
     bool saisakusei = false;  // 再作成: restored from the save and not yet set up, so no growth
+    // over-watered: its withering is decided and saved, and shown when the watering reaches
+    // it; until then it neither grows nor opens the panel
+    bool withering = false;
 
     // Grow_ finishes a restored plant's set-up from its slot (0.1 s after it is made); Grow is
     // one growth step.

@@ -58,6 +58,7 @@ void TaneAction::Sabotap(GameObject& plant) {
     GameManager* gm = GameManager::Instance();
     Tanemaki* tanemaki = Tanemaki::Instance();
     if (!tane || !gm || !tanemaki) return;
+    if (tane->withering) return;  // already lost to the water, only not shown yet
     if (tane->kareta) {
         Dell(plant);
         return;
@@ -134,6 +135,8 @@ void TaneAction::Sell() {
     SE(SoundEffect::kSell);
     number = slot;
     Vanish(*plant, 300, kCompletion);
+    // the counter follows the sill at once; the money follows when the cactus is gone
+    if (GameManager* gm = GameManager::Instance()) gm->signals.PrintText();
 
     Ref<TaneAction> self(this);
     TweenService::Get().DelayedCall(
@@ -159,11 +162,16 @@ void TaneAction::Dell(GameObject& plant) {
     if (!tane || !tanemaki || !Listed(*tanemaki, plant)) return;
     const int slot = tane->number;
 
+    // browsing onto it leaves the others dimmed by the panel: they come back with it
+    const bool dimmed = menu && menu->activeSelf();
     sell = true;
     SetActive(menu, false);
     SE(SoundEffect::kSell);
     number = slot;
     Vanish(plant, 100, 0.8f);
+    if (dimmed) AlphaAll(*tanemaki, nullptr, 1.0f);
+    // the counter follows the sill at once
+    if (GameManager* gm = GameManager::Instance()) gm->signals.PrintText();
 
     Ref<TaneAction> self(this);
     TweenService::Get().DelayedCall(

@@ -33,6 +33,11 @@ constexpr float kTableStepY = -360;
 constexpr Vec2 kSeedOnPot{0, -100};
 constexpr float kSoilTop = 100;
 constexpr float kSoilHalfWidth = 340;
+// Where a seed or sprout may be dragged to (and where a restored plant must stand): across the
+// pot, from low on its front up to the soil's top, so it is always seen and can be tapped.
+constexpr float kPlantHalfWidth = 400;
+constexpr float kPlantBottom = -250;
+constexpr float kPlantTop = kSoilTop;
 constexpr Vec2 kCanStart{800, 745};
 constexpr Vec2 kDropSpace{128, 70};
 constexpr Vec2 kMenuToggle{436, -846};

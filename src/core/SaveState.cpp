@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "core/GameLayout.hpp"
 #include "core/SaveKeys.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/store/KeyValueStore.hpp"
@@ -196,6 +197,8 @@ int StageRule(int kind) {
     return kind;
 }
 
+float OnSill(float v, float low, float high) { return std::isnan(v) ? 0.0f : std::clamp(v, low, high); }
+
 // The game only ever holds a positive size; the store reads an infinite one as FLT_MAX.
 bool GoodSize(float size) { return std::isfinite(size) && size > 0 && size < FLT_MAX; }
 
@@ -226,8 +229,13 @@ SaveState SaveState::Load(const KeyValueStore& store) {
     for (int i = 0; i < kSlots; ++i) {
         CactusSlot& slot = s.slots[static_cast<std::size_t>(i)];
         slot.TanePict = ReadInt(store, SaveKeys::Pict(i), 0, [](int v) { return std::clamp(v, 0, kKinds - 1); });
-        slot.TaneX = ReadFloat(store, SaveKeys::X(i), 0.0f);
-        slot.TaneY = ReadFloat(store, SaveKeys::Y(i), 0.0f);
+        // a plant stored off the sill could be neither seen nor tapped: it comes back onto it
+        slot.TaneX = ReadFloat(store, SaveKeys::X(i), 0.0f, [](float v) {
+            return OnSill(v, -GameLayout::kPlantHalfWidth, GameLayout::kPlantHalfWidth);
+        });
+        slot.TaneY = ReadFloat(store, SaveKeys::Y(i), 0.0f, [](float v) {
+            return OnSill(v, GameLayout::kPlantBottom, GameLayout::kPlantTop);
+        });
         slot.TaneKind = ReadInt(store, SaveKeys::Kind(i), Stage::kEmpty, StageRule);
         const int kind = slot.TaneKind;
         slot.TaneSizeNow = ReadFloat(store, SaveKeys::SizeNow(i), 1.0f, [kind](float v) { return SizeRule(kind, v); });

@@ -299,6 +299,16 @@ void GamePlay::Water() {
             }
         } else if (water >= Water::kTooMuch) {
             water = Water::kSoaked;
+            // Decided and saved now, so that closing the game before the can has finished
+            // does not save the cacti: the next start restores them withered.
+            bool doomed = false;
+            for (Tane* tane : Plants()) {
+                if (tane->kind < Stage::kCactus) continue;
+                tane->withering = true;
+                gm->state.slots[static_cast<std::size_t>(tane->number)].TaneKind = Stage::kWithered;
+                doomed = true;
+            }
+            if (doomed) gm->AllSave();
             tweens.DelayedCall(
                 kOverWaterWither,
                 [self] {
@@ -387,8 +397,9 @@ void GamePlay::WaterEnd() {
 
 void GamePlay::Kareru() {
     bool withered = false;
+    // the plants the watering doomed; one sold meanwhile has left the sill
     for (Tane* tane : Plants()) {
-        if (tane->kind < Stage::kCactus) continue;
+        if (!tane->withering) continue;
         tane->Kareta();
         withered = true;
     }

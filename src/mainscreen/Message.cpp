@@ -28,11 +28,20 @@ void Message::Start() {
 }
 
 void Message::MessagePrint(const std::string& tit, const std::string& tex) {
+    const GameObject* dialog = all.Get();
+    if (dialog && dialog->activeSelf() && !closing_) {
+        waiting_.push_back({tit, tex});
+        return;
+    }
+    Show({tit, tex});
+}
+
+void Message::Show(const Notice& notice) {
     SetActive(selectA, false);
     SetActive(selectB, false);
     SetActive(all, true);
-    SetText(tittole, tit);
-    SetText(text, tex);
+    SetText(tittole, notice.tit);
+    SetText(text, notice.tex);
     PopIn();
 }
 
@@ -68,6 +77,7 @@ void Message::SelectAnther(const std::string& A) {
 
 void Message::PopIn() {
     shown_ = true;
+    closing_ = false;
     // A message shown while a close is still running stays up: the close's hide would
     // otherwise take it away 0.3 s after the close, before the player could read it.
     hide_.Kill();
@@ -90,9 +100,25 @@ void Message::Shrink() {
                      .SetOwner(board->id());
     }
     hide_.Kill();
-    const Ref<GameObject> dialog = all;
+    closing_ = true;
+    const Ref<Message> self(this);
     hide_ = tweens.DelayedCall(
-        kPopSeconds, [dialog] { SetActive(dialog, false); }, gameObject().id());
+        kPopSeconds,
+        [self] {
+            if (Message* m = self.Get()) m->Hidden();
+        },
+        gameObject().id());
+}
+
+void Message::Hidden() {
+    closing_ = false;
+    if (waiting_.empty()) {
+        SetActive(all, false);
+        return;
+    }
+    const Notice next = waiting_.front();
+    waiting_.pop_front();
+    Show(next);
 }
 
 }  // namespace madobe

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <string>
 
@@ -12,8 +13,9 @@
 
 namespace madobe {
 
-// The one dialog of the main screen: notices, and the shop's two yes/no questions. A new
-// message replaces whatever is shown; there is no queue.
+// The one dialog of the main screen: notices, and the shop's two yes/no questions. A notice
+// that arrives while another message is up waits its turn, so none vanishes unread; a
+// question (asked by the player's own tap) replaces a notice at once.
 class Message : public SingletonComponent<Message> {
 public:
     // set by the scene
@@ -42,8 +44,16 @@ protected:
     void Start() override;
 
 private:
+    struct Notice {
+        std::string tit, tex;
+    };
+    void Show(const Notice& notice);
     void PopIn();
     void Shrink();
+    void Hidden();  // the end of a close: the next waiting notice, or nothing
+
+    std::deque<Notice> waiting_;
+    bool closing_ = false;  // shrinking away: a notice now need not wait
 
     Sequence scale_;      // the board's running pop-in or shrink
     DelayedCall hide_;    // the hide that ends a close

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cacti/SillFixture.hpp"
+#include "mainscreen/GamePlay.hpp"
 #include "mainscreen/Message.hpp"
 
 namespace madobe {
@@ -174,6 +175,56 @@ TEST_F(ActionPanelTest, TappingAWitheredPlantRemovesItWithoutPayment) {
     EXPECT_EQ(gm().state.money, 10);
     EXPECT_EQ(gm().state.slots[2].TaneKind, 0);
     EXPECT_FALSE(action().sell);
+}
+
+// After a removal the counter shows the sill as it is at once, and the plants that the panel
+// had dimmed while browsing are lit again; a plain tap leaves the others' colours alone.
+TEST_F(ActionPanelTest, CounterAndDimmingFollowTheSillAtOnceAfterARemoval) {
+    const struct {
+        const char* how;
+        bool browse;  // reached by browsing from a cactus in the panel, else tapped directly
+        bool sell;    // sold from the panel rather than a withered plant removed
+    } cases[] = {
+        {"browsed onto a withered plant", true, false},
+        {"tapped a withered plant", false, false},
+        {"sold from the panel", false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        TearDown();
+        SetUp();
+        SaveSlot(0, {.stage = 7, .size = 0.5f, .x = -300, .time = Now()});
+        SaveSlot(1, {.stage = 15, .size = 0.7f, .x = 0, .time = Now()});
+        SaveSlot(2, {.stage = 8, .size = 0.9f, .x = 300, .time = Now()});
+        SaveSlot(3, {.stage = 15, .size = 0.4f, .x = 150, .time = Now()});
+        Load();
+        Settle();
+        ASSERT_EQ(play().CountText->text, "4<size=30> コ</size>");
+        const Color witheredTint = PlantIn(3)->saboten->GetComponent<Image>()->color;
+
+        if (c.sell) {
+            Tap(PlantObject(0));
+            action().Sell();
+        } else if (c.browse) {
+            Tap(PlantObject(0));
+            ASSERT_EQ(AlphaOf(PlantIn(2)), 0.3f);
+            action().Next(+1);  // slot 1 is withered: browsing there removes it
+            ASSERT_FALSE(PlantIn(1));
+        } else {
+            Tap(PlantObject(1));
+        }
+        EXPECT_EQ(play().CountText->text, "3<size=30> コ</size>") << "at once, not after a panel";
+        EXPECT_FALSE(action().menu->activeSelf());
+        if (c.browse) {
+            EXPECT_EQ(AlphaOf(PlantIn(2)), 1.0f);
+            EXPECT_EQ(AlphaOf(PlantIn(0)), 1.0f);
+        } else if (!c.sell) {
+            EXPECT_EQ(PlantIn(3)->saboten->GetComponent<Image>()->color, witheredTint)
+                << "a tap without the panel dims nothing, so nothing is lit";
+        }
+        Wait(1.0);
+        EXPECT_EQ(play().CountText->text, "3<size=30> コ</size>");
+    }
 }
 
 // A seed sown into the slot while the earlier plant is still on its way out keeps its entries.

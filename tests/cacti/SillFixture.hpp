@@ -27,9 +27,9 @@ public:
     static constexpr int kSpeed = 60;  // seconds per cactus step of every test kind
     static constexpr int kKobuki = 3;
     // sill coordinates: y 0-100 is the soil, a new seed waits on the pot's front at y -100,
-    // and y 600 is far off the soil
+    // and y -200, lower on the pot's front, is well off the soil
     static constexpr float kOnSoilY = 40;
-    static constexpr float kOffSoilY = 600;
+    static constexpr float kOffSoilY = -200;
 
 protected:
     void SetUp() override;

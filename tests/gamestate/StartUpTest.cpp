@@ -85,8 +85,13 @@ TEST_F(StartUp, TheWaterFallsOnePerWholeDaySinceTheWatering) {
         }
 
         Run(0.85);
+        if (c.bonus && c.withered) {
+            // the bonus notice waits until the withering one is read
+            EXPECT_EQ(Title(), kWitherTitle);
+            message().Toziru();
+            Run(0.35);
+        }
         if (c.bonus) {
-            // the bonus notice replaces the withering one
             EXPECT_TRUE(DialogShown());
             EXPECT_EQ(Title(), kBonusTitle);
             const std::string body = Body();

@@ -104,15 +104,45 @@ TEST_F(MessageTest, ANoticeShownJustAfterACloseStaysUp) {
     EXPECT_EQ(tittole->text, "アルバイトの報酬ゲット");
 }
 
-TEST_F(MessageTest, ANoticeDropsAnOpenQuestion) {
+// Notices that arrive while a message is up are read in turn; a question still replaces a
+// notice at once, and what waited comes after it.
+TEST_F(MessageTest, NoticesWaitTheirTurnAndAQuestionCutsIn) {
     Open();
-    message().MessageSelect("アルバイト", "サボテン掘りアルバイトをしますか？", "やる！", "やらない");
+    message().MessagePrint("サボテンが枯れた…", "一つ目");
     Frames(0.1);
-    message().MessagePrint("サボテンが枯れた…", "本文");
+    message().MessagePrint("観察ボーナス!", "二つ目");
+    message().MessagePrint("購入", "三つ目");
+    Frames(2.0);
+    EXPECT_EQ(tittole->text, "サボテンが枯れた…") << "the first stays up until it is closed";
+    EXPECT_EQ(boad->transform().localScale, (Vec3{1, 1, 0}));
+
+    message().Toziru();
+    Frames(0.2);
+    EXPECT_EQ(tittole->text, "サボテンが枯れた…") << "the close shrinks the first away";
+    Frames(0.15);
+    EXPECT_TRUE(all->activeSelf());
+    EXPECT_EQ(tittole->text, "観察ボーナス!");
+    EXPECT_EQ(text->text, "二つ目");
+    Frames(0.4);
+    EXPECT_EQ(boad->transform().localScale, (Vec3{1, 1, 0})) << "it pops in as its own notice";
+
+    message().MessageSelect("アルバイト", "サボテン掘りアルバイトをしますか？", "やる！", "やらない");
+    EXPECT_EQ(tittole->text, "アルバイト") << "a question does not wait";
+    EXPECT_TRUE(selectA->activeSelf());
+    message().MessagePrint("お知らせ", "四つ目");
+    EXPECT_EQ(tittole->text, "アルバイト") << "nor is it dropped for a notice";
+    EXPECT_TRUE(selectA->activeSelf());
+
+    message().SelectAnther("B");
+    Frames(0.35);
+    EXPECT_EQ(tittole->text, "購入");
     EXPECT_FALSE(selectA->activeSelf());
-    EXPECT_FALSE(selectB->activeSelf());
-    EXPECT_EQ(tittole->text, "サボテンが枯れた…");
-    EXPECT_EQ(boad->transform().localScale, (Vec3{0, 0, 0})) << "the pop-in starts again";
+    message().Toziru();
+    Frames(0.35);
+    EXPECT_EQ(tittole->text, "お知らせ");
+    message().Toziru();
+    Frames(0.35);
+    EXPECT_FALSE(all->activeSelf()) << "nothing is left waiting";
 }
 
 TEST_F(MessageTest, CloseControlLeavesTheAnswersForTheNextMessage) {
@@ -127,6 +157,8 @@ TEST_F(MessageTest, CloseControlLeavesTheAnswersForTheNextMessage) {
     message().MessageSelect("アルバイト", "本文", "視聴する", "視聴しない");
     EXPECT_EQ(txtA->text, "視聴する");
     EXPECT_EQ(txtB->text, "視聴しない");
+    message().Toziru();
+    Frames(0.4);
     message().MessagePrint("お知らせ", "本文");
     EXPECT_FALSE(selectA->activeSelf());
     EXPECT_FALSE(selectB->activeSelf());
@@ -145,7 +177,14 @@ TEST_F(MessageTest, ANoticeFromStartUpIsNotHiddenByTheDialogsStart) {
     EXPECT_EQ(Played(3), 1);
     Frames(0.9);
     EXPECT_TRUE(all->activeSelf());
-    EXPECT_EQ(tittole->text, "観察ボーナス!") << "the bonus replaces it 0.8 s later";
+    EXPECT_EQ(tittole->text, "サボテンが枯れた…") << "the bonus of 0.8 s later waits until it is read";
+    EXPECT_EQ(Played(1), 1) << "the bonus itself has come";
+    message().Toziru();
+    Frames(0.35);
+    EXPECT_EQ(tittole->text, "観察ボーナス!");
+    message().Toziru();
+    Frames(0.35);
+    EXPECT_FALSE(all->activeSelf());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "MainScreenWorld.hpp"
+#include "cacti/TaneAction.hpp"
 #include "core/SaveKeys.hpp"
 #include "platform/ui/Image.hpp"
 
@@ -82,6 +83,45 @@ TEST_F(WaterTest, OverWateringNoticeText) {
     EXPECT_EQ(text->text,
               "サボテンに水をあげすぎて枯らしてしまいました。\n『あげすぎ』になったら水やりは控えよう。");
     EXPECT_EQ(store().GetInt(SaveKeys::Kind(0), -1), 15) << "withering is saved";
+}
+
+// The withering that an over-watering causes is the watering's outcome: a close before the
+// can has finished cannot undo it, and until it shows the doomed cactus neither grows nor sells.
+TEST_F(WaterTest, OverWateringClosedMidWayStillWithersAtTheNextStart) {
+    for (const double closeAfter : {0.0, 1.0, 4.4}) {
+        SCOPED_TRACE(closeAfter);
+        TearDown();
+        SetUp();
+        store().SetInt(SaveKeys::kWater, 3);
+        SavePlant(0, 7);
+        SavePlant(1, 3, 120, -100);  // a sprout off the soil: spared
+        store().SetFloat(SaveKeys::SizeNow(0), 0.8f);
+        Open();
+        Frames(0.3);
+        play().Water();
+        EXPECT_EQ(store().GetInt(SaveKeys::Kind(0), -1), 15) << "decided and saved with the watering";
+        EXPECT_EQ(store().GetInt(SaveKeys::Kind(1), -1), 3);
+        Frames(closeAfter);
+        Tane* doomed = nullptr;
+        for (Tane* tane : Plants()) {
+            if (tane->number == 0) doomed = tane;
+        }
+        ASSERT_TRUE(doomed);
+        EXPECT_FALSE(doomed->kareta) << "not shown before the can reaches it";
+        Advance(3600);
+        Step();
+        EXPECT_EQ(gm().state.slots[0].TaneKind, 15) << "no growth step writes over it";
+        Tap(doomed->gameObject(), {0, 8});
+        EXPECT_FALSE(action().menu->activeSelf()) << "a doomed cactus cannot be sold";
+
+        Restart();
+        Frames(0.3);
+        ASSERT_EQ(Plants().size(), 2u);
+        for (Tane* tane : Plants()) {
+            EXPECT_EQ(tane->kareta, tane->number == 0) << "slot " << tane->number;
+        }
+        EXPECT_EQ(gm().state.water, 4);
+    }
 }
 
 TEST_F(WaterTest, ASecondPressWhileWateringDoesNothing) {

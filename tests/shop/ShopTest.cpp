@@ -314,7 +314,11 @@ TEST_F(ShopTest, TheBarrierBoughtWhileTheFoodsNoticeWaitsIsKept) {
     EXPECT_EQ(StoredItem(11), 1);
     EXPECT_EQ(StoredItem(10), 0);
     EXPECT_FALSE(Cat().activeSelf());
-    EXPECT_EQ(Title(), "猫バリア設置");  // the later notice replaces the earlier one
+    // the notices come in turn: the food's first, the barrier's once it is closed
+    EXPECT_EQ(Title(), "猫えさ設置");
+    message().Toziru();
+    Wait(0.5);
+    EXPECT_EQ(Title(), "猫バリア設置");
 }
 
 TEST_F(ShopTest, TheAmpouleNoticeCountsTheAmpoulesOwned) {
