@@ -28,6 +28,8 @@ public:
 
     std::string tex;
 
+    int Number() const { return number; }  // the kind this row shows
+
     void Change(int i);  // fills the row for kind i
     // bound to the row's button
     void Select();

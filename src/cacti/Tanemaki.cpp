@@ -27,6 +27,10 @@ void PrintText() {
     if (GameManager* gm = GameManager::Instance()) gm->signals.PrintText();
 }
 
+// what a refused row says
+constexpr const char* kSillFull = "窓辺が いっぱいです";
+constexpr const char* kTooDear = "お金が たりません";
+
 constexpr int kSeedRareOdds = 80;      // one in 80 seeds is rare,
 constexpr int kOffshootRareOdds = 60;  // one in 60 offshoots,
 constexpr int kRareSoilOdds = 5;       // one in 5 of either on the rare-cactus soil
@@ -69,6 +73,9 @@ void Tanemaki::Maki(int number) {
     const saboten::Param* row = gm ? gm->Kind(number) : nullptr;
     if (!row || PlantList.size() >= kSlots || gm->state.money < row->buy_money) {
         SE(SoundEffect::kRefuse);
+        // said on the row as well, for a player without sound
+        if (GameObject* tapped = RowOf(number); tapped && row)
+            gm->signals.Refuse(*tapped, PlantList.size() >= kSlots ? kSillFull : kTooDear);
         return;
     }
     SE(SoundEffect::kConfirm);
@@ -170,6 +177,15 @@ void Tanemaki::SabotenChild(int number, float x, float y) {
     gm->AllSave();
     gm->XYSave(*plant);
     PrintText();
+}
+
+GameObject* Tanemaki::RowOf(int number) const {
+    for (const Ref<GameObject>& row : NodeList) {
+        GameObject* obj = row.Get();
+        const TaneNode* node = obj ? obj->GetComponent<TaneNode>() : nullptr;
+        if (node && node->Number() == number) return obj;
+    }
+    return nullptr;
 }
 
 int Tanemaki::FreeSlot() const {

@@ -39,6 +39,7 @@ private:
     // the lowest slot no live plant holds, or -1 on a full sill
     int FreeSlot() const;
     GameObject* MakePlant();
+    GameObject* RowOf(int number) const;  // the list's row of that kind, if shown
 };
 
 }  // namespace madobe

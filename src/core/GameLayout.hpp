@@ -20,9 +20,10 @@ constexpr Vec2 kSoilAreaSize{760, 76};
 constexpr Vec2 kCat{372, -178};  // bottom centre, behind the pot's right end
 constexpr float kCatScale = 0.8f;
 constexpr float kPlateY = 880;
-// the menu board slides between these (its local y)
+// the menu board slides between these (its local y); open, it hangs just below the three
+// plates, so the money, count and water stay in sight
 constexpr float kMenuClosedY = 1178;
-constexpr float kMenuOpenY = 743;
+constexpr float kMenuOpenY = 600;
 // the side panels slide between these (local x); they hang in the wall below the sill
 constexpr float kTableClosedX = -840;
 constexpr float kTableOpenX = -143;

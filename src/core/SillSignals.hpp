@@ -22,6 +22,7 @@ struct SillSignals {
     std::function<void(int slot)> sabotenCriate_;     // Tanemaki::SabotenCriate_
     std::function<std::vector<Ref<GameObject>>*()> plantList;  // Tanemaki::PlantList
     std::function<int(const GameObject&)> slotOf;     // a plant's Tane::number, -1 for no plant
+    std::function<void(GameObject& row, const std::string& line)> refuse;  // RefusalCue::Refuse
 
     void SE(int n) const {
         if (se) se(n);
@@ -44,6 +45,9 @@ struct SillSignals {
     // nullptr without a sowing controller
     std::vector<Ref<GameObject>>* PlantList() const { return plantList ? plantList() : nullptr; }
     int SlotOf(const GameObject& plant) const { return slotOf ? slotOf(plant) : -1; }
+    void Refuse(GameObject& row, const std::string& line) const {
+        if (refuse) refuse(row, line);
+    }
 };
 
 }  // namespace madobe

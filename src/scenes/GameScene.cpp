@@ -15,6 +15,7 @@
 #include "mainscreen/DailyStatus.hpp"
 #include "mainscreen/GamePlay.hpp"
 #include "mainscreen/Message.hpp"
+#include "mainscreen/SaveNotice.hpp"
 #include "mainscreen/SoundIcon.hpp"
 #include "platform/audio/AudioBackend.hpp"
 #include "platform/audio/AudioSource.hpp"
@@ -36,6 +37,7 @@
 #include "platform/ui/CancelButton.hpp"
 #include "platform/ui/EventTrigger.hpp"
 #include "scenes/HowtoPanel.hpp"
+#include "scenes/RefusalRibbon.hpp"
 #include "scenes/SharePanel.hpp"
 #include "share/ShareController.hpp"
 #include "scenes/SceneKit.hpp"
@@ -169,19 +171,22 @@ void BuildWatering(Built& b) {
     b.can = &can.gameObject();
 }
 
-// one plate with its label, the unit markup at size 30 as the labels write it
-GameObject& Plate(Built& b, const std::string& name, const std::string& sprite, float x) {
+// one plate with its label, the unit markup at size 30 as the labels write it; the label
+// keeps clear of the badge on the left and the rim on the right
+GameObject& Plate(Built& b, const std::string& name, const std::string& sprite, float x, int fontSize) {
     Image& plate = SceneKit::Panel(name, b.root, sprite, {x, kPlateY}, {340, 110}, 0);
     plate.sprite->border = {110, 54, 56, 56};
     plate.raycastTarget = false;
-    Text& label = SceneKit::Label(name + "_text", &plate.transform(), "", 36, {38, 2}, {250, 90});
+    Text& label = SceneKit::Label(name + "_text", &plate.transform(), "", fontSize, {50, 2}, {212, 90});
+    label.horizontalOverflow = HorizontalOverflow::Overflow;  // a long number stays one line
     return label.gameObject();
 }
 
 void BuildPlates(Built& b) {
-    b.moneyText = &Plate(b, "money_plate", "sprites/ui/coin_plate.svg", -355);
-    b.countText = &Plate(b, "count_plate", "sprites/ui/count_plate.svg", 0);
-    b.waterText = &Plate(b, "water_plate", "sprites/ui/water_plate.svg", 355);
+    b.moneyText = &Plate(b, "money_plate", "sprites/ui/coin_plate.svg", -355, 36);
+    b.countText = &Plate(b, "count_plate", "sprites/ui/count_plate.svg", 0, 36);
+    // the longest water words have six kana
+    b.waterText = &Plate(b, "water_plate", "sprites/ui/water_plate.svg", 355, 30);
 }
 
 // the side panels: a board with three lines and a pull tab that slides it in
@@ -359,8 +364,9 @@ Prefab SowRow() {
                       img.preserveAspect = true;
                       img.raycastTarget = false;
                       Text& names = SceneKit::Label("names", t, "", 44, {90, 50}, {560, 60}, TextAlignment::MiddleLeft);
-                      SceneKit::Picture("coin", t, "sprites/ui/glyph_coin.svg", {286, 50}, {48, 48}).raycastTarget = false;
-                      Text& count = SceneKit::Label("count", t, "", 40, {346, 50}, {120, 60}, TextAlignment::MiddleRight);
+                      // the price ends well inside the card's rim
+                      SceneKit::Picture("coin", t, "sprites/ui/glyph_coin.svg", {226, 50}, {48, 48}).raycastTarget = false;
+                      Text& count = SceneKit::Label("count", t, "", 40, {316, 50}, {130, 60}, TextAlignment::MiddleRight);
                       Text& text = SceneKit::Label("text", t, "", 30, {90, -38}, {560, 100}, TextAlignment::UpperLeft,
                                                    Color::Hex("#6b5848"));
                       root.AddComponent<AutoName>().name = AutoName::ByPlace("row");
@@ -449,6 +455,7 @@ void BuildControllers(Built& b, CatalogueLoader::Tables tables) {
     bgm.loop = true;
     bgm.playOnAwake = true;
     GameManager& manager = managerObj.AddComponent<GameManager>();
+    managerObj.AddComponent<SaveNotice>();
     SignalWiring::Wire(manager);
     manager.pot = b.pot->GetComponent<Image>();
     for (int i = 0; i < kPots; ++i) manager.pots.push_back(Sprites::Load(SpritePath("pots", "pot", i)));
@@ -527,6 +534,7 @@ void GameScene::Build(World&) {
     BuildActionPanel(b);
     b.coins = &SceneKit::Node("coin_space", b.root, {0, 0}, {10, 10});
     SharePanel::Build(b.root);
+    RefusalRibbon::Build(b.root);
     BuildDialog(b);
     WaitingOverlay::Build(b.root);
     SceneKit::Node("AdController", b.root, {0, 0}, {10, 10}).AddComponent<AdController>();

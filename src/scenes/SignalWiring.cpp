@@ -5,6 +5,7 @@
 #include "core/GameManager.hpp"
 #include "mainscreen/GamePlay.hpp"
 #include "mainscreen/Message.hpp"
+#include "mainscreen/RefusalCue.hpp"
 
 namespace madobe {
 
@@ -31,6 +32,9 @@ void SignalWiring::Wire(GameManager& manager) {
     s.plantList = []() -> std::vector<Ref<GameObject>>* {
         Tanemaki* sow = Tanemaki::Instance();
         return sow ? &sow->PlantList : nullptr;
+    };
+    s.refuse = [](GameObject& row, const std::string& line) {
+        if (RefusalCue* cue = RefusalCue::Instance()) cue->Refuse(row, line);
     };
     s.slotOf = [](const GameObject& plant) {
         const Tane* tane = plant.GetComponent<Tane>();

@@ -123,8 +123,21 @@ TEST_F(ScriptRunTest, AnAmbiguousPressStopsWithStatusThreeNamingTheCandidates) {
     EXPECT_NE(run.output.find("howto/close"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("menuboad/close"), std::string::npos) << run.output;
     EXPECT_FALSE(fs::exists(dir.path() / "never.png"));
-    EXPECT_NE(Read(dir.path() / "scene.tsv").find("howto/close\tImage,Button,CancelButton\t"), std::string::npos)
+    EXPECT_NE(Read(dir.path() / "scene.tsv").find("\nhowto/close\tImage,Button"), std::string::npos)
         << "the dump is still written, to look at";
+}
+
+TEST_F(ScriptRunTest, InAWindowTheScriptPlaysAndItsQuitClosesTheGameAsTheWindowWould) {
+    Write(dir.path() / "window.txt",
+          "press howto/close\nwait 0.5\npress menu\nwait 1.1\nexpect menuboad/sow active\nscreenshot board.png\n"
+          "quit\nscreenshot never.png\n");
+    const GameOutcome run = RunGame("--script window.txt --data-dir data",
+                                    "cd '" + dir.path().string() + "' && SDL_VIDEODRIVER=offscreen XDG_CONFIG_HOME=config");
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(Read(dir.path() / "board.png").substr(1, 3), "PNG") << "a window's frame is written too";
+    EXPECT_FALSE(fs::exists(dir.path() / "never.png"));
+    EXPECT_TRUE(fs::exists(dir.path() / "config" / "madobe" / "settings.ini")) << "the window's close kept its size";
+    EXPECT_TRUE(Save(dir.path() / "data" / "save.sqlite3").count("SYOKAI"));
 }
 
 TEST_F(ScriptRunTest, TheRunEndsWithTheScriptOrAtItsFrameCountWhicheverTheScriptAllows) {

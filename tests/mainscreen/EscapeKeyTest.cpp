@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include "core/GameLayout.hpp"
 #include "mainscreen/GamePlay.hpp"
 #include "mainscreen/Message.hpp"
 #include "platform/input/SdlInput.hpp"
@@ -50,7 +51,7 @@ TEST_F(EscapeKeyTest, ClosesTheDialogThenThePanelThenTheBoardAndThenNothing) {
     EXPECT_TRUE(Shown("Canvas/tanemaki"));
     Escape();
     EXPECT_FALSE(Shown("Canvas/tanemaki"));
-    EXPECT_FLOAT_EQ(MenuY(), 743) << "the board waits for its own turn";
+    EXPECT_FLOAT_EQ(MenuY(), GameLayout::kMenuOpenY) << "the board waits for its own turn";
     Escape();
     Wait(1.0);
     EXPECT_FLOAT_EQ(MenuY(), 1178);

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "core/GameLayout.hpp"
 #include "MainScreenWorld.hpp"
 #include "core/SaveKeys.hpp"
 #include "platform/audio/AudioSource.hpp"
@@ -57,7 +58,7 @@ TEST_F(GamePlayTest, MenuBoardOpensClosesAndASecondQuickPressClosesIt) {
     Transform& board = menuboad->transform();
     play().MenuOpen();
     Frames(1.1);
-    EXPECT_EQ(board.localPosition.y, 743);
+    EXPECT_EQ(board.localPosition.y, GameLayout::kMenuOpenY);
     play().MenuOpen();
     Frames(1.1);
     EXPECT_EQ(board.localPosition.y, 1178);
@@ -67,7 +68,7 @@ TEST_F(GamePlayTest, MenuBoardOpensClosesAndASecondQuickPressClosesIt) {
     play().MenuOpen();
     Frames(0.3);
     EXPECT_LT(board.localPosition.y, 1178);
-    EXPECT_GT(board.localPosition.y, 743);
+    EXPECT_GT(board.localPosition.y, GameLayout::kMenuOpenY);
     play().MenuOpen();
     Frames(1.1);
     EXPECT_EQ(board.localPosition.y, 1178);
@@ -124,7 +125,7 @@ TEST_F(GamePlayTest, SowButtonFillsTheListWithTheSowableKinds) {
 
 TEST_F(GamePlayTest, ShareTakesTheBoardOutAtOnce) {
     Open();
-    menuboad->transform().localPosition.y = 743;
+    menuboad->transform().localPosition.y = GameLayout::kMenuOpenY;
     play().Share();
     Step();
     Step();

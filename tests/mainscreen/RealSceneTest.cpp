@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "core/GameLayout.hpp"
 #include "core/GameManager.hpp"
 #include "mainscreen/GamePlay.hpp"
 #include "mainscreen/Message.hpp"
@@ -36,10 +37,10 @@ TEST_F(RealSceneTest, TheMenuToggleOpensTheBoardAndASecondPressMidwaySendsItBack
     EXPECT_FLOAT_EQ(MenuY(), 1178);
     Tap("Canvas/menu");
     Frames(1.1);
-    EXPECT_FLOAT_EQ(MenuY(), 743);
+    EXPECT_FLOAT_EQ(MenuY(), GameLayout::kMenuOpenY);
     Tap("Canvas/menuboad/close");
     Frames(0.4);
-    Tap("Canvas/menu");  // the board is between 743 and 1178
+    Tap("Canvas/menu");  // the board is between open and closed
     Frames(1.1);
     EXPECT_FLOAT_EQ(MenuY(), 1178);
 }

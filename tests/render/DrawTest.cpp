@@ -4,8 +4,10 @@
 #include <filesystem>
 
 #include "HeadlessScreen.hpp"
+#include "platform/log/Log.hpp"
 #include "platform/object/Camera.hpp"
 #include "platform/object/ScreenCapture.hpp"
+#include "support/TempDir.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Sprite.hpp"
 #include "platform/ui/Text.hpp"
@@ -97,10 +99,8 @@ TEST_F(DrawTest, AlphaBlendsOverWhatIsBehind) {
 }
 
 TEST_F(DrawTest, CaptureAppearsAfterTheFrameIsDrawn) {
-    const auto dir = std::filesystem::temp_directory_path() / "madobe-capture-test";
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    const auto file = dir / "image.png";
+    const TempDir dir;  // a folder of its own: two test runs at once never share the file
+    const auto file = dir.path() / "image.png";
     Box({0, 0}, {200, 200}, kRed);
     screen.Frame();
     ScreenCapture::Get().CaptureScreenshot(file.string());
@@ -117,7 +117,6 @@ TEST_F(DrawTest, CaptureAppearsAfterTheFrameIsDrawn) {
     const int h = (sig[20] << 24) | (sig[21] << 16) | (sig[22] << 8) | sig[23];
     EXPECT_EQ(w, 1080);
     EXPECT_EQ(h, 1920);
-    std::filesystem::remove_all(dir);
 }
 
 class LetterboxTest : public ::testing::Test {
@@ -202,6 +201,35 @@ TEST_F(LabelLayoutTest, LongTextWrapsAtTheRectsWidthAndUnchangedLabelsAreNotRast
     const std::size_t rasterised = screen.world().System<Renderer>().labelsRasterised();
     for (int i = 0; i < 5; ++i) screen.Frame();
     EXPECT_EQ(screen.world().System<Renderer>().labelsRasterised(), rasterised);
+}
+
+}  // namespace
+}  // namespace madobe
+
+namespace madobe {
+namespace {
+
+TEST_F(DrawTest, APictureManyWindowsLargeIsNotDrawnAndSaidOnce) {
+    std::vector<std::string> errors;
+    Log::SetEchoToStderr(false);
+    Log::SetSink([&](LogLevel level, std::string_view message) {
+        if (level == LogLevel::Error) errors.emplace_back(message);
+    });
+    Image& modest = Box({0, 0}, {100, 100}, kRed);
+    modest.gameObject().transform().localScale = {3, 3, 1};  // 300 x 300: drawn
+    Image& wild = Box({0, 0}, {100, 100}, {0, 0, 1, 1});
+    wild.gameObject().name = "wild";
+    wild.gameObject().transform().localScale = {1e7f, 3.4e38f, 1};
+    screen.Frame();
+    screen.Frame();
+    EXPECT_TRUE(IsColour(screen.Pixel(540, 960), 255, 0, 0)) << "the wild one would cover everything";
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("\"wild\""), std::string::npos) << errors[0];
+    wild.gameObject().transform().localScale = {2, 2, 1};  // back within reason: drawn again
+    screen.Frame();
+    EXPECT_TRUE(IsColour(screen.Pixel(540, 960), 0, 0, 255));
+    Log::SetSink({});
+    Log::SetEchoToStderr(true);
 }
 
 }  // namespace

@@ -61,6 +61,30 @@ TEST_F(ScriptRunnerTest, PressesAndChecksThatHoldRunToTheEnd) {
     EXPECT_FALSE(Find("tanemaki"));
 }
 
+TEST_F(ScriptRunnerTest, ReopenedListRowsCountFromZeroAgainAndTheWheelScrollsThem) {
+    for (int soil = 1; soil <= 4; ++soil) store().SetInt("ITEM" + std::to_string(soil), 1);  // more kinds to sow
+    const ScriptRunner& open = Play(
+        "press menu\nwait 1.1\npress menuboad/sow\nwait 0.6\n"
+        "press tanemaki/close\nwait 0.6\npress menuboad/sow\nwait 0.6\n"
+        "expect row0 active\nexpect text row0/names 金鯱\n");
+    ASSERT_FALSE(open.failed()) << open.failure();
+    GameObject* list = Find("Canvas/tanemaki/board/inset/view/list");
+    ASSERT_TRUE(list);
+    const std::size_t rows = list->transform().childCount();
+    ASSERT_GT(rows, 6u) << "the soils unlock more kinds than the list shows at once";
+    for (std::size_t i = 0; i < rows; ++i)
+        EXPECT_EQ(list->transform().GetChild(i)->gameObject().name, "row" + std::to_string(i)) << "the first opening's rows are gone";
+    const std::string last = "row" + std::to_string(rows - 1);
+    const ScriptRunner& hidden = Play("press " + last + "\n");
+    EXPECT_NE(hidden.failure().find("\"" + last + "\" lies outside the view it is in"), std::string::npos)
+        << hidden.failure();
+    const float top = list->transform().localPosition.y;
+    const ScriptRunner& wheel = Play("wheel 540 1000 -3\nframes 1\n");
+    EXPECT_FALSE(wheel.failed()) << wheel.failure();
+    EXPECT_FLOAT_EQ(list->transform().localPosition.y, top + 3 * 120) << "three notches toward the player";
+    EXPECT_FALSE(Play("wheel 540 1000 -20\nframes 1\npress " + last + "\n").failed()) << runner->failure();
+}
+
 // Each failing line stops the script with status 3 and says what it found instead.
 TEST_F(ScriptRunnerTest, AFailingPressOrCheckStopsWithStatusThreeAndSaysWhy) {
     struct Case {

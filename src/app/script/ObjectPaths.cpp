@@ -64,6 +64,7 @@ ObjectPaths::ObjectPaths(const World& world) {
         }
         std::reverse(entry.chain.begin(), entry.chain.end());
         index_[&obj] = entries_.size();
+        ++counts_[entry.chain.back()];
         entries_.push_back(std::move(entry));
     });
 }
@@ -76,6 +77,11 @@ bool ObjectPaths::Matches(const std::vector<std::string_view>& pattern, const st
         if (chain[c - 1] == pattern[p - 1]) --p;
     }
     return p == 0;
+}
+
+std::size_t ObjectPaths::Count(std::string_view name) const {
+    const auto it = counts_.find(name);
+    return it == counts_.end() ? 0 : it->second;
 }
 
 std::vector<const ObjectPaths::Entry*> ObjectPaths::Named(std::string_view name) const {
@@ -120,7 +126,8 @@ std::string ObjectPaths::PathOf(const GameObject& object) const {
     for (const Entry* e : Named(chain.back())) {
         if (e != &self) others.push_back(e);
     }
-    // Add the ancestor that tells the most others apart, the nearest on a tie, until none is left.
+    // Add the ancestor that tells the most others apart, until none is left; on a tie the one
+    // with the rarer name (a panel rather than its "board"), then the nearest.
     std::vector<bool> chosen(chain.size(), false);
     chosen.back() = true;
     auto pattern = [&](const std::vector<bool>& with) {
@@ -140,7 +147,7 @@ std::string ObjectPaths::PathOf(const GameObject& object) const {
             const std::vector<std::string_view> p = pattern(with);
             const auto left = static_cast<std::size_t>(
                 std::count_if(others.begin(), others.end(), [&](const Entry* e) { return Matches(p, e->chain); }));
-            if (left < bestLeft) {
+            if (left < bestLeft || (left == bestLeft && Count(chain[i]) < Count(chain[best]))) {
                 best = i;
                 bestLeft = left;
             }
@@ -152,19 +159,32 @@ std::string ObjectPaths::PathOf(const GameObject& object) const {
     }
     std::vector<std::string_view> best;
     if (others.empty()) best = pattern(chosen);
-    // the names right above it may say it in as few words, and read more plainly
+    // The names right above it may say it in as few words, and read more plainly where their
+    // names are as rare.
+    auto commonness = [this](const std::vector<std::string_view>& names) {
+        std::size_t sum = 0;
+        for (std::string_view n : names) sum += Count(n);
+        return sum;
+    };
     for (std::size_t k = 1; k <= chain.size() && (best.empty() || k <= best.size()); ++k) {
         const std::vector<std::string_view> tail(chain.end() - static_cast<std::ptrdiff_t>(k), chain.end());
         const std::vector<GameObject*> named = FindNames(tail);
         if (named.size() == 1 && named[0] == &object) {
-            best = tail;
+            if (best.empty() || k < best.size() || commonness(tail) <= commonness(best)) best = tail;
             break;
         }
     }
     if (!best.empty()) return Join(best);
-    const std::vector<GameObject*> alike = FindNames(chain);
-    const auto at = std::find(alike.begin(), alike.end(), &object) - alike.begin();
-    return Join(chain) + "#" + std::to_string(at);
+    // Twins, objects of one path: the fewest names that find only them, and its place among them.
+    for (std::size_t k = 1; k <= chain.size(); ++k) {
+        const std::vector<std::string_view> tail(chain.end() - static_cast<std::ptrdiff_t>(k), chain.end());
+        const std::vector<GameObject*> alike = FindNames(tail);
+        const bool twins = std::all_of(alike.begin(), alike.end(),
+                                       [&](GameObject* o) { return entries_[index_.at(o)].chain == chain; });
+        const auto at = std::find(alike.begin(), alike.end(), &object) - alike.begin();
+        if (twins && at < static_cast<std::ptrdiff_t>(alike.size())) return Join(tail) + "#" + std::to_string(at);
+    }
+    return Join(chain);
 }
 
 std::vector<std::string> ObjectPaths::Near(std::string_view path, std::size_t most) const {

@@ -41,9 +41,12 @@ private:
     static bool EndsWith(const std::vector<std::string_view>& pattern, const std::vector<std::string_view>& chain);
     std::vector<GameObject*> FindNames(const std::vector<std::string_view>& pattern) const;
     std::vector<const Entry*> Named(std::string_view name) const;
+    // how many objects carry the name
+    std::size_t Count(std::string_view name) const;
 
     std::vector<Entry> entries_;
     std::unordered_map<const GameObject*, std::size_t> index_;
+    std::unordered_map<std::string_view, std::size_t> counts_;
 };
 
 }  // namespace madobe

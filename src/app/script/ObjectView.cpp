@@ -104,6 +104,16 @@ std::vector<CanvasRect> ObjectView::TapRects(const GameObject& object) {
     return out;
 }
 
+bool ObjectView::HasGraphic(const GameObject& object) {
+    if (OwnGraphic(object)) return true;
+    const Transform& t = object.transform();
+    for (std::size_t i = 0; i < t.childCount(); ++i) {
+        const Transform* child = t.GetChild(i);
+        if (child && child->gameObject().activeSelf() && HasGraphic(child->gameObject())) return true;
+    }
+    return false;
+}
+
 std::string ObjectView::ShownText(const GameObject& object) {
     const Text* text = object.GetComponent<Text>();
     if (!text) return {};

@@ -26,6 +26,8 @@ public:
     // where a tap on it should land, best first: its own drawn rect, else the span of the
     // tap-taking pictures under it, then each of those, top-most first
     static std::vector<CanvasRect> TapRects(const GameObject& object);
+    // it or something under it has a picture or label, drawn or not (masked away, collapsed)
+    static bool HasGraphic(const GameObject& object);
     // its label's text as shown, size markup removed; empty without a label
     static std::string ShownText(const GameObject& object);
     // the kinds of its components after the transform ("Image,Button")

@@ -235,7 +235,8 @@ void ScriptRunner::Press(World& world, const ScriptCommand& c) {
     }
     const std::vector<CanvasRect> rects = ObjectView::TapRects(*target);
     if (rects.empty()) {
-        Fail(c, Quote(c.path) + " draws nothing to tap");
+        Fail(c, Quote(c.path) + (ObjectView::HasGraphic(*target) ? " lies outside the view it is in; scroll it in first"
+                                                                 : " draws nothing to tap"));
         return;
     }
     EventSystem& events = world.System<EventSystem>();

@@ -14,11 +14,15 @@ struct Glyph {
     int px;
     int advance = 0;
     bool newline = false;
+    // drawn on its own, `shift` pixels right of where it stands (a narrowed separator)
+    bool alone = false;
+    int shift = 0;
 };
 
 struct Line {
     std::vector<Glyph> glyphs;
     int width = 0;
+    bool wrapped = false;  // begun by a break at the width, not by '\n'
 };
 
 std::size_t CodepointLength(unsigned char lead) {
@@ -37,8 +41,62 @@ bool NoLineStart(const std::string& g) {
     return std::any_of(std::begin(marks), std::end(marks), [&](const char* m) { return g == m; });
 }
 
+bool IsDigit(const std::string& g) { return g.size() == 1 && g[0] >= '0' && g[0] <= '9'; }
+
+// The font gives ',' and '.' the width of a digit, which opens a gap in "98,765": between
+// digits they take only their ink and a hair of space on each side.
+void NarrowSeparators(FontCache& fonts, std::vector<Glyph>& glyphs) {
+    for (std::size_t i = 1; i + 1 < glyphs.size(); ++i) {
+        Glyph& g = glyphs[i];
+        if ((g.utf8 != "," && g.utf8 != ".") || !IsDigit(glyphs[i - 1].utf8) || !IsDigit(glyphs[i + 1].utf8))
+            continue;
+        TTF_Font* font = fonts.At(g.px);
+        int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+        if (!font || TTF_GlyphMetrics(font, static_cast<Uint16>(g.utf8[0]), &minx, &maxx, &miny, &maxy, &advance) != 0)
+            continue;
+        const int pad = std::max(1, g.px / 14);
+        const int narrow = (maxx - minx) + 2 * pad;
+        if (narrow >= g.advance) continue;
+        g.alone = true;
+        g.shift = pad - minx;
+        g.advance = narrow;
+    }
+}
+
 bool IsWordChar(const std::string& g) {
     return g.size() == 1 && (std::isalnum(static_cast<unsigned char>(g[0])) || g[0] == '\'' || g[0] == '-');
+}
+
+int Shown(const Line& line) {
+    return static_cast<int>(std::count_if(line.glyphs.begin(), line.glyphs.end(), [](const Glyph& g) { return !g.newline; }));
+}
+
+// A paragraph that wraps must not end on a lone word or mark ("した。" on a line of its own):
+// its last line takes glyphs from the end of the line before until it holds a few, never
+// starting with a closing mark and never splitting a Latin word.
+void BalanceLastLines(std::vector<Line>& lines, float maxWidth) {
+    constexpr int kFewest = 4;
+    for (std::size_t k = 1; k < lines.size(); ++k) {
+        Line& last = lines[k];
+        Line& before = lines[k - 1];
+        const bool endsParagraph = k + 1 == lines.size() || lines[k + 1].wrapped == false;
+        if (!last.wrapped || !endsParagraph || Shown(last) == 0) continue;
+        while (Shown(last) < kFewest && Shown(before) > kFewest) {
+            // what moves: one glyph, or the whole Latin word it ends
+            std::size_t cut = before.glyphs.size() - 1;
+            while (cut > 0 && IsWordChar(before.glyphs[cut].utf8) && IsWordChar(before.glyphs[cut - 1].utf8)) --cut;
+            // a closing mark goes with the glyph in front of it
+            while (cut > 0 && NoLineStart(before.glyphs[cut].utf8)) --cut;
+            int moved = 0;
+            for (std::size_t i = cut; i < before.glyphs.size(); ++i) moved += before.glyphs[i].advance;
+            if (cut == 0 || (maxWidth > 0 && last.width + moved > maxWidth)) break;
+            last.glyphs.insert(last.glyphs.begin(), before.glyphs.begin() + static_cast<std::ptrdiff_t>(cut),
+                               before.glyphs.end());
+            before.glyphs.erase(before.glyphs.begin() + static_cast<std::ptrdiff_t>(cut), before.glyphs.end());
+            last.width += moved;
+            before.width -= moved;
+        }
+    }
 }
 
 }  // namespace
@@ -67,6 +125,8 @@ TextLayout::Result TextLayout::Render(FontCache& fonts, const std::vector<TextPi
         }
     }
 
+    NarrowSeparators(fonts, glyphs);
+
     std::vector<Line> lines(1);
     int lastPx = glyphs.empty() ? 16 : glyphs.front().px;
     for (Glyph& g : glyphs) {
@@ -92,6 +152,7 @@ TextLayout::Result TextLayout::Render(FontCache& fonts, const std::vector<TextPi
                     for (const Glyph& x : next.glyphs) next.width += x.advance;
                 }
             }
+            next.wrapped = true;
             lines.push_back(std::move(next));
             line = &lines.back();
         }
@@ -99,6 +160,8 @@ TextLayout::Result TextLayout::Render(FontCache& fonts, const std::vector<TextPi
         line->width += g.advance;
         lastPx = g.px;
     }
+
+    BalanceLastLines(lines, maxWidth);
 
     struct Metrics {
         int ascent = 0;
@@ -150,12 +213,19 @@ TextLayout::Result TextLayout::Render(FontCache& fonts, const std::vector<TextPi
                 ++i;
                 continue;
             }
-            const int px = line.glyphs[i].px;
+            const Glyph& first = line.glyphs[i];
+            const int px = first.px;
             std::string run;
             std::size_t j = i;
-            while (j < line.glyphs.size() && line.glyphs[j].px == px && !line.glyphs[j].newline) {
-                run += line.glyphs[j].utf8;
+            if (first.alone) {
+                run = first.utf8;
                 ++j;
+            } else {
+                while (j < line.glyphs.size() && line.glyphs[j].px == px && !line.glyphs[j].newline &&
+                       !line.glyphs[j].alone) {
+                    run += line.glyphs[j].utf8;
+                    ++j;
+                }
             }
             i = j;
             TTF_Font* font = fonts.At(px);
@@ -163,9 +233,10 @@ TextLayout::Result TextLayout::Render(FontCache& fonts, const std::vector<TextPi
             SDL_Surface* text = TTF_RenderUTF8_Blended(font, run.c_str(), white);
             if (!text) continue;
             SDL_SetSurfaceBlendMode(text, SDL_BLENDMODE_BLEND);
-            SDL_Rect dst{x, y + metrics[li].ascent - TTF_FontAscent(font), text->w, text->h};
+            SDL_Rect dst{x + (first.alone ? first.shift : 0), y + metrics[li].ascent - TTF_FontAscent(font), text->w,
+                         text->h};
             SDL_BlitSurface(text, nullptr, surface, &dst);
-            x += text->w;
+            x += first.alone ? first.advance : text->w;
             SDL_FreeSurface(text);
         }
         y += metrics[li].height;

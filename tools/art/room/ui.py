@@ -156,6 +156,27 @@ def header():
     return s
 
 
+def ribbon_paper():
+    """A paper ribbon for a short refusal line: cream, folded coral tails, a soft shadow."""
+    w, h = 560, 120
+    s = Svg(w, h, seed=19)
+    for sgn in (-1, 1):
+        x0 = 6 if sgn < 0 else w - 6
+        tail = [(x0, 36), (x0 - sgn * 70, 36), (x0 - sgn * 70, 100), (x0, 100),
+                (x0 - sgn * 24, 68)]
+        s.path(poly_path(tail), fill=CORAL_LT, stroke=CORAL_DK, stroke_width=4,
+               stroke_linejoin="round")
+        fx = x0 - sgn * 70
+        s.path(poly_path([(fx, 92), (fx + sgn * 20, 100), (fx + sgn * 20, 84)]),
+               fill=CORAL, stroke=CORAL_DK, stroke_width=3)
+    s.path(rrect(52, 18, w - 104, 84, 18), fill=SHADOW, opacity=0.18)
+    s.path(rrect(52, 10, w - 104, 84, 18, s.rng, 0.7), fill=PAPER, stroke=CORAL_DK,
+           stroke_width=4)
+    s.stroke(f"M72 22L{w - 72} 22", PAPER_SH, 5)
+    s.stroke(f"M66 30L66 74M{w - 66} 30L{w - 66} 74", CORAL_LT, 3, stroke_dasharray="5 7")
+    return s
+
+
 def info_panel():
     """A side panel that slides in from the left; its pull tab sticks out on the right."""
     w, h = 800, 320
@@ -934,6 +955,7 @@ def build(out):
         "glyph_clock.svg": glyph_file("clock"),
         "marker_no.svg": marker_no(),
         "stamp.svg": stamp(),
+        "ribbon_paper.svg": ribbon_paper(),
         "shade.svg": shade(),
         "slider_back.svg": slider_back(),
         "slider_fill.svg": slider_fill(),
