@@ -93,6 +93,9 @@ void Tane::Grow() {
     if (kind >= Stage::kCactus && !sprawtOff) SpOff();
     if (kind >= Stage::kFull && !kareta) kind = Stage::kFull;
     gm->state.slots[static_cast<std::size_t>(number)].TaneKind = kind;
+    // the frame's one commit carries the stage with the step's time and size: a quit or a kill
+    // a moment after a sprout turns cannot make it a sprout again
+    gm->KindSave(number);
     if (kind < Stage::kCactus) {
         sprawt_img = Ref<Image>(ImageOf(sprawt));
         Show(sprawt_img.Get(), sprawts, kind);

@@ -82,6 +82,12 @@ void GameManager::SizeSave(int slot, float scale) {
     Store().Save();
 }
 
+void GameManager::KindSave(int slot) {
+    if (!SlotOk(slot, "KindSave")) return;
+    state.WriteKind(Store(), slot);
+    Store().Save();
+}
+
 void GameManager::TimeSave(int slot, DateTime moment) {
     if (!SlotOk(slot, "TimeSave")) return;
     // the slot's Times keeps the moment it was loaded with: only a restart reads it again
@@ -201,7 +207,8 @@ void GameManager::Start() {
 
     if (GameObject* c = cat.Get()) c->SetActive(state.Item[ItemSlot::kCatFood] == 1);
 
-    if (state.syokai == 0) {
+    // A save that is there but could not be read is no first launch: its player is not new.
+    if (state.syokai == 0 && !Store().unread()) {
         state.syokai = 1;
         state.WriteSyokai(Store());
         state.money = kNewGameMoney;
@@ -224,6 +231,8 @@ void GameManager::Update() {
         time = maxTime;
     }
 }
+
+void GameManager::OnApplicationQuit() { AllSave(); }
 
 void GameManager::Day() {
     // an edited save can hold the lowest int; one more day must not wrap it to the highest

@@ -66,6 +66,8 @@ public:
     void XYSave(Ref<GameObject> cactus);
     void SizeSave(int slot, float scale);
     void TimeSave(int slot, DateTime moment);
+    // a growth step's new stage: saved with the step's TIME and size, in the same commit
+    void KindSave(int slot);
     void VolSave();
     void WaterSave();
     void PottedSave();
@@ -84,6 +86,7 @@ public:
 protected:
     void Start() override;
     void Update() override;
+    void OnApplicationQuit() override;  // a full save, so nothing waits for the next autosave
 
 private:
     void Day();

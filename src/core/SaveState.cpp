@@ -19,6 +19,7 @@ namespace madobe {
 namespace {
 
 constexpr int kAllSaveMoneyCap = 9'999'999;
+constexpr int kMaxMoney = kAllSaveMoneyCap;  // the most any save writes
 constexpr int kMoneySaveCap = 999'999;
 
 std::string FloatText(double value) {
@@ -178,11 +179,21 @@ float ReadFloat(const KeyValueStore& store, std::string_view key, float def, Rul
 }
 
 // A stored moment: the decimal text of the binary date value, or empty for none. Anything
-// else reads as none.
-std::string ReadTime(const KeyValueStore& store, std::string_view key) {
+// else reads as none. A moment more than a day ahead of the clock (an edited save, or a clock
+// that was far ahead) would freeze the cacti and the daily rewards for years: it reads as now.
+std::string ReadTime(const KeyValueStore& store, std::string_view key, DateTime now) {
     const Stored s = Peek(store, key);
     if (s.type == Stored::Type::Missing) return {};
-    if (s.type == Stored::Type::Text && (s.text.empty() || DateTime::ParseBinaryText(s.text))) return s.text;
+    if (s.type == Stored::Type::Text && s.text.empty()) return s.text;
+    if (s.type == Stored::Type::Text) {
+        if (const auto moment = DateTime::ParseBinaryText(s.text)) {
+            if (moment->ticks - now.ticks <= DateTime::TicksPerDay) return s.text;
+            const std::string clock = now.ToBinaryText();
+            Log::Error("Save: " + std::string(key) + " held " + moment->ToIso() + ", more than a day ahead of the clock (" +
+                       now.ToIso() + "); using the clock's moment " + clock);
+            return clock;
+        }
+    }
     LogRepair(key, s, "empty text (no moment)");
     return {};
 }
@@ -202,13 +213,20 @@ float OnSill(float v, float low, float high) { return std::isnan(v) ? 0.0f : std
 // The game only ever holds a positive size; the store reads an infinite one as FLT_MAX.
 bool GoodSize(float size) { return std::isfinite(size) && size > 0 && size < FLT_MAX; }
 
+// Sizes the game writes: an emptied slot's 0, a seed's 0.3, a cactus between the offshoot's
+// 0.1 and the cap of 2.0. A size far outside would be drawn hundreds of windows large.
 float SizeRule(int kind, float size) {
-    if (kind == Stage::kEmpty || GoodSize(size)) return size;  // an empty slot's size is never read
+    if (kind == Stage::kEmpty) {
+        if (size == 0 || (size >= CactusSlot::kOffshootSize && size <= CactusSlot::kMaxSize)) return size;
+        return 0;  // as a sale leaves it; never read until the slot is filled again
+    }
+    if (GoodSize(size) && size >= CactusSlot::kOffshootSize && size <= CactusSlot::kMaxSize) return size;
     if (kind <= Stage::kLastSprout) return CactusSlot::kSownSize;
     if (std::isnan(size)) return CactusSlot::kOffshootSize;
-    // a cactus lives between the offshoot size and the cap
     return std::clamp(size, CactusSlot::kOffshootSize, CactusSlot::kMaxSize);
 }
+
+int ZeroOrOne(int v) { return v == 1 ? 1 : 0; }
 }  // namespace
 
 void CactusSlot::Empty() {
@@ -225,7 +243,8 @@ void CactusSlot::Empty() {
 // through the ordinary saves.
 SaveState SaveState::Load(const KeyValueStore& store) {
     SaveState s;
-    s.money = ReadInt(store, SaveKeys::kMoney, 0, [](int v) { return std::max(v, 0); });
+    const DateTime now = Clock::UtcNow();
+    s.money = ReadInt(store, SaveKeys::kMoney, 0, [](int v) { return std::clamp(v, 0, kMaxMoney); });
     for (int i = 0; i < kSlots; ++i) {
         CactusSlot& slot = s.slots[static_cast<std::size_t>(i)];
         slot.TanePict = ReadInt(store, SaveKeys::Pict(i), 0, [](int v) { return std::clamp(v, 0, kKinds - 1); });
@@ -239,20 +258,21 @@ SaveState SaveState::Load(const KeyValueStore& store) {
         slot.TaneKind = ReadInt(store, SaveKeys::Kind(i), Stage::kEmpty, StageRule);
         const int kind = slot.TaneKind;
         slot.TaneSizeNow = ReadFloat(store, SaveKeys::SizeNow(i), 1.0f, [kind](float v) { return SizeRule(kind, v); });
-        slot.Times = ReadTime(store, SaveKeys::Time(i));
-        slot.Love = ReadInt(store, SaveKeys::Love(i), 0);
-        slot.Rea = ReadInt(store, SaveKeys::Rea(i), 0) == 1;
+        slot.Times = ReadTime(store, SaveKeys::Time(i), now);
+        slot.Love = ReadInt(store, SaveKeys::Love(i), 0, [](int v) { return std::clamp(v, 0, CactusSlot::kMaxLove); });
+        slot.Rea = ReadInt(store, SaveKeys::Rea(i), 0) == 1;  // any other value is plainly not rare
     }
-    for (int i = 0; i < kItems; ++i) s.Item[static_cast<std::size_t>(i)] = ReadInt(store, SaveKeys::Item(i), 0);
-    s.vol = ReadInt(store, SaveKeys::kVol, 1);
-    s.water = ReadInt(store, SaveKeys::kWater, 0);
-    s.waterTime = ReadTime(store, SaveKeys::kWaterTime);
-    s.adsTime = ReadTime(store, SaveKeys::kAds);
-    s.horiTime = ReadTime(store, SaveKeys::kHori);
+    for (int i = 0; i < kItems; ++i) s.Item[static_cast<std::size_t>(i)] = ReadInt(store, SaveKeys::Item(i), 0, ZeroOrOne);
+    s.vol = ReadInt(store, SaveKeys::kVol, 1, [](int v) { return v != 0 ? 1 : 0; });
+    // watering stores 0-4, or what a dry spell left below 0; every level below 0 acts alike
+    s.water = ReadInt(store, SaveKeys::kWater, 0, [](int v) { return std::clamp(v, -1, static_cast<int>(Water::kSoaked)); });
+    s.waterTime = ReadTime(store, SaveKeys::kWaterTime, now);
+    s.adsTime = ReadTime(store, SaveKeys::kAds, now);
+    s.horiTime = ReadTime(store, SaveKeys::kHori, now);
     s.potted = ReadInt(store, SaveKeys::kPotted, 0, [](int v) { return std::clamp(v, 0, kPots - 1); });
     // Only the first start-up ever writes SYOKAI, so any stored value of another type still
     // means the game has run before.
-    s.syokai = ReadInt(store, SaveKeys::kSyokai, 0, AsIs{}, 1);
+    s.syokai = ReadInt(store, SaveKeys::kSyokai, 0, [](int v) { return v == 0 ? 0 : 1; }, 1);
     return s;
 }
 
@@ -283,6 +303,10 @@ void SaveState::WriteSize(KeyValueStore& store, int slot) const {
     const float size = slots[static_cast<std::size_t>(slot)].TaneSizeNow;
     store.SetFloat(SaveKeys::SizeNow(slot), size);
     if (Log::Verbose()) Log::Debug("i:" + std::to_string(slot) + "保存：" + FloatText(size));  // built only when shown
+}
+
+void SaveState::WriteKind(KeyValueStore& store, int slot) const {
+    store.SetInt(SaveKeys::Kind(slot), slots[static_cast<std::size_t>(slot)].TaneKind);
 }
 
 void SaveState::WriteTime(KeyValueStore& store, int slot, const std::string& moment) {

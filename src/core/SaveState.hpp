@@ -14,6 +14,7 @@ struct CactusSlot {
     static constexpr float kSownSize = 0.3f;      // a new seed's cactus picture
     static constexpr float kOffshootSize = 0.1f;  // a new offshoot's
     static constexpr float kMaxSize = 2.0f;       // growth stops here
+    static constexpr int kMaxLove = 9999;         // far beyond any kind's kobuki; a save holds no more
 
     int TanePict = 0;       // 種の絵: the kind, a row of the cactus catalogue (and its pictures)
     float TaneX = 0;        // where the plant stands on the sill
@@ -50,6 +51,7 @@ struct SaveState {
     void WriteAll(KeyValueStore& store);
     void WriteXY(KeyValueStore& store, int slot) const;
     void WriteSize(KeyValueStore& store, int slot) const;
+    void WriteKind(KeyValueStore& store, int slot) const;
     static void WriteTime(KeyValueStore& store, int slot, const std::string& moment);
     void WriteVol(KeyValueStore& store) const;
     void WriteWater(KeyValueStore& store) const;  // WATER_TIME, then WATER

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "loading/Waiting.hpp"
+#include "platform/anim/Animation.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/object/GameObject.hpp"
 #include "platform/object/World.hpp"
-#include "platform/tween/IdleSway.hpp"
 #include "platform/tween/TweenService.hpp"
 
 namespace madobe {
@@ -17,7 +17,7 @@ void WaitSabo::Tap() {
     tapped_ = true;
     GameObject& self = gameObject();
     if (AudioSource* player = self.GetComponent<AudioSource>()) player->PlayOneShot(se);
-    if (IdleSway* sway = self.GetComponent<IdleSway>()) sway->SetEnabled(false);
+    if (Animation* idle = self.GetComponent<Animation>()) idle->SetEnabled(false);
 
     Transform& t = transform();
     const Vec3 s = t.localScale;

@@ -15,6 +15,7 @@
 #include "mainscreen/DailyStatus.hpp"
 #include "mainscreen/GamePlay.hpp"
 #include "mainscreen/Message.hpp"
+#include "mainscreen/SaveNotice.hpp"
 #include "mainscreen/SoundIcon.hpp"
 #include "platform/audio/AudioBackend.hpp"
 #include "platform/audio/AudioSource.hpp"
@@ -457,6 +458,7 @@ void BuildControllers(Built& b, CatalogueLoader::Tables tables) {
     bgm.loop = true;
     bgm.playOnAwake = true;
     GameManager& manager = managerObj.AddComponent<GameManager>();
+    managerObj.AddComponent<SaveNotice>();
     SignalWiring::Wire(manager);
     manager.pot = b.pot->GetComponent<Image>();
     for (int i = 0; i < kPots; ++i) manager.pots.push_back(Sprites::Load(SpritePath("pots", "pot", i)));

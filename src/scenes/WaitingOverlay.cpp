@@ -2,10 +2,10 @@
 
 #include "loading/WaitSabo.hpp"
 #include "loading/Waiting.hpp"
+#include "platform/anim/Animation.hpp"
 #include "platform/audio/AudioBackend.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/object/Ref.hpp"
-#include "platform/tween/IdleSway.hpp"
 #include "platform/ui/EventTrigger.hpp"
 #include "platform/ui/Sprites.hpp"
 #include "scenes/SceneKit.hpp"
@@ -25,9 +25,13 @@ Prefab WaitCactus() {
                       img.SetSprite(Sprites::Load("sprites/loading/wait_cactus.svg"));
                       rect.sizeDelta = {300, 330};  // the picture's own size
                       rect.pivot = {0.5f, 20.0f / 330};
-                      auto& sway = root.AddComponent<IdleSway>();
-                      // neighbours out of step, without a random draw of their own
-                      sway.phase = static_cast<float>(root.id().index % 7) / 7.0f;
+                      // its idle motion: a gentle rock to and fro on its foot
+                      AnimationTrack rock;
+                      rock.property = AnimatedProperty::Rotation;
+                      rock.keys = {{0, 0}, {0.4f, 6}, {1.2f, -6}, {1.6f, 0}};
+                      rock.loop = true;
+                      rock.randomPhase = true;
+                      root.AddComponent<Animation>().tracks.push_back(rock);
                       root.AddComponent<AudioSource>();
                       WaitSabo& sabo = root.AddComponent<WaitSabo>();
                       sabo.se = Audio::Load("sounds/wait_pop.wav");

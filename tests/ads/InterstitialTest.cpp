@@ -7,7 +7,8 @@
 namespace madobe {
 namespace {
 
-// Into the job and back out of it: whatever the interstitial does, the crossing is made once.
+// Into the real job scene and back out of it: whatever the interstitial does, the crossing is
+// made once.
 TEST_F(AdvertTest, TheInterstitialLeadsIntoTheJobAndBackToTheSillWhateverBecomesOfIt) {
     struct Case {
         AdMode mode;
@@ -20,7 +21,6 @@ TEST_F(AdvertTest, TheInterstitialLeadsIntoTheJobAndBackToTheSillWhateverBecomes
         {AdMode::FailShow, false, "Arubaito"}, {AdMode::FailShow, true, "Game"},
         {AdMode::Silent, false, "Arubaito"},   {AdMode::Silent, true, "Game"},
     };
-    world->RegisterScene("Arubaito", [](World& w) { w.CreateObject("job"); });
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(AdModeName(c.mode)) + (c.bite ? " out" : " in"));
         ASSERT_TRUE(world->LoadScene("Game"));
@@ -49,7 +49,8 @@ TEST_F(AdvertTest, TheInterstitialLeadsIntoTheJobAndBackToTheSillWhateverBecomes
         Wait(0.5);
         EXPECT_FALSE(before) << "the scene was replaced";
         EXPECT_EQ(world->activeSceneName(), c.scene);
-        EXPECT_FALSE(JobValues::bite);
+        // back on the sill the job is over; in the job scene its start has marked one under way
+        EXPECT_EQ(JobValues::bite, !c.bite);
         EXPECT_EQ(Card(), nullptr);
     }
 }

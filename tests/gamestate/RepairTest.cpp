@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "gamestate/SillFixture.hpp"
+#include "platform/time/Clock.hpp"
 
 namespace madobe {
 namespace {
@@ -122,6 +123,41 @@ const RepairCase RepairCases[] = {
      "text \"abc\"", "0"},
     {"VOL", nullptr, "insert or replace into prefs values ('VOL', NULL)", [](G& g) { EXPECT_EQ(g.state.vol, 1); },
      "a value with no readable type", "1"},
+    // numbers of the right type but far outside what the game writes: each would stall a frame,
+    // exhaust memory or lock a reward for good
+    {"SIZE_NOW1",
+     [](S& s) {
+         s.SetInt("KIND1", 9);
+         s.SetFloat("SIZE_NOW1", 100);
+     },
+     nullptr, [](G& g) { EXPECT_EQ(g.state.slots[1].TaneSizeNow, 2.0f); }, "100.0", "2.0"},
+    {"SIZE_NOW1",
+     [](S& s) {
+         s.SetInt("KIND1", 3);
+         s.SetFloat("SIZE_NOW1", 1e7f);
+     },
+     nullptr, [](G& g) { EXPECT_EQ(g.state.slots[1].TaneSizeNow, 0.3f); }, "1e+07", "0.3"},
+    {"SIZE_NOW5", [](S& s) { s.SetFloat("SIZE_NOW5", 3.4e38f); }, nullptr,
+     [](G& g) { EXPECT_EQ(g.state.slots[5].TaneSizeNow, 0.0f); }, "3.4e+38", "0.0"},
+    {"X2", [](S& s) { s.SetFloat("X2", 1e7f); }, nullptr, [](G& g) { EXPECT_EQ(g.state.slots[2].TaneX, 400.0f); },
+     "1e+07", "400.0"},
+    {"Y2", [](S& s) { s.SetFloat("Y2", -3.4e38f); }, nullptr, [](G& g) { EXPECT_EQ(g.state.slots[2].TaneY, -250.0f); },
+     "-3.4e+38", "-250.0"},
+    {"MONEY", [](S& s) { s.SetInt("MONEY", 2'000'000'000); }, nullptr,
+     [](G& g) { EXPECT_EQ(g.state.money, 9'999'999); }, "2000000000", "9999999"},
+    {"WATER", [](S& s) { s.SetInt("WATER", 9); }, nullptr, [](G& g) { EXPECT_EQ(g.state.water, 4); }, "9", "4"},
+    {"WATER", [](S& s) { s.SetInt("WATER", -70); }, nullptr, [](G& g) { EXPECT_EQ(g.state.water, -1); }, "-70", "-1"},
+    {"LOVE0", [](S& s) { s.SetInt("LOVE0", -5); }, nullptr, [](G& g) { EXPECT_EQ(g.state.slots[0].Love, 0); }, "-5",
+     "0"},
+    {"LOVE0", [](S& s) { s.SetInt("LOVE0", 2'000'000'000); }, nullptr,
+     [](G& g) { EXPECT_EQ(g.state.slots[0].Love, CactusSlot::kMaxLove); }, "2000000000", "9999"},
+    {"ITEM3", [](S& s) { s.SetInt("ITEM3", 7); }, nullptr, [](G& g) { EXPECT_EQ(g.state.Item[3], 0); }, "7", "0"},
+    {"VOL", [](S& s) { s.SetInt("VOL", -4); }, nullptr, [](G& g) { EXPECT_EQ(g.state.vol, 1); }, "-4", "1"},
+    {"TIME4", [](S& s) { s.SetString("TIME4", "9223372036854775807"); }, nullptr,
+     [](G& g) { EXPECT_EQ(g.state.slots[4].Times, Clock::UtcNow().ToBinaryText()); }, "14614-",
+     "the clock's moment"},
+    {"ADS", [](S& s) { s.SetString("ADS", DateTime{Clock::UtcNow().ticks + 3 * DateTime::TicksPerDay}.ToBinaryText()); },
+     nullptr, [](G& g) { EXPECT_EQ(g.state.adsTime, Clock::UtcNow().ToBinaryText()); }, "", "the clock's moment"},
     {"SYOKAI", [](S& s) { s.SetString("SYOKAI", "yes"); }, nullptr,
      [](G& g) { EXPECT_EQ(g.state.money, 500) << "not a new game"; }, "text \"yes\"", "1"},
 };

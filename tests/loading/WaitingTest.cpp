@@ -2,7 +2,7 @@
 
 #include "loading/WaitSabo.hpp"
 #include "loading/Waiting.hpp"
-#include "platform/tween/IdleSway.hpp"
+#include "platform/anim/Animation.hpp"
 #include "support/GameTest.hpp"
 
 namespace madobe {
@@ -111,7 +111,7 @@ TEST_F(WaitingTest, ATappedCactusStretchesFliesUpAndOutlivesAHideUntilItsOwnEnd)
     audio->ClearPlays();
     Touch(sabo);
     EXPECT_EQ(audio->plays().size(), 1u) << "its pop";
-    EXPECT_FALSE(sabo.GetComponent<IdleSway>()->enabled()) << "its idle rocking stops";
+    EXPECT_FALSE(sabo.GetComponent<Animation>()->enabled()) << "its idle rocking stops";
     EXPECT_EQ(Cacti(), 1u) << "it leaves the list at the tap";
     // the tap's frame already ran 1/60 s of the sequence
     Frames(5);

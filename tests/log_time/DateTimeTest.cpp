@@ -10,6 +10,7 @@
 
 #include "platform/time/Clock.hpp"
 #include "platform/time/DateTime.hpp"
+#include "platform/time/SystemUtcClock.hpp"
 #include "platform/time/ManualUtcClock.hpp"
 
 namespace madobe {
@@ -150,6 +151,17 @@ TEST(DateTime, SecondsSinceAndOrder) {
     EXPECT_GT(b, a);
     EXPECT_NE(a, b);
     EXPECT_EQ(a, DateTime::FromCivil(2024, 2, 28, 12));
+}
+
+TEST(Clock, TheSystemClockKeepsCountingPast2262) {
+    // a clock counting nanoseconds in 64 bits wraps to 1677 after 2262-04-11
+    EXPECT_EQ(SystemUtcClock::FromUnix(10'413'792'000, 0), DateTime::FromCivil(2300, 1, 1));
+    EXPECT_EQ(SystemUtcClock::FromUnix(0, 999'999'999).ticks, DateTime::FromCivil(1970, 1, 1).ticks + 9'999'999);
+    EXPECT_EQ(SystemUtcClock::FromUnix(253'402'300'799, 0), DateTime::FromCivil(9999, 12, 31, 23, 59, 59));
+    // a clock gone mad stays inside what a stored moment can say
+    const DateTime far = SystemUtcClock::FromUnix(std::numeric_limits<std::int64_t>::max(), 0);
+    EXPECT_EQ(DateTime::FromBinary(far.ToBinary()), far);
+    EXPECT_GE(SystemUtcClock::FromUnix(std::numeric_limits<std::int64_t>::min(), 0).ticks, 0);
 }
 
 TEST(Clock, InstalledClockSetsTheDate) {

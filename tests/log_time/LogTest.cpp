@@ -85,6 +85,16 @@ TEST_F(LogTest, FileLinesCarryUtcStampAndLevelAndAreOnDiskAtOnce) {
     EXPECT_EQ(lines_.back(), (std::pair<LogLevel, std::string>{LogLevel::Debug, "appended"}));
 }
 
+TEST_F(LogTest, AMessageWithLineBreaksStaysOneStampedLine) {
+    const fs::path file = dir_ / "madobe.log";
+    ASSERT_TRUE(Log::OpenFile(file));
+    Log::Error("Cannot load\nsecond line\r\nthird");
+    Log::Info("next");
+    EXPECT_EQ(ReadLines(file), (std::vector<std::string>{"2020-01-01T00:00:00Z ERROR Cannot load\\nsecond line\\nthird",
+                                                         "2020-01-01T00:00:00Z INFO  next"}));
+    EXPECT_EQ(lines_[0].second, "Cannot load\nsecond line\r\nthird") << "the sink sees the message as it was";
+}
+
 TEST_F(LogTest, UnopenableFileIsReportedAndLoggingGoesOn) {
     EXPECT_FALSE(Log::OpenFile(dir_ / "missing" / "madobe.log"));
     ASSERT_EQ(lines_.size(), 1u);

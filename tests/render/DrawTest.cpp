@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "HeadlessScreen.hpp"
+#include "platform/log/Log.hpp"
 #include "platform/object/Camera.hpp"
 #include "platform/object/ScreenCapture.hpp"
 #include "platform/ui/Image.hpp"
@@ -202,6 +203,35 @@ TEST_F(LabelLayoutTest, LongTextWrapsAtTheRectsWidthAndUnchangedLabelsAreNotRast
     const std::size_t rasterised = screen.world().System<Renderer>().labelsRasterised();
     for (int i = 0; i < 5; ++i) screen.Frame();
     EXPECT_EQ(screen.world().System<Renderer>().labelsRasterised(), rasterised);
+}
+
+}  // namespace
+}  // namespace madobe
+
+namespace madobe {
+namespace {
+
+TEST_F(DrawTest, APictureManyWindowsLargeIsNotDrawnAndSaidOnce) {
+    std::vector<std::string> errors;
+    Log::SetEchoToStderr(false);
+    Log::SetSink([&](LogLevel level, std::string_view message) {
+        if (level == LogLevel::Error) errors.emplace_back(message);
+    });
+    Image& modest = Box({0, 0}, {100, 100}, kRed);
+    modest.gameObject().transform().localScale = {3, 3, 1};  // 300 x 300: drawn
+    Image& wild = Box({0, 0}, {100, 100}, {0, 0, 1, 1});
+    wild.gameObject().name = "wild";
+    wild.gameObject().transform().localScale = {1e7f, 3.4e38f, 1};
+    screen.Frame();
+    screen.Frame();
+    EXPECT_TRUE(IsColour(screen.Pixel(540, 960), 255, 0, 0)) << "the wild one would cover everything";
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("\"wild\""), std::string::npos) << errors[0];
+    wild.gameObject().transform().localScale = {2, 2, 1};  // back within reason: drawn again
+    screen.Frame();
+    EXPECT_TRUE(IsColour(screen.Pixel(540, 960), 0, 0, 255));
+    Log::SetSink({});
+    Log::SetEchoToStderr(true);
 }
 
 }  // namespace

@@ -242,8 +242,10 @@ TEST_F(StoreTest, EditedValuesOutsideTheGameRangeReadSafelyAndStayUntouched) {
     EXPECT_EQ(rows.at("KEEP").text, "2");
 }
 
-TEST_F(StoreTest, FailedWriteIsLoggedOnceAndRetriedUntilItLands) {
+TEST_F(StoreTest, FailedWriteIsLoggedOnceAndRetriedAboutOnceASecondUntilItLands) {
     auto store = KeyValueStore::Open(dir_.path());
+    double now = 0;
+    store->SetTimeSource([&] { return now; });
     store->SetInt("A", 1);
     store->SetInt("B", 1);
     store->Save();
@@ -254,17 +256,30 @@ TEST_F(StoreTest, FailedWriteIsLoggedOnceAndRetriedUntilItLands) {
     store->SetInt("A", 2);
     store->SetInt("B", 2);
     store->Save();
-    store->Flush();
+    const int before = store->writeAttempts();
+    for (int frame = 0; frame < 30; ++frame) {
+        store->Flush();
+        now += 1.0 / 60;
+    }
+    // half a second of frames: one try, not one per frame
+    EXPECT_EQ(store->writeAttempts(), before + 1);
     ASSERT_EQ(errors_.size(), 1u);
     EXPECT_NE(errors_[0].find(File().string()), std::string::npos) << errors_[0];
+    now += 1;
     store->Flush();
-    EXPECT_EQ(errors_.size(), 1u) << "one line per outage, not one per frame";
+    EXPECT_EQ(store->writeAttempts(), before + 2);
+    EXPECT_EQ(errors_.size(), 1u) << "one line per outage, not one per try";
+    EXPECT_EQ(store->trouble(), SaveTrouble::Locked) << "a lock that outlasts a retry is told";
     ASSERT_TRUE(other.Exec("ROLLBACK"));
 
+    store->Flush();  // not due yet
+    EXPECT_EQ(PrefsReader(File()).Rows().at("A").text, "1");
+    now += 1;
     store->Flush();  // no new Save: the keys are still waiting
     const auto rows = PrefsReader(File()).Rows();
     EXPECT_EQ(rows.at("A").text, "2");
     EXPECT_EQ(rows.at("B").text, "2");
+    EXPECT_EQ(store->trouble(), SaveTrouble::None);
     EXPECT_EQ(errors_.size(), 1u);
     ASSERT_FALSE(infos_.empty());
     EXPECT_NE(infos_.back().find("written again"), std::string::npos);
@@ -277,19 +292,28 @@ TEST_F(StoreTest, OpenMakesMissingFolders) {
     EXPECT_EQ(store->file(), nested / "save.sqlite3");
 }
 
-TEST_F(StoreTest, UnusableFolderFallsBackToMemoryWithOneError) {
+TEST_F(StoreTest, AFileInPlaceOfTheFolderRunsUnsavedUntilTheFolderCanBeMade) {
     std::ofstream(dir_.path() / "plain") << "a file, not a folder";
-    const fs::path impossible = dir_.path() / "plain" / "madobe";
-    auto store = KeyValueStore::Open(impossible);
+    const fs::path data = dir_.path() / "plain";
+    auto store = KeyValueStore::Open(data);
+    double now = 0;
+    store->SetTimeSource([&] { return now; });
     ASSERT_NE(store, nullptr);
     ASSERT_EQ(errors_.size(), 1u);
-    EXPECT_NE(errors_[0].find(impossible.string()), std::string::npos) << errors_[0];
-    EXPECT_TRUE(store->file().empty());
+    EXPECT_NE(errors_[0].find(data.string()), std::string::npos) << errors_[0];
+    EXPECT_EQ(store->trouble(), SaveTrouble::NoFolder);
+    EXPECT_FALSE(store->unread()) << "there was no save to read";
     store->SetInt("MONEY", 300);
     store->Save();
     store->Flush();
     EXPECT_EQ(store->GetInt("MONEY", 0), 300);
     EXPECT_EQ(errors_.size(), 1u);
+
+    fs::remove(data);  // the player clears the way
+    now += 1;
+    store->Flush();
+    EXPECT_EQ(store->trouble(), SaveTrouble::None);
+    EXPECT_EQ(PrefsReader(data / "save.sqlite3").Rows().at("MONEY").text, "300");
 }
 
 }  // namespace

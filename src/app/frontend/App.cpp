@@ -4,6 +4,7 @@
 #include <SDL2/SDL_image.h>
 #include <SDL2/SDL_ttf.h>
 
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -49,6 +50,23 @@ int Stop(const std::string& message) {
     std::fprintf(stderr, "madobe: %s\n", message.c_str());
     return 1;
 }
+
+// SIGTERM and SIGINT end the frame loop the way closing the window does, so the game saves.
+volatile std::sig_atomic_t g_stopAsked = 0;
+
+void AskToStop(int) { g_stopAsked = 1; }
+
+struct StopSignals {
+    StopSignals() {
+        struct sigaction action {};
+        action.sa_handler = AskToStop;
+        sigemptyset(&action.sa_mask);
+        for (int signal : {SIGTERM, SIGINT, SIGHUP}) sigaction(signal, &action, nullptr);
+    }
+    ~StopSignals() {
+        for (int signal : {SIGTERM, SIGINT, SIGHUP}) std::signal(signal, SIG_DFL);
+    }
+};
 
 int Fail(const std::string& message) {
     Log::Error(message);
@@ -114,9 +132,11 @@ int Play(const Options& options, RenderDevice& device, const std::filesystem::pa
 
     Uint64 frameStart = SDL_GetPerformanceCounter();
     const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
+    StopSignals signals;
     int frame = 0;
     for (; options.frames == 0 || frame < options.frames; ++frame) {
         if (!world.fault().empty()) return Stop(world.fault());
+        if (g_stopAsked) break;
         const Uint64 now = SDL_GetPerformanceCounter();
         // headless frames are exactly 1/60 s; a window measures its own, capped after a stall
         const double dt = options.headless ? kFrame : std::min(0.1, (now - frameStart) / ticksPerSecond);
@@ -135,6 +155,9 @@ int Play(const Options& options, RenderDevice& device, const std::filesystem::pa
         if (spent < kFrame) std::this_thread::sleep_for(std::chrono::duration<double>(kFrame - spent));
     }
     if (!world.fault().empty()) return Stop(world.fault());
+    if (g_stopAsked) Log::Info("told to stop; saving");
+    // window closed (a script's quit too), told to stop or the last frame run: the game saves everything
+    world.Quit();
     int status = 0;
     if (runner) {
         if (!runner->done()) runner->Interrupt("the run ended after " + std::to_string(frame) + " frames, before this line was done");

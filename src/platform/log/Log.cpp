@@ -93,7 +93,14 @@ void Log::Write(LogLevel level, std::string_view message) {
     if (state.file || state.echo) {
         std::string line = Clock::UtcNow().ToIso();
         line += Prefix(level);
-        line += message;
+        // one line per event: a message's own line breaks would make lines without a stamp
+        for (const char c : message) {
+            if (c == '\n') {
+                line += "\\n";
+            } else if (c != '\r') {
+                line += c;
+            }
+        }
         line += '\n';
         // One write per line and a flush after it: a crash keeps every line logged before it.
         if (state.file) {

@@ -14,7 +14,7 @@ class Collider2D;
 // Base of everything attached to a GameObject. The world calls the hooks in a fixed order:
 // Awake once when the object is first active, OnEnable/OnDisable as activity changes, Start
 // before the first Update, Update every frame, the overlap and visibility calls as they
-// happen, OnDestroy once before the component is freed.
+// happen, OnApplicationQuit when the game stops, OnDestroy once before the component is freed.
 class Component {
 public:
     Component() = default;
@@ -43,6 +43,9 @@ protected:
     virtual void OnTriggerEnter2D(Collider2D& other) {}
     virtual void OnTriggerExit2D(Collider2D& other) {}
     virtual void OnDestroy() {}
+    // The game is about to stop (window closed, told to stop, last frame run): the last chance
+    // to save. Called once on every started component, before anything is torn down.
+    virtual void OnApplicationQuit() {}
 
 private:
     friend class World;

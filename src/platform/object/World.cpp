@@ -459,6 +459,15 @@ void World::Step(double unscaledSeconds) {
     store().Flush();
 }
 
+void World::Quit() {
+    CollectComponents(frameComponents_);
+    for (const ComponentKey& key : frameComponents_) {
+        Component* c = ResolveKey(key);
+        if (c && c->started_ && c->isActiveAndEnabled()) c->OnApplicationQuit();
+    }
+    store().Close();
+}
+
 void World::RunStarts() {
     // Start can create objects that need their own Start, so loop until the list is stable.
     for (int round = 0; round < 8 && !pendingStart_.empty(); ++round) {

@@ -111,6 +111,8 @@ public:
 
     // --- frame
     void Step(double unscaledSeconds);
+    // The game stops: every started component hears OnApplicationQuit, then the store commits.
+    void Quit();
     FrameClock& clock() { return clock_; }
     const FrameClock& clock() const { return clock_; }
     KeyValueStore& store();

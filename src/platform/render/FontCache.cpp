@@ -3,21 +3,15 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "platform/render/FontFinder.hpp"
+
 namespace madobe {
 
 FontCache::~FontCache() {
     for (auto& [size, font] : fonts_) TTF_CloseFont(font);
 }
 
-std::string FontCache::DefaultPath() {
-    // the rounded gothic first; IPA Gothic when it is not installed
-    for (const char* candidate : {"/usr/share/fonts/truetype/motoya-l-maruberi/MTLmr3m.ttf",
-                                  "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf",
-                                  "/usr/share/fonts/truetype/fonts-japanese-gothic.ttf"}) {
-        if (std::filesystem::exists(candidate)) return candidate;
-    }
-    return "/usr/share/fonts/truetype/motoya-l-maruberi/MTLmr3m.ttf";
-}
+std::string FontCache::DefaultPath() { return FontFinder::Find(); }
 
 bool FontCache::Open(const std::string& path, std::string& error) {
     if (!TTF_WasInit() && TTF_Init() != 0) {

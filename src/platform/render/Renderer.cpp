@@ -78,7 +78,13 @@ Renderer::~Renderer() {
 
 bool Renderer::Attach(RenderDevice& device, const std::string& fontPath, std::string& error) {
     device_ = &device;
-    return fonts_.Open(fontPath.empty() ? FontCache::DefaultPath() : fontPath, error);
+    const std::string path = fontPath.empty() ? FontCache::DefaultPath() : fontPath;
+    if (path.empty()) {
+        error = "no installed font covers Japanese: install fonts-motoya-l-maruberi (or any Japanese font), "
+                "or name one with --font FILE";
+        return false;
+    }
+    return fonts_.Open(path, error);
 }
 
 void Renderer::OnPhase(FramePhase phase) {
@@ -172,6 +178,23 @@ bool Renderer::CoveredByBackdrop() {
     const float ppt = sr.width > 0 ? std::abs(hi.x - lo.x) * Camera::Main().scale() / sr.width : 1;
     const Texture* tex = SpriteTexture(*first->sprite, ppt);
     return tex && tex->opaque;
+}
+
+// A picture many times the window (a scale gone wild in an edited save) would cost the software
+// renderer a surface of its whole drawn size every frame: it is not drawn at all, and said once.
+bool Renderer::TooLarge(const GameObject& obj, Vec2 a, Vec2 b, Vec2 c) {
+    const Camera& camera = Camera::Main();
+    const float limitW = kMaxWindows * static_cast<float>(std::max(1, camera.windowWidth()));
+    const float limitH = kMaxWindows * static_cast<float>(std::max(1, camera.windowHeight()));
+    const float w = std::max({a.x, b.x, c.x}) - std::min({a.x, b.x, c.x});
+    const float h = std::max({a.y, b.y, c.y}) - std::min({a.y, b.y, c.y});
+    if (w <= limitW && h <= limitH) return false;  // also false for NaN, caught below
+    if (tooLarge_.insert(obj.id().index).second) {
+        Log::Error("Not drawing \"" + obj.name + "\": " + std::to_string(std::lround(std::min(w, 1e9f))) + " x " +
+                   std::to_string(std::lround(std::min(h, 1e9f))) + " px is more than " +
+                   std::to_string(static_cast<int>(kMaxWindows)) + " times the window");
+    }
+    return true;
 }
 
 // Depth first in sibling order; a RectMask narrows the clip for everything below it.
@@ -368,6 +391,7 @@ void Renderer::DrawImage(const Image& image, GameObject& obj) {
     auto screen = [&](Vec2 local) { return camera.WorldToScreenPoint(m.Apply(local)); };
     TrackVisibility(obj, screen(lo), screen(hi));
     if (color.a <= 0.0f || size.x == 0 || size.y == 0) return;
+    if (TooLarge(obj, screen(lo), screen(hi), screen({hi.x, lo.y}))) return;
     const SDL_Color vc = ToSdl(color);
     vertices_.clear();
     auto vertex = [&](Vec2 local, float u, float v) {

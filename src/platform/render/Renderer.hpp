@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/object/Vec.hpp"
@@ -54,6 +55,9 @@ private:
         SDL_Rect painted{0, 0, 1 << 20, 1 << 20};  // the part with any visible pixel
     };
     static constexpr int kRasterisePerFrame = 3;
+    static constexpr float kMaxWindows = 4;  // a picture larger than this many windows is not drawn
+    bool TooLarge(const GameObject& obj, Vec2 a, Vec2 b, Vec2 c);
+    std::unordered_set<std::uint32_t> tooLarge_;  // objects already logged
     bool CoveredByBackdrop();
     void DrawTree(GameObject& obj, const SDL_Rect& clip);
     void DrawImage(const Image& image, GameObject& obj);

@@ -4,6 +4,7 @@
 #include <SDL2/SDL_image.h>
 
 #include <cstring>
+#include <thread>
 
 #include "platform/log/Log.hpp"
 #include "platform/object/Assets.hpp"
@@ -46,6 +47,8 @@ std::shared_ptr<Sprite> SdlSpriteLoader::Load(const std::string& assetPath) {
 void SdlSpriteLoader::Preload(const std::string& assetPath) {
     if (Cached(assetPath)) return;
     auto sprite = Decode(assetPath);
+    // SDL keeps a failure's text per thread; a worker that SDL did not start frees it here
+    if (std::this_thread::get_id() != owner_) SDL_TLSCleanup();
     if (!sprite) return;
     std::lock_guard lock(mutex_);
     cache_.emplace(assetPath, std::move(sprite));  // a Load that came first keeps its own

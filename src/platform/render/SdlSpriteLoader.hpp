@@ -5,6 +5,7 @@
 #include <mutex>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "platform/ui/SpriteLoader.hpp"
 
@@ -29,6 +30,7 @@ private:
 
     FailureHandler onFailure_;
     std::mutex mutex_;  // the cache: preloads come from worker threads
+    std::thread::id owner_ = std::this_thread::get_id();  // the main thread, which made it
     std::map<std::string, std::shared_ptr<Sprite>> cache_;
     int files_ = 0;
 };

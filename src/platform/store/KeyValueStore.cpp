@@ -1,14 +1,18 @@
 #include "platform/store/KeyValueStore.hpp"
 
 #include <fcntl.h>
+#include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cfloat>
 #include <charconv>
+#include <chrono>
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <optional>
 #include <system_error>
 #include <utility>
@@ -44,8 +48,9 @@ int RenameNoReplace(const std::string& from, const std::string& to) {
     return std::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
 }
 
-// Renames the save and its companions to save.sqlite3.broken-<stamp>[-n]; nothing is deleted.
-std::optional<std::string> MoveAside(const fs::path& file, std::string& why) {
+// Renames the save (unless only its companions are asked for) and its companions to
+// save.sqlite3.broken-<stamp>[-n][suffix]; nothing is deleted. Returns the new base name.
+std::optional<std::string> MoveAside(const fs::path& file, std::string& why, bool companionsOnly = false) {
     const std::string from = file.string();
     const std::string base = from + ".broken-" + Clock::UtcNow().ToFileStamp();
     for (int n = 0; n < 1000; ++n) {
@@ -53,11 +58,13 @@ std::optional<std::string> MoveAside(const fs::path& file, std::string& why) {
         const bool taken = Exists(target) || std::any_of(std::begin(Companions), std::end(Companions),
                                                          [&](const char* c) { return Exists(target + c); });
         if (taken) continue;
-        const int error = RenameNoReplace(from, target);
-        if (error == EEXIST) continue;
-        if (error != 0) {
-            why = std::strerror(error);
-            return std::nullopt;
+        if (!companionsOnly) {
+            const int error = RenameNoReplace(from, target);
+            if (error == EEXIST) continue;
+            if (error != 0) {
+                why = std::strerror(error);
+                return std::nullopt;
+            }
         }
         for (const char* companion : Companions) {
             if (!Exists(from + companion)) continue;
@@ -71,6 +78,65 @@ std::optional<std::string> MoveAside(const fs::path& file, std::string& why) {
     }
     why = "no free name beside it";
     return std::nullopt;
+}
+
+// Bytes 18 and 19 of an SQLite file: 1 for a rollback journal, 2 for WAL. The store leaves its
+// save in rollback mode when it closes cleanly.
+bool ClosedCleanly(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    char header[20] = {};
+    if (!in.read(header, sizeof header)) return false;
+    return std::memcmp(header, "SQLite format 3", 16) == 0 && header[18] == 1 && header[19] == 1;
+}
+
+// A -wal with no save, or beside a save that was closed cleanly, belongs to some other save:
+// replaying it would write that save's pages into this one.
+void SetAsideStrayLog(const fs::path& file) {
+    const std::string wal = file.string() + "-wal";
+    std::error_code ec;
+    if (!fs::is_regular_file(wal, ec)) return;
+    const bool orphan = !Exists(file.string());
+    const bool foreign = !orphan && fs::file_size(wal, ec) > 0 && !ec && ClosedCleanly(file);
+    if (!orphan && !foreign) return;
+    std::string why;
+    const std::optional<std::string> moved = MoveAside(file, why, true);
+    const std::string what = orphan ? "with no save beside it" : "that does not belong to the save (it was closed cleanly)";
+    if (moved) {
+        Log::Error("Found " + wal + " " + what + "; moved it to " + *moved + "-wal");
+    } else {
+        Log::Error("Found " + wal + " " + what + " and cannot move it aside (" + why + ")");
+    }
+}
+
+SaveTrouble FromErrno(int error) {
+    switch (error) {
+        case ENOTDIR:
+        case EEXIST:
+            return SaveTrouble::NoFolder;
+        case EACCES:
+        case EPERM:
+        case EROFS:
+            return SaveTrouble::ReadOnly;
+        case ENOSPC:
+        case EDQUOT:
+            return SaveTrouble::DiskFull;
+        default:
+            return SaveTrouble::Other;
+    }
+}
+
+SaveTrouble FromStatus(const SqliteDatabase::Status& status) {
+    const int primary = status.code & 0xff;
+    if (primary == SQLITE_FULL || status.systemError == ENOSPC || status.systemError == EDQUOT)
+        return SaveTrouble::DiskFull;
+    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) return SaveTrouble::Locked;
+    if (primary == SQLITE_READONLY || primary == SQLITE_PERM) return SaveTrouble::ReadOnly;
+    if (status.systemError != 0) {
+        const SaveTrouble byErrno = FromErrno(status.systemError);
+        if (byErrno != SaveTrouble::NoFolder) return byErrno;
+    }
+    if (primary == SQLITE_CANTOPEN) return SaveTrouble::ReadOnly;
+    return SaveTrouble::Other;
 }
 
 // A float set by the game is stored as the shortest decimal that reads back as the same float,
@@ -88,10 +154,58 @@ void MakeFloatReadable(StoredValue& value) {
     if (read.ec == std::errc() && static_cast<float>(shortest) == single) *number = shortest;
 }
 
+DateTime ModifiedAt(const fs::path& file) {
+    std::error_code ec;
+    const auto written = fs::last_write_time(file, ec);
+    if (ec) return Clock::UtcNow();
+    const auto sys = std::chrono::file_clock::to_sys(written);
+    return DateTime::FromUnixMicros(
+        std::chrono::duration_cast<std::chrono::microseconds>(sys.time_since_epoch()).count());
+}
+
+// The directory entry of a renamed file reaches the disk too.
+void SyncFolder(const fs::path& dir) {
+    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+double SteadySeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
 }  // namespace
 
+const char* SaveTroubleName(SaveTrouble trouble) {
+    switch (trouble) {
+        case SaveTrouble::None:
+            return "none";
+        case SaveTrouble::ReadOnly:
+            return "read-only";
+        case SaveTrouble::DiskFull:
+            return "disk full";
+        case SaveTrouble::Locked:
+            return "locked by another program";
+        case SaveTrouble::NoFolder:
+            return "no data folder";
+        case SaveTrouble::Unreadable:
+            return "unreadable";
+        case SaveTrouble::Other:
+            break;
+    }
+    return "other";
+}
+
+struct KeyValueStore::Loaded {
+    std::unique_ptr<KeyValueStore> store;
+    SqliteDatabase::Status status;
+};
+
 KeyValueStore::KeyValueStore(std::unique_ptr<SqliteDatabase> db, fs::path file)
-    : db_(std::move(db)), file_(std::move(file)) {}
+    : db_(std::move(db)), file_(std::move(file)), now_(SteadySeconds) {
+    lastBackup_ = Now();
+}
 
 KeyValueStore::~KeyValueStore() { Close(); }
 
@@ -99,40 +213,101 @@ std::unique_ptr<KeyValueStore> KeyValueStore::Open(const fs::path& dataDir) {
     std::error_code ec;
     fs::path dir = fs::absolute(dataDir, ec);  // a relative "file:..." would read as an SQLite URI
     if (ec) dir = dataDir;
+    const fs::path file = dir / SaveFileName;
     fs::create_directories(dir, ec);
     if (ec) {
-        Log::Error("Cannot create the data folder " + dir.string() + " (" + ec.message() +
-                   "); this session will not be saved");
-        return InMemory();
+        auto store = Unwritable(file, FromErrno(ec.value()), "cannot create the data folder: " + ec.message());
+        store->fromNothing_ = true;
+        return store;
     }
-    const fs::path file = dir / SaveFileName;
+    SetAsideStrayLog(file);
 
-    std::string problem;
-    bool broken = false;
-    if (auto store = Load(file, problem, broken)) return store;
-    if (!broken) {
-        Log::Error("Cannot open the save " + file.string() + " (" + problem +
-                   "); this session will not be saved");
-        return InMemory();
+    Loaded loaded = Load(file);
+    if (loaded.store) {
+        // a clean start of a save worth keeping refreshes the backup
+        if (!loaded.store->entries_.empty()) loaded.store->Backup();
+        return std::move(loaded.store);
+    }
+    const std::string problem = loaded.status.message;
+    if (loaded.status.fault != SqliteDatabase::Fault::Broken) {
+        return Unwritable(file, FromStatus(loaded.status), problem);
     }
 
-    // The game must go on: keep the damaged save for a later look and start a new one.
+    // The game must go on: keep the damaged save for a later look and bring back the backup,
+    // or start a new save.
     std::string why;
     const std::optional<std::string> moved = MoveAside(file, why);
     if (!moved) {
         Log::Error("The save " + file.string() + " is damaged (" + problem + ") and cannot be moved aside (" +
                    why + "); this session will not be saved");
-        return InMemory();
-    }
-    std::string again;
-    if (auto store = Load(file, again, broken)) {
-        Log::Error("The save " + file.string() + " was damaged (" + problem + "); moved it to " + *moved +
-                   " and started a new save");
+        auto store = InMemory();
+        store->unread_ = true;
+        store->trouble_ = SaveTrouble::Unreadable;
         return store;
     }
+    const fs::path backup = BackupPath(file);
+    if (fs::is_regular_file(backup, ec) && SqliteDatabase::Check(backup).ok()) {
+        const DateTime made = ModifiedAt(backup);
+        const fs::path incoming = file.string() + ".restore-new";
+        fs::remove(incoming, ec);
+        fs::copy_file(backup, incoming, ec);
+        if (!ec) fs::rename(incoming, file, ec);
+        if (!ec) {
+            Loaded restored = Load(file);
+            if (restored.store) {
+                Log::Error("The save " + file.string() + " was damaged (" + problem + "); moved it to " + *moved +
+                           " and brought back the backup of " + made.ToIso());
+                restored.store->restoredBackup_ = made;
+                return std::move(restored.store);
+            }
+            // the copy failed to open after all: set it aside too and start afresh
+            std::string ignored;
+            MoveAside(file, ignored);
+        }
+    }
+    Loaded fresh = Load(file);
+    if (fresh.store) {
+        Log::Error("The save " + file.string() + " was damaged (" + problem + "); moved it to " + *moved +
+                   " and started a new save");
+        return std::move(fresh.store);
+    }
     Log::Error("The save " + file.string() + " was damaged (" + problem + ") and moved to " + *moved +
-               ", but a new one cannot be created (" + again + "); this session will not be saved");
-    return InMemory();
+               ", but a new one cannot be created (" + fresh.status.message + ")");
+    auto store = Unwritable(file, FromStatus(fresh.status), fresh.status.message);
+    store->fromNothing_ = true;
+    return store;
+}
+
+// The save as far as it can be read, for a session that cannot write it yet.
+std::unique_ptr<KeyValueStore> KeyValueStore::Unwritable(const fs::path& file, SaveTrouble trouble,
+                                                         const std::string& problem) {
+    std::unique_ptr<KeyValueStore> store(new KeyValueStore(nullptr, file));
+    store->trouble_ = trouble;
+    store->failing_ = true;
+    store->lastTry_ = store->Now();
+    std::error_code ec;
+    if (!fs::exists(fs::symlink_status(file, ec))) {
+        store->fromNothing_ = true;
+        Log::Error("Cannot write the save " + file.string() + " (" + problem +
+                   "); the game runs unsaved and tries again every second");
+        return store;
+    }
+    // Another program's lock keeps out even readers; the file's bytes still show the sill.
+    for (SqliteDatabase::Access access : {SqliteDatabase::Access::Read, SqliteDatabase::Access::Snapshot}) {
+        if (access == SqliteDatabase::Access::Snapshot && !SqliteDatabase::Check(file, access).ok()) break;
+        SqliteDatabase::Opened opened = SqliteDatabase::Open(file.string(), access);
+        std::vector<SqliteDatabase::Row> rows;
+        if (!opened.db || !opened.db->ReadAll(rows).ok()) continue;
+        for (SqliteDatabase::Row& row : rows)
+            store->entries_.emplace(std::move(row.key), Entry{std::move(row.value)});
+        Log::Error("Cannot write the save " + file.string() + " (" + problem +
+                   "); showing it read-only and trying again every second");
+        return store;
+    }
+    store->unread_ = true;
+    Log::Error("Cannot read the save " + file.string() + " (" + problem +
+               "); it is left as it is and this session will not be saved");
+    return store;
 }
 
 std::unique_ptr<KeyValueStore> KeyValueStore::InMemory() {
@@ -141,39 +316,52 @@ std::unique_ptr<KeyValueStore> KeyValueStore::InMemory() {
     return std::unique_ptr<KeyValueStore>(new KeyValueStore(std::move(opened.db), {}));
 }
 
-std::unique_ptr<KeyValueStore> KeyValueStore::Load(const fs::path& file, std::string& problem, bool& broken) {
+KeyValueStore::Loaded KeyValueStore::Load(const fs::path& file) {
     std::error_code ec;
     const fs::file_status status = fs::status(file, ec);
     if (fs::exists(status)) {
-        if (!fs::is_regular_file(status)) {
-            broken = true;
-            problem = "not a file";
-            return nullptr;
-        }
-        const SqliteDatabase::Status check = SqliteDatabase::Check(file);
-        if (!check.ok()) {
-            broken = check.fault == SqliteDatabase::Fault::Broken;
-            problem = check.message;
-            return nullptr;
-        }
+        if (!fs::is_regular_file(status)) return {nullptr, {SqliteDatabase::Fault::Broken, "not a file"}};
+        SqliteDatabase::Status check = SqliteDatabase::Check(file);
+        if (!check.ok()) return {nullptr, std::move(check)};
     }
     SqliteDatabase::Opened opened = SqliteDatabase::Open(file.string());
-    if (!opened.db) {
-        broken = opened.status.fault == SqliteDatabase::Fault::Broken;
-        problem = opened.status.message;
-        return nullptr;
-    }
+    if (!opened.db) return {nullptr, std::move(opened.status)};
     std::vector<SqliteDatabase::Row> rows;
-    const SqliteDatabase::Status read = opened.db->ReadAll(rows);
-    if (!read.ok()) {
-        broken = read.fault == SqliteDatabase::Fault::Broken;
-        problem = read.message;
-        return nullptr;
-    }
+    SqliteDatabase::Status read = opened.db->ReadAll(rows);
+    if (!read.ok()) return {nullptr, std::move(read)};
     std::unique_ptr<KeyValueStore> store(new KeyValueStore(std::move(opened.db), file));
     for (SqliteDatabase::Row& row : rows)
         store->entries_.emplace(std::move(row.key), Entry{std::move(row.value)});
-    return store;
+    return {std::move(store), {}};
+}
+
+bool KeyValueStore::Reopen() {
+    lastTry_ = Now();
+    std::error_code ec;
+    fs::create_directories(file_.parent_path(), ec);
+    if (ec) {
+        trouble_ = FromErrno(ec.value());
+        return false;
+    }
+    SetAsideStrayLog(file_);
+    Loaded loaded = Load(file_);
+    if (!loaded.store) {
+        if (loaded.status.fault == SqliteDatabase::Fault::Unavailable) trouble_ = FromStatus(loaded.status);
+        return false;
+    }
+    // Nothing was read at the start, so a save that has turned up since is not ours to write over.
+    if (fromNothing_ && !loaded.store->entries_.empty()) {
+        if (!unread_) {
+            Log::Error("A save has turned up at " + file_.string() +
+                       " that this session did not read; it is left as it is and this session will not be saved");
+        }
+        unread_ = true;
+        trouble_ = SaveTrouble::Unreadable;
+        return false;
+    }
+    db_ = std::move(loaded.store->db_);
+    fromNothing_ = false;
+    return true;
 }
 
 const StoredValue* KeyValueStore::Find(std::string_view key) const {
@@ -244,12 +432,46 @@ void KeyValueStore::DeleteAll() {
 
 void KeyValueStore::Save() { saveAsked_ = true; }
 
+double KeyValueStore::Now() const { return now_ ? now_() : SteadySeconds(); }
+
+void KeyValueStore::SetTimeSource(std::function<double()> now) {
+    now_ = std::move(now);
+    lastTry_ = -1e300;
+    lastBackup_ = Now();
+}
+
 void KeyValueStore::Flush() {
-    if (saveAsked_ && WriteChanges(false)) saveAsked_ = false;
+    if (closed_) return;
+    if (saveAsked_) {
+        if (WriteChanges(false)) saveAsked_ = false;
+    } else if (!db_ && !unread_ && !file_.empty() && Now() - lastTry_ >= kRetrySeconds) {
+        // nothing to write, but the player is waiting to hear that saving works again
+        if (Reopen()) {
+            Log::Info("The save " + file_.string() + " can be written again");
+            trouble_ = SaveTrouble::None;
+            failing_ = false;
+            failures_ = 0;
+        }
+    }
+    if (db_ && !file_.empty() && trouble_ == SaveTrouble::None && Now() - lastBackup_ >= kBackupSeconds) {
+        Backup();
+    }
+}
+
+bool KeyValueStore::Pending() const {
+    return wipe_ || std::any_of(entries_.begin(), entries_.end(), [](const auto& e) { return e.second.dirty; });
 }
 
 void KeyValueStore::Close() {
-    if (db_) WriteChanges(true);
+    if (closed_) return;  // quitting closes first, the owner's teardown again
+    closed_ = !file_.empty();
+    if (!db_ && !unread_ && !file_.empty() && Pending()) Reopen();  // one last try
+    if (db_) {
+        db_->SetBusyTimeout(1000);
+        if (WriteChanges(true) && !file_.empty()) db_->EndWal();
+    } else if (!unread_) {
+        WriteChanges(true);  // logs what is lost
+    }
     db_.reset();
     saveAsked_ = false;
 }
@@ -262,29 +484,77 @@ bool KeyValueStore::WriteChanges(bool closing) {
         changes.push_back({key, entry.present ? &entry.value : nullptr});
     }
     if (changes.empty() && !wipe_) return true;
+    const std::string where = file_.empty() ? std::string("the in-memory save") : file_.string();
+    if (unread_) {
+        if (closing) Log::Error(std::to_string(changes.size()) + " changed keys are not saved: " + where + " was not read");
+        return false;
+    }
 
-    if (db_) {
-        const SqliteDatabase::Status status = db_->Write(wipe_, changes);
-        const std::string where = file_.empty() ? std::string("the in-memory save") : file_.string();
-        if (!status.ok()) {
-            const std::string what = "Cannot write " + std::to_string(changes.size()) + " changed keys to " +
-                                     where + " (" + status.message + ")";
+    const bool due = closing || Now() - lastTry_ >= kRetrySeconds;
+    if (!db_ || failing_) {
+        if (!due) return false;
+        if (!db_ && !Reopen()) {
             if (closing) {
-                Log::Error(what + "; they are lost");
-            } else if (!failing_) {
-                Log::Error(what + "; trying again every frame");
+                Log::Error("Cannot write " + std::to_string(changes.size()) + " changed keys to " + where + " (" +
+                           SaveTroubleName(trouble_) + "); they are lost");
             }
-            failing_ = true;
             return false;
         }
-        if (failing_) Log::Info("The save " + where + " is written again");
-        failing_ = false;
     }
+    lastTry_ = Now();
+    ++writeAttempts_;
+    const SqliteDatabase::Status status = db_->Write(wipe_, changes);
+    if (!status.ok()) {
+        const std::string what = "Cannot write " + std::to_string(changes.size()) + " changed keys to " + where +
+                                 " (" + status.message + ")";
+        if (closing) {
+            Log::Error(what + "; they are lost");
+        } else if (!failing_) {
+            Log::Error(what + "; trying again every second");
+        }
+        failing_ = true;
+        ++failures_;
+        // another program's write may cross ours now and then; a lock that lasts is worth a word
+        const SaveTrouble trouble = FromStatus(status);
+        if (trouble != SaveTrouble::Locked || failures_ >= 2) trouble_ = trouble;
+        return false;
+    }
+    if (failing_ || trouble_ != SaveTrouble::None) Log::Info("The save " + where + " is written again");
+    failing_ = false;
+    failures_ = 0;
+    trouble_ = SaveTrouble::None;
 
     wipe_ = false;
     std::erase_if(entries_, [](const auto& item) { return !item.second.present; });
     for (auto& [key, entry] : entries_) entry.dirty = false;
     return true;
+}
+
+fs::path KeyValueStore::BackupPath(const fs::path& file) { return file.string() + ".backup"; }
+
+bool KeyValueStore::Backup() {
+    lastBackup_ = Now();
+    if (!db_ || file_.empty() || trouble_ != SaveTrouble::None) return false;
+    if (std::none_of(entries_.begin(), entries_.end(), [](const auto& e) { return e.second.present && !e.second.dirty; }))
+        return false;  // nothing committed worth keeping
+    const fs::path target = BackupPath(file_);
+    const fs::path incoming = file_.string() + ".backup-new";
+    std::error_code ec;
+    fs::remove(incoming, ec);
+    fs::remove(incoming.string() + "-journal", ec);
+    const SqliteDatabase::Status status = db_->BackupTo(incoming);
+    if (status.ok()) {
+        fs::rename(incoming, target, ec);  // the old backup stays whole until this moment
+        if (!ec) {
+            SyncFolder(file_.parent_path());
+            Log::Debug("Backed up the save to " + target.string());
+            return true;
+        }
+    }
+    Log::Error("Cannot back up the save to " + target.string() + " (" +
+               (status.ok() ? ec.message() : status.message) + ")");
+    fs::remove(incoming, ec);
+    return false;
 }
 
 }  // namespace madobe

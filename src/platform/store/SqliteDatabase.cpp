@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cstdio>
 #include <type_traits>
 #include <utility>
 #include <variant>
@@ -9,10 +10,6 @@
 namespace madobe {
 
 namespace {
-
-// Wait a little for another writer (a second copy of the game, the sqlite3 shell); a longer
-// wait would stall the frame.
-constexpr int BusyTimeoutMs = 100;
 
 SqliteDatabase::Fault Classify(int code) {
     switch (code & 0xff) {
@@ -23,6 +20,7 @@ SqliteDatabase::Fault Classify(int code) {
         case SQLITE_FULL:
         case SQLITE_READONLY:
         case SQLITE_PERM:
+        case SQLITE_CANTOPEN:
         case SQLITE_INTERRUPT:
         case SQLITE_PROTOCOL:
             return SqliteDatabase::Fault::Unavailable;
@@ -53,42 +51,114 @@ void BindValue(sqlite3_stmt* statement, int index, const StoredValue& value) {
         value);
 }
 
+// A file name as an SQLite URI, every byte outside the plain set escaped.
+std::string FileUri(const std::string& path) {
+    std::string uri = "file:";
+    for (const unsigned char c : path) {
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                           c == '/' || c == '-' || c == '_' || c == '.' || c == '~';
+        if (plain) {
+            uri += static_cast<char>(c);
+        } else {
+            char escaped[4];
+            std::snprintf(escaped, sizeof escaped, "%%%02X", c);
+            uri += escaped;
+        }
+    }
+    return uri;
+}
+
+int OpenConnection(const std::string& file, SqliteDatabase::Access access, sqlite3** db) {
+    switch (access) {
+        case SqliteDatabase::Access::Write:
+            return sqlite3_open_v2(file.c_str(), db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        case SqliteDatabase::Access::Read:
+            return sqlite3_open_v2(file.c_str(), db, SQLITE_OPEN_READONLY, nullptr);
+        case SqliteDatabase::Access::Snapshot:
+            return sqlite3_open_v2((FileUri(file) + "?immutable=1").c_str(), db,
+                                   SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    }
+    return SQLITE_MISUSE;
+}
+
+constexpr const char* kUpsert =
+    "INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value";
+
 }  // namespace
 
-SqliteDatabase::Status SqliteDatabase::Check(const std::filesystem::path& file) {
+SqliteDatabase::Status SqliteDatabase::Check(const std::filesystem::path& file, Access access) {
     sqlite3* db = nullptr;
     Status status;
-    int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    int rc = OpenConnection(file.string(), access, &db);
+    if (rc == SQLITE_OK && access == Access::Read) sqlite3_busy_timeout(db, 200);
     sqlite3_stmt* statement = nullptr;
     if (rc == SQLITE_OK) rc = sqlite3_prepare_v2(db, "PRAGMA integrity_check(1)", -1, &statement, nullptr);
     if (rc == SQLITE_OK) rc = sqlite3_step(statement);
     if (rc == SQLITE_ROW) {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
         const std::string result = text ? text : "";
-        if (result != "ok") status = {Fault::Broken, "integrity check: " + result};
+        if (result != "ok") status = {Fault::Broken, "integrity check: " + result, SQLITE_CORRUPT, 0};
     } else {
-        status = {Classify(rc), std::string("check: ") + (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc))};
+        status = {Classify(rc), std::string("check: ") + (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)), rc,
+                  db ? sqlite3_system_errno(db) : 0};
     }
     sqlite3_finalize(statement);
+    // A prefs table of another shape is someone else's: the store could neither read nor write it.
+    if (status.ok()) {
+        for (const char* sql : {"SELECT key, value FROM prefs", kUpsert}) {
+            sqlite3_stmt* probe = nullptr;
+            bool missing = false;
+            rc = sqlite3_prepare_v2(db, sql, -1, &probe, nullptr);
+            if (rc != SQLITE_OK) {
+                const std::string why = sqlite3_errmsg(db);
+                missing = why.find("no such table") != std::string::npos;
+                if (!missing) status = {Fault::Broken, "prefs is not the save's table: " + why, rc, 0};
+            }
+            sqlite3_finalize(probe);
+            if (missing || !status.ok()) break;
+        }
+    }
     sqlite3_close(db);
     return status;
 }
 
-SqliteDatabase::Opened SqliteDatabase::Open(const std::string& file) {
+SqliteDatabase::Opened SqliteDatabase::Open(const std::string& file, Access access) {
     std::unique_ptr<SqliteDatabase> db(new SqliteDatabase);
-    int rc = sqlite3_open_v2(file.c_str(), &db->db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int rc = OpenConnection(file, access, &db->db_);
     if (rc != SQLITE_OK) return {nullptr, db->Fail(rc, "open")};
-    sqlite3_busy_timeout(db->db_, BusyTimeoutMs);
-    // WAL: a commit is atomic and a kill leaves the last committed state. synchronous=NORMAL
-    // syncs only at checkpoints: a killed game loses nothing committed, a power cut may lose
-    // the last commits but never mixes them, and a frame never waits for an fsync.
-    const char* setup =
-        "PRAGMA journal_mode=WAL;"
-        "PRAGMA synchronous=NORMAL;"
-        "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value);";
-    rc = sqlite3_exec(db->db_, setup, nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) return {nullptr, db->Fail(rc, "set up")};
-    Status status = db->Prepare();
+    // The frame never waits for another program's lock: a write that finds one fails at once and
+    // the store tries again later.
+    sqlite3_busy_timeout(db->db_, 0);
+    if (access == Access::Write) {
+        if (sqlite3_db_readonly(db->db_, "main") == 1) {
+            return {nullptr, {Fault::Unavailable, "open: the file is read-only", SQLITE_READONLY, EACCES}};
+        }
+        // WAL: a commit is atomic and a kill leaves the last committed state. synchronous=NORMAL
+        // syncs only at checkpoints: a killed game loses nothing committed, a power cut may lose
+        // the last commits but never mixes them, and a frame never waits for an fsync.
+        sqlite3_busy_timeout(db->db_, 200);  // opening is not a frame
+        const char* setup =
+            "PRAGMA journal_mode=WAL;"
+            "PRAGMA synchronous=NORMAL;"
+            "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value);";
+        rc = sqlite3_exec(db->db_, setup, nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) return {nullptr, db->Fail(rc, "set up")};
+        // journal_mode answers rather than fails when it cannot switch
+        sqlite3_stmt* mode = nullptr;
+        std::string journal;
+        if (sqlite3_prepare_v2(db->db_, "PRAGMA journal_mode", -1, &mode, nullptr) == SQLITE_OK &&
+            sqlite3_step(mode) == SQLITE_ROW) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(mode, 0));
+            journal = text ? text : "";
+        }
+        sqlite3_finalize(mode);
+        if (journal != "wal" && file != ":memory:") {
+            return {nullptr, {Fault::Unavailable, "set up: cannot start the write-ahead log", SQLITE_CANTOPEN,
+                              sqlite3_system_errno(db->db_)}};
+        }
+        sqlite3_busy_timeout(db->db_, 0);
+    }
+    Status status = db->Prepare(access == Access::Write);
     if (!status.ok()) return {nullptr, status};
     return {std::move(db), {}};
 }
@@ -101,21 +171,20 @@ SqliteDatabase::~SqliteDatabase() {
     sqlite3_close(db_);
 }
 
-SqliteDatabase::Status SqliteDatabase::Prepare() {
+SqliteDatabase::Status SqliteDatabase::Prepare(bool writing) {
     const std::pair<sqlite3_stmt**, const char*> statements[] = {
+        {&select_, "SELECT key, value FROM prefs"},
         {&begin_, "BEGIN IMMEDIATE"},
         {&commit_, "COMMIT"},
         {&rollback_, "ROLLBACK"},
-        {&upsert_,
-         "INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = "
-         "excluded.value"},
+        {&upsert_, kUpsert},
         {&erase_, "DELETE FROM prefs WHERE key = ?1"},
         {&wipe_, "DELETE FROM prefs"},
-        {&select_, "SELECT key, value FROM prefs"},
     };
     for (const auto& [statement, sql] : statements) {
         const int rc = sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, statement, nullptr);
         if (rc != SQLITE_OK) return Fail(rc, "prepare");
+        if (!writing) break;  // a reader needs only the select
     }
     return {};
 }
@@ -124,7 +193,8 @@ SqliteDatabase::Status SqliteDatabase::Fail(int code, std::string_view what) con
     std::string message(what);
     message += ": ";
     message += db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
-    return {Classify(code), std::move(message)};
+    const int extended = db_ ? sqlite3_extended_errcode(db_) : code;
+    return {Classify(code), std::move(message), extended, db_ ? sqlite3_system_errno(db_) : 0};
 }
 
 SqliteDatabase::Status SqliteDatabase::Step(sqlite3_stmt* statement, std::string_view what) {
@@ -166,6 +236,7 @@ SqliteDatabase::Status SqliteDatabase::ReadAll(std::vector<Row>& rows) {
 }
 
 SqliteDatabase::Status SqliteDatabase::Write(bool wipe, std::span<const Change> changes) {
+    if (!begin_) return {Fault::Unavailable, "write: opened for reading only", SQLITE_READONLY, 0};
     Status status = Step(begin_, "begin");
     if (!status.ok()) return status;
     if (wipe) status = Step(wipe_, "clear");
@@ -185,6 +256,38 @@ SqliteDatabase::Status SqliteDatabase::Write(bool wipe, std::span<const Change> 
     // all so that no part of this batch lands.
     if (!status.ok() && !sqlite3_get_autocommit(db_)) Step(rollback_, "rollback");
     return status;
+}
+
+void SqliteDatabase::SetBusyTimeout(int milliseconds) { sqlite3_busy_timeout(db_, milliseconds); }
+
+SqliteDatabase::Status SqliteDatabase::BackupTo(const std::filesystem::path& target) {
+    sqlite3* copy = nullptr;
+    int rc = sqlite3_open_v2(target.c_str(), &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    Status status;
+    if (rc == SQLITE_OK) rc = sqlite3_exec(copy, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_backup* backup = sqlite3_backup_init(copy, "main", db_, "main");
+        if (backup) {
+            rc = sqlite3_backup_step(backup, -1);
+            const int finished = sqlite3_backup_finish(backup);
+            if (rc == SQLITE_DONE) rc = finished;
+        } else {
+            rc = sqlite3_errcode(copy);
+        }
+    }
+    if (rc != SQLITE_OK && rc != SQLITE_DONE) {
+        status = {Classify(rc), std::string("backup: ") + (copy ? sqlite3_errmsg(copy) : sqlite3_errstr(rc)), rc,
+                  copy ? sqlite3_system_errno(copy) : 0};
+    }
+    sqlite3_close(copy);
+    return status;
+}
+
+SqliteDatabase::Status SqliteDatabase::EndWal() {
+    if (!begin_) return {};
+    sqlite3_busy_timeout(db_, 0);  // another reader keeps it in WAL, which is just as safe
+    const int rc = sqlite3_exec(db_, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
+    return rc == SQLITE_OK ? Status{} : Fail(rc, "close");
 }
 
 }  // namespace madobe

@@ -21,12 +21,19 @@ public:
     enum class Fault {
         None,
         Broken,       // not a database, damaged, or not ours: move it aside
-        Unavailable,  // locked, out of memory or disk, I/O: leave the file alone
+        Unavailable,  // locked, out of memory or disk, no permission, I/O: leave the file alone
     };
     struct Status {
         Fault fault = Fault::None;
         std::string message;
+        int code = 0;         // SQLite's extended result code
+        int systemError = 0;  // errno behind it, when the OS refused
         bool ok() const { return fault == Fault::None; }
+    };
+    enum class Access {
+        Write,     // read and write, WAL, the table created when missing
+        Read,      // read only; writes nothing, not even a journal change
+        Snapshot,  // the file's bytes as they are, ignoring locks: another program holds it
     };
     struct Opened;
     struct Row {
@@ -38,11 +45,12 @@ public:
         const StoredValue* value;  // nullptr deletes the key
     };
 
-    // Reads an existing file without writing to it (no journal change, no checkpoint) and runs
-    // integrity_check, so a damaged save is judged with its bytes untouched.
-    static Status Check(const std::filesystem::path& file);
-    // Opens or creates the file (":memory:" for none) in WAL mode with the table in place.
-    static Opened Open(const std::string& file);
+    // Reads an existing file without writing to it (no journal change, no checkpoint), runs
+    // integrity_check and makes sure prefs has the shape the store writes, so a damaged or
+    // foreign save is judged with its bytes untouched.
+    static Status Check(const std::filesystem::path& file, Access access = Access::Read);
+    // Opens the file (":memory:" for none). Write creates it and the table; the other two need both.
+    static Opened Open(const std::string& file, Access access = Access::Write);
 
     ~SqliteDatabase();
     SqliteDatabase(const SqliteDatabase&) = delete;
@@ -51,11 +59,18 @@ public:
     Status ReadAll(std::vector<Row>& rows);
     // One transaction: the wipe (every key deleted) if asked, then the changes. All or nothing.
     Status Write(bool wipe, std::span<const Change> changes);
+    // How long a write waits for another program's lock before giving up.
+    void SetBusyTimeout(int milliseconds);
+    // Copies the whole save to a new file at `target` (rollback journal, synced), which must not exist.
+    Status BackupTo(const std::filesystem::path& target);
+    // Folds the WAL into the file and leaves it in rollback mode: the mark of a clean close, so
+    // that a -wal found beside it later cannot be one of ours.
+    Status EndWal();
 
 private:
     SqliteDatabase() = default;
     Status Fail(int code, std::string_view what) const;
-    Status Prepare();
+    Status Prepare(bool writing);
     Status Step(sqlite3_stmt* statement, std::string_view what);
 
     sqlite3* db_ = nullptr;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/time/UtcClock.hpp"
 
 namespace madobe {
@@ -8,6 +10,8 @@ namespace madobe {
 class SystemUtcClock : public UtcClock {
 public:
     DateTime Now() const override;
+    // The moment `seconds` + `nanoseconds` after 1970-01-01 UTC, kept inside what the save can hold.
+    static DateTime FromUnix(std::int64_t seconds, long nanoseconds);
 };
 
 }  // namespace madobe
