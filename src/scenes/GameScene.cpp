@@ -539,10 +539,10 @@ void GameScene::Build(World&) {
     RefusalRibbon::Build(b.root);
     BuildDialog(b);
     WaitingOverlay::Build(b.root);
-    SceneKit::Node("AdController", b.root, {0, 0}, {10, 10}).AddComponent<AdController>();
+    AdController& ads = SceneKit::Node("AdController", b.root, {0, 0}, {10, 10}).AddComponent<AdController>();
     BuildControllers(b, std::move(tables));
     BindButtons(b);
-    ShopPanel::Build(*b.shopPanel, canvas);
+    ShopPanel::Build(*b.shopPanel, canvas, ads);
     PotPanel::Build(*b.potPanel, canvas);
 }
 

@@ -34,9 +34,10 @@ void FixedRow(Transform* list, const char* objectName, int number, const char* p
 
 }  // namespace
 
-void ShopPanel::Build(GameObject& panel, GameObject& canvas) {
+void ShopPanel::Build(GameObject& panel, GameObject& canvas, AdController& ads) {
     GameObject& holder = SceneKit::Node("Shop", &canvas.transform(), {0, 0}, {10, 10});
     Shop& shop = holder.AddComponent<Shop>();
+    shop.Ads = ads;
     GameObject* list = panel.Find("board/inset/view/list");
     shop.menu = panel;
     shop.space = list;

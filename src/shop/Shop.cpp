@@ -1,5 +1,7 @@
 #include "shop/Shop.hpp"
 
+#include "loading/Waiting.hpp"
+
 #include "core/GameNumbers.hpp"
 #include "core/SceneRefs.hpp"
 #include "mainscreen/GamePlay.hpp"
@@ -31,12 +33,17 @@ void Shop::Toziru() {
     NodeCrear();
 }
 
+// The overlay covers the wait for the advert; the advert controller's handlers hide it.
 void Shop::AdsPlay() {
-    // the waiting overlay and the rewarded advert start here once the advert controller exists
+    if (Waiting* w = Waiting::Instance()) w->Waitings();
+    if (AdController* ads = Ads.Get()) ads->RewardStart();
 }
 
+// The way into the job: the overlay, then the interstitial, then the job scene. Nothing hides
+// the overlay; it goes with the sill.
 void Shop::Sabohori() {
-    // the waiting overlay and the interstitial into the job start here once the advert controller exists
+    if (Waiting* w = Waiting::Instance()) w->Waitings();
+    if (AdController* ads = Ads.Get()) ads->Int();
 }
 
 }  // namespace madobe

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/GameNumbers.hpp"
+#include "ads/AdController.hpp"
 #include "core/SingletonComponent.hpp"
 #include "platform/object/GameObject.hpp"
 #include "platform/object/Prefab.hpp"
@@ -19,6 +20,7 @@ public:
     Ref<GameObject> menu;   // the shop panel, the object the main screen opens
     Prefab node;            // a listed row (with ShopNode and its button)
     Ref<GameObject> space;  // the list's content: parent of the rows
+    Ref<AdController> Ads;  // the sill's advert controller
 
     // Builds the listed rows from the item slots as they are now. A list that is still
     // shown is built anew, so no row ever stands twice.
