@@ -6,15 +6,16 @@
 
 namespace madobe {
 
-// The side panel that tells whether today's job and advert reward are still open.
+// The side panel that tells whether today's job and advert reward are still open, and where
+// to find them: both are rows of the shop.
 class DailyStatus : public Component {
 public:
     Ref<Text> job;
     Ref<Text> advert;
 
-    static constexpr const char* kJobOpen = "アルバイト：きょうは できるよ";
+    static constexpr const char* kJobOpen = "アルバイト：ショップで できるよ";
     static constexpr const char* kJobDone = "アルバイト：また あした";
-    static constexpr const char* kAdvertOpen = "広告ボーナス：きょうは もらえるよ";
+    static constexpr const char* kAdvertOpen = "広告ボーナス：ショップで ゲット";
     static constexpr const char* kAdvertDone = "広告ボーナス：また あした";
 
 protected:

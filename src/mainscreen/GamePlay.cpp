@@ -138,13 +138,13 @@ void GamePlay::TanemakiSelect() {
 void GamePlay::PottedSelect() {
     SE(SoundEffect::kConfirm);
     SetActive(potted, true);
-    // Potted::Instance()->NodeCriate() fills the list once the pot panel exists
+    if (pottedList) pottedList();
 }
 
 void GamePlay::ShopSelect() {
     SE(SoundEffect::kConfirm);
     SetActive(shop, true);
-    // Shop::Instance()->NodeCriate() fills the list once the shop exists
+    if (shopList) shopList();
 }
 
 void GamePlay::SodatekataSelect() {

@@ -47,6 +47,9 @@ public:
     // the larger coin and the note of big showers
     Prefab coin_100;
     Prefab coin_1000;
+    // set by the scene: fill the pot and shop lists, which live above this screen
+    std::function<void()> pottedList;
+    std::function<void()> shopList;
     // set by the scene: starts the share controller's routine, which lives above this screen
     std::function<void()> startShare;
 

@@ -66,12 +66,8 @@ void Message::SelectAnther(const std::string& A) {
     PlaySE(SoundEffect::kConfirm);
     if (A == "A") {
         const std::string label = txtA ? txtA->text : std::string();
-        if (label == "視聴する") {
-            // Shop::Instance()->AdsPlay() once the shop exists
-        }
-        if (label == "やる！") {
-            // Shop::Instance()->Sabohori() once the shop exists
-        }
+        if (label == "視聴する" && AdsPlay) AdsPlay();
+        if (label == "やる！" && Sabohori) Sabohori();
     }
     if (A == "B") Toziru();
     SetActive(selectA, false);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string>
 
 #include "core/SingletonComponent.hpp"
@@ -26,6 +27,9 @@ public:
     Ref<GameObject> selectB;
     Ref<Text> txtA;
     Ref<Text> txtB;
+    // set by the scene: the shop's Shop.AdsPlay and Shop.Sabohori (the shop lives above this screen)
+    std::function<void()> AdsPlay;
+    std::function<void()> Sabohori;
 
     void MessagePrint(const std::string& tit, const std::string& tex);  // a notice
     // a question with answers A and B

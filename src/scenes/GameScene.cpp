@@ -31,6 +31,8 @@
 #include "platform/ui/Sprites.hpp"
 #include "platform/ui/VerticalLayoutGroup.hpp"
 #include "scenes/PlantTemplate.hpp"
+#include "scenes/PotPanel.hpp"
+#include "scenes/ShopPanel.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/CancelButton.hpp"
 #include "platform/ui/EventTrigger.hpp"
@@ -290,11 +292,6 @@ void BuildPanels(Built& b) {
     });
     b.potPanel = &PanelShell(b, "potted", "はちえらび", "sprites/ui/board.svg");
     b.shopPanel = &PanelShell(b, "shop", "ショップ", "sprites/ui/board.svg");
-    // until their lists arrive, the pot and shop boards say so instead of standing empty
-    for (GameObject* panel : {b.potPanel, b.shopPanel}) {
-        SceneKit::Label("soon", &panel->Find("board/inset")->transform(), "ただいま じゅんび中です", 44, {0, 0},
-                        {800, 100}, TextAlignment::MiddleCenter, Color::Hex("#8c6240"));
-    }
 }
 
 // The message dialog: a veil and the board with its title, body, close control and the two
@@ -542,9 +539,11 @@ void GameScene::Build(World&) {
     RefusalRibbon::Build(b.root);
     BuildDialog(b);
     WaitingOverlay::Build(b.root);
-    SceneKit::Node("AdController", b.root, {0, 0}, {10, 10}).AddComponent<AdController>();
+    AdController& ads = SceneKit::Node("AdController", b.root, {0, 0}, {10, 10}).AddComponent<AdController>();
     BuildControllers(b, std::move(tables));
     BindButtons(b);
+    ShopPanel::Build(*b.shopPanel, canvas, ads);
+    PotPanel::Build(*b.potPanel, canvas);
 }
 
 }  // namespace madobe

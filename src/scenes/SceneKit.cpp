@@ -4,11 +4,19 @@
 
 #include "core/GameNumbers.hpp"
 #include "platform/object/World.hpp"
+#include "platform/ui/Button.hpp"
 #include "platform/ui/Sprites.hpp"
 
 namespace madobe {
 
 RectTransform& SceneKit::Rect(GameObject& obj) { return static_cast<RectTransform&>(obj.transform()); }
+
+void SceneKit::Rebind(GameObject& obj, std::function<void()> onClick) {
+    Button* button = obj.GetComponent<Button>();
+    if (!button) button = &obj.AddComponent<Button>();
+    button->onClick.RemoveAllListeners();
+    button->onClick.AddListener(std::move(onClick));
+}
 
 GameObject& SceneKit::Node(const std::string& name, Transform* parent, Vec2 position, Vec2 size) {
     GameObject& obj = World::Current().CreateUIObject(name, parent);

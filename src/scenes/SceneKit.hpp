@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +30,8 @@ public:
                        Vec2 position, Vec2 size, TextAlignment alignment = TextAlignment::MiddleCenter,
                        Color color = Color::Hex("#4a3b2f"));
     static RectTransform& Rect(GameObject& obj);
+    // the button on obj does only this from now on (a shell's close taken over by its panel)
+    static void Rebind(GameObject& obj, std::function<void()> onClick);
     // the twenty cactus kinds' pictures, "" for the ordinary ones and "_rare" for the rare
     static std::vector<std::shared_ptr<Sprite>> Kinds(const char* suffix);
 };

@@ -63,7 +63,7 @@ TEST_F(MonkeySoakTest, RandomPlayOverDaysKeepsTheSillAndTheSaveWhole) {
     const int frames = static_cast<int>(days * 86400 / kGameSecondsPerFrame);
     std::uniform_real_distribution<float> x(0, 1080), y(0, 1920), chance(0, 1);
     EventSystem& events = world->System<EventSystem>();
-    int presses = 0, drags = 0, taps = 0;
+    int presses = 0, drags = 0, taps = 0, excursions = 0;
     for (int frame = 0; frame < frames; ++frame) {
         Advance(kGameSecondsPerFrame);
         const float roll = chance(rng);
@@ -92,6 +92,13 @@ TEST_F(MonkeySoakTest, RandomPlayOverDaysKeepsTheSillAndTheSaveWhole) {
         } else {
             Step();
         }
+        if (world->activeSceneName() != "Game") {
+            // the shop's job row led into the job: back to the sill, as a player reopening the game
+            ++excursions;
+            ASSERT_TRUE(world->LoadScene("Game")) << "frame " << frame;
+            Step();
+            continue;
+        }
         const Tanemaki& tanemaki = sow();
         ASSERT_LE(tanemaki.PlantList.size(), 10u) << "frame " << frame;
         std::set<int> slots;
@@ -105,8 +112,12 @@ TEST_F(MonkeySoakTest, RandomPlayOverDaysKeepsTheSillAndTheSaveWhole) {
         const std::string why = SaveRanges::Check(gm());
         ASSERT_TRUE(why.empty()) << why << ", frame " << frame;
     }
-    std::printf("monkey: %.1f days, %d frames, %d presses, %d drags, %d taps, %zu plants, %d yen at the end\n", days,
-                frames, presses, drags, taps, sow().PlantList.size(), gm().state.money);
+    if (world->activeSceneName() != "Game") {
+        ASSERT_TRUE(world->LoadScene("Game"));
+        Step();
+    }
+    std::printf("monkey: %.1f days, %d frames, %d presses, %d drags, %d taps, %d trips to the job, %zu plants, %d yen at the end\n",
+                days, frames, presses, drags, taps, excursions, sow().PlantList.size(), gm().state.money);
     Reopen();  // the game quits and the save reopens
     const std::string why = SaveRanges::CheckStore(store());
     EXPECT_TRUE(why.empty()) << why;

@@ -415,6 +415,34 @@ def marker_no():
     return s
 
 
+def stamp():
+    """A square-cornered vermilion seal (kakuin) with a double frame and worn ink, no words:
+    the game writes "購入済み", "本日は終了" or "使用中" on it. Drawn upright; the scene tilts it."""
+    w, h = 300, 130
+    s = Svg(w, h, seed=23)
+    rng = s.rng
+    ink = "#d65a4a"
+    s.group(opacity=0.9)
+    # a faint wash of ink where the seal pressed, so the words stand on it
+    s.path(rrect(10, 10, w - 20, h - 20, 16, rng, 1.2), fill=ink, opacity=0.1)
+    s.path(rrect(10, 10, w - 20, h - 20, 16, rng, 1.4), stroke=ink, sw=8)
+    s.path(rrect(24, 24, w - 48, h - 48, 8, rng, 0.8), stroke=ink, sw=3)
+    # worn spots along the frame, where the seal did not take
+    for _ in range(12):
+        side = rng.randrange(4)
+        if side < 2:
+            x, y = rng.uniform(20, w - 20), 10 if side == 0 else h - 10
+        else:
+            x, y = 10 if side == 2 else w - 10, rng.uniform(20, h - 20)
+        s.circle(x, y, rng.uniform(1.2, 2.6), fill="#fffaf0", opacity=0.9)
+    # a few stray specks of ink
+    for _ in range(5):
+        s.circle(rng.uniform(30, w - 30), rng.uniform(30, h - 30), rng.uniform(0.8, 1.6),
+                 fill=ink, opacity=0.35)
+    s.end()
+    return s
+
+
 def shade(color="#3a2c21", alpha=0.55):
     s = Svg(16, 16)
     s.rect(0, 0, 16, 16, color, opacity=alpha)
@@ -926,6 +954,7 @@ def build(out):
         "glyph_flower.svg": glyph_file("flower"),
         "glyph_clock.svg": glyph_file("clock"),
         "marker_no.svg": marker_no(),
+        "stamp.svg": stamp(),
         "ribbon_paper.svg": ribbon_paper(),
         "shade.svg": shade(),
         "slider_back.svg": slider_back(),

@@ -1,0 +1,74 @@
+#include "scenes/ShopPanel.hpp"
+
+#include <string>
+
+#include "mainscreen/GamePlay.hpp"
+#include "mainscreen/Message.hpp"
+#include "platform/object/AutoName.hpp"
+#include "platform/object/Prefab.hpp"
+#include "platform/object/World.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/ui/Sprites.hpp"
+#include "scenes/ListRow.hpp"
+#include "scenes/SceneKit.hpp"
+#include "shop/CatVisit.hpp"
+#include "shop/Shop.hpp"
+#include "shop/ShopNode.hpp"
+
+namespace madobe {
+
+namespace {
+
+// the advert and the job: once a day each, so their price line says so
+void FixedRow(Transform* list, const char* objectName, int number, const char* picture, const char* name,
+              const char* text) {
+    GameObject& row = SceneKit::Node(objectName, list, {0, 0}, {0, 0});
+    ListRow::Parts parts = ListRow::Build(row, "本日は終了");
+    parts.img->SetSprite(Sprites::Load(picture));
+    parts.names->text = name;
+    parts.count->text = "1日1回";
+    parts.text->text = text;
+    parts.glyph->SetSprite(Sprites::Load("sprites/ui/glyph_clock.svg"));
+    ListRow::Wire<ShopNode>(row, parts).number = number;
+}
+
+}  // namespace
+
+void ShopPanel::Build(GameObject& panel, GameObject& canvas, AdController& ads) {
+    GameObject& holder = SceneKit::Node("Shop", &canvas.transform(), {0, 0}, {10, 10});
+    Shop& shop = holder.AddComponent<Shop>();
+    shop.Ads = ads;
+    GameObject* list = panel.Find("board/inset/view/list");
+    shop.menu = panel;
+    shop.space = list;
+    shop.node = Prefab{"node", [](GameObject& root) {
+        ListRow::Wire<ShopNode>(root, ListRow::Build(root, "購入済み"));
+        // row0 is the first listed item; the daily rows above it go by their own names
+        root.AddComponent<AutoName>().name = AutoName::ByPlace("row");
+    }};
+
+    FixedRow(&list->transform(), "advert", ShopNode::kAdvertRow, "sprites/ui/icon_ad.svg", "広告を見て500円",
+             "広告を最後まで見ると、500円もらえる。");
+    FixedRow(&list->transform(), "job", ShopNode::kJobRow, "sprites/ui/icon_job.svg", "サボテン掘りアルバイト",
+             "30秒でレアサボテンをさがして掘る。1本10円。");
+
+    SceneKit::Rebind(*panel.Find("board/close"), [] {
+        if (Shop* s = Shop::Instance()) s->Toziru();
+    });
+    if (GamePlay* play = World::Current().FindFirst<GamePlay>()) {
+        play->shopList = [] {
+            if (Shop* s = Shop::Instance()) s->NodeCriate();
+        };
+    }
+    if (Message* message = World::Current().FindFirst<Message>()) {
+        message->AdsPlay = [] {
+            if (Shop* s = Shop::Instance()) s->AdsPlay();
+        };
+        message->Sabohori = [] {
+            if (Shop* s = Shop::Instance()) s->Sabohori();
+        };
+    }
+    if (GameObject* cat = canvas.Find("cat")) cat->AddComponent<CatVisit>();
+}
+
+}  // namespace madobe

@@ -1,0 +1,55 @@
+#include "shop/PottedNode.hpp"
+
+#include "core/GameManager.hpp"
+#include "core/GameNumbers.hpp"
+#include "core/SceneRefs.hpp"
+#include "mainscreen/GamePlay.hpp"
+#include "shop/Potted.hpp"
+
+namespace madobe {
+
+namespace {
+
+const potted::Param* Record(const GameManager& gm, int i) {
+    if (!gm.PottedNode || gm.PottedNode->sheets.empty()) return nullptr;
+    const auto& list = gm.PottedNode->sheets[0].list;
+    if (i < 0 || i >= static_cast<int>(list.size())) return nullptr;
+    return &list[static_cast<std::size_t>(i)];
+}
+
+}  // namespace
+
+void PottedNode::Change(int i) {
+    GameManager* gm = GameManager::Instance();
+    if (!gm) return;
+    if (const potted::Param* row = Record(*gm, i)) {
+        SetText(names, row->name);
+        SetText(count, GamePlay::N0(row->buy_money) + "円");
+        SetText(text, row->text);
+    }
+    number = i;
+    if (Image* picture = img.Get(); picture && i >= 0 && i < static_cast<int>(gm->pots.size()))
+        picture->sprite = gm->pots[static_cast<std::size_t>(i)];
+    if (gm->state.potted == number) SetActive(no, true);
+}
+
+void PottedNode::Select() {
+    GameManager* gm = GameManager::Instance();
+    GamePlay* play = GamePlay::Instance();
+    const potted::Param* row = gm ? Record(*gm, number) : nullptr;
+    if (!gm || !row || gm->state.potted == number || gm->state.money < row->buy_money) {
+        if (play) play->SE(SoundEffect::kRefuse);
+        return;
+    }
+    if (play) {
+        play->Money(-row->buy_money);
+        play->SE(SoundEffect::kConfirm);
+    }
+    if (Image* pot = gm->pot.Get(); pot && number < static_cast<int>(gm->pots.size()))
+        pot->sprite = gm->pots[static_cast<std::size_t>(number)];
+    gm->state.potted = number;
+    gm->PottedSave();
+    if (Potted* panel = Potted::Instance()) panel->Toziru();
+}
+
+}  // namespace madobe

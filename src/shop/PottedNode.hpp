@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/object/Component.hpp"
+#include "platform/object/GameObject.hpp"
+#include "platform/object/Ref.hpp"
+#include "platform/ui/Image.hpp"
+#include "platform/ui/Text.hpp"
+
+namespace madobe {
+
+// One row of the pot panel: the pot's picture, name, price and description, and the stamp
+// on the pot in use.
+class PottedNode : public Component {
+public:
+    // set by the row template
+    Ref<Image> img;
+    Ref<Text> names;
+    Ref<Text> count;
+    Ref<Text> text;
+    Ref<GameObject> no;  // the in-use stamp
+
+    void Change(int i);
+    // bound to the row's button: chooses the pot
+    void Select();
+    int Number() const { return number; }
+
+private:
+    int number = 0;  // the pot's catalogue row
+};
+
+}  // namespace madobe

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/object/Component.hpp"
+#include "platform/object/GameObject.hpp"
+#include "platform/object/Ref.hpp"
+#include "platform/ui/Image.hpp"
+#include "platform/ui/Text.hpp"
+
+namespace madobe {
+
+// One row of the shop: a listed item (number = its catalogue row and item slot, 1-20) or one
+// of the two fixed daily rows (100 the advert, 101 the job), with the row's picture, name,
+// price, description and the stamp that says it cannot be had now.
+class ShopNode : public Component {
+public:
+    static constexpr int kAdvertRow = 100;
+    static constexpr int kJobRow = 101;
+
+    int number = 0;  // set by Change, or by the scene on the fixed rows
+
+    // set by the row template
+    Ref<Image> img;
+    Ref<Text> names;
+    Ref<Text> count;
+    Ref<Text> text;
+    Ref<GameObject> no;  // the stamp: owned, or today's advert or job used up
+
+    void Change(int i);
+    // bound to the row's button: buys the item or asks the fixed row's question
+    void Select();
+
+protected:
+    // the fixed rows take their stamp as soon as their daily flag is cleared
+    void Update() override;
+
+private:
+    void Soil();
+    void Soil_();  // the rare soil
+    void Anple();
+    void SakusakuFlower();
+    void Cat1();  // cat food
+    void Cat2();  // cat barrier
+    void Sand();
+    void CMPlay();
+    void CM();
+    void SABOHORI();
+};
+
+}  // namespace madobe
