@@ -53,7 +53,7 @@ std::vector<AnimationTrack> FoundClip() {
 }
 
 Prefab JobCactus(float volume) {
-    auto pop = Audio::Load("sounds/job_pop.wav");
+    auto pop = Audio::Load("sounds/job_pop.ogg");
     return Prefab{"saboten", [pop, volume](GameObject& root) {
                       auto& rect = SceneKit::Rect(root);
                       rect.sizeDelta = {160, 200};
@@ -129,7 +129,7 @@ void ArubaitoScene::Build(World& world) {
 
     GameObject& holder = SceneKit::Node("Arubaito", root, {0, 0}, {10, 10});
     AudioSource& music = holder.AddComponent<AudioSource>();
-    music.clip = Audio::Load("sounds/bgm_job.wav");
+    music.clip = Audio::Load("sounds/bgm_job.ogg");
     music.loop = true;
     music.SetVolume(volume);
     Arubaito& job = holder.AddComponent<Arubaito>();
@@ -145,11 +145,11 @@ void ArubaitoScene::Build(World& world) {
     job.maru = circle.gameObject();
     job.maru_ = rays.gameObject();
     job.maruOK = ok.gameObject();
-    job.up = Audio::Load("sounds/job_up.wav");
-    job.counts = Audio::Load("sounds/job_count.wav");
-    job.ok = Audio::Load("sounds/job_find.wav");
-    job.end = Audio::Load("sounds/job_end.wav");
-    job.chari = Audio::Load("sounds/job_coin.wav");
+    job.up = Audio::Load("sounds/job_up.ogg");
+    job.counts = Audio::Load("sounds/job_count.ogg");
+    job.ok = Audio::Load("sounds/job_find.ogg");
+    job.end = Audio::Load("sounds/job_end.ogg");
+    job.chari = Audio::Load("sounds/job_coin.ogg");
 }
 
 }  // namespace madobe

@@ -451,7 +451,7 @@ void BuildActionPanel(Built& b) {
 void BuildControllers(Built& b, CatalogueLoader::Tables tables) {
     GameObject& managerObj = SceneKit::Node("GameManager", b.root, {0, 0}, {10, 10});
     auto& bgm = managerObj.AddComponent<AudioSource>();
-    bgm.clip = Audio::Load("sounds/bgm_sill.wav");
+    bgm.clip = Audio::Load("sounds/bgm_sill.ogg");
     bgm.loop = true;
     bgm.playOnAwake = true;
     GameManager& manager = managerObj.AddComponent<GameManager>();
@@ -484,7 +484,7 @@ void BuildControllers(Built& b, CatalogueLoader::Tables tables) {
     play.space = *b.drops;
     for (int i = 0; i < kSoundEffects; ++i) {
         char clip[32];
-        std::snprintf(clip, sizeof clip, "sounds/se%02d.wav", i);
+        std::snprintf(clip, sizeof clip, "sounds/se%02d.ogg", i);
         play.se.push_back(Audio::Load(clip));
     }
     play.menuboad = *b.menu;

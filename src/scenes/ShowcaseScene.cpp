@@ -37,7 +37,7 @@ void ShowcaseScene::Build(World& world) {
     SceneKit::Label("label", &buttonObj.transform(), "みずを あげる", 56, {0, 4}, {520, 140},
                     TextAlignment::MiddleCenter, Color::Hex("#fffaf0"));
     auto& se = buttonObj.AddComponent<AudioSource>();
-    auto pop = Audio::Load("sounds/se01.wav");
+    auto pop = Audio::Load("sounds/se01.ogg");
 
     Button& button = buttonObj.AddComponent<Button>();
     auto& trigger = buttonObj.AddComponent<EventTrigger>();

@@ -34,7 +34,7 @@ Prefab WaitCactus() {
                       root.AddComponent<Animation>().tracks.push_back(rock);
                       root.AddComponent<AudioSource>();
                       WaitSabo& sabo = root.AddComponent<WaitSabo>();
-                      sabo.se = Audio::Load("sounds/wait_pop.wav");
+                      sabo.se = Audio::Load("sounds/wait_pop.ogg");
                       const Ref<WaitSabo> ref(sabo);
                       root.AddComponent<EventTrigger>().Add(EventTriggerType::PointerDown, [ref](const PointerEventData&) {
                           if (WaitSabo* s = ref.Get()) s->Tap();

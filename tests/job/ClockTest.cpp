@@ -32,12 +32,12 @@ TEST_F(JobTest, TheCountdownRunsOnTheSecondAndTheClockStartsAtFive) {
         Wait(0.4);
         EXPECT_NEAR(circle->transform().localScale.x, 1, 1e-4);
     }
-    EXPECT_EQ(PlaysOf("sounds/job_count.wav"), 1) << "only the 3 has a sound";
+    EXPECT_EQ(PlaysOf("sounds/job_count.ogg"), 1) << "only the 3 has a sound";
     EXPECT_TRUE(Round().empty());
     while (!job().started()) Step();
     EXPECT_NEAR(world->clock().time(), 5, 1e-3);
     EXPECT_EQ(Round().size(), 4u);
-    EXPECT_EQ(PlaysOf("sounds/bgm_job.wav"), 1);
+    EXPECT_EQ(PlaysOf("sounds/bgm_job.ogg"), 1);
     EXPECT_EQ(Label("Canvas/countdown/maru/count"), "GO");
     EXPECT_FLOAT_EQ(job().timeLeft(), 30);
     Step();
@@ -63,7 +63,7 @@ TEST_F(JobTest, PlayLastsThirtySecondsOfFrameTimeAndEndsOnce) {
         EXPECT_LE(job().timeLeft(), 0);
         EXPECT_GT(job().timeLeft(), -frame * 1.01);
         EXPECT_EQ(Label("Canvas/timer_plate/timer_plate_text"), "0");
-        EXPECT_EQ(PlaysOf("sounds/job_end.wav"), 1);
+        EXPECT_EQ(PlaysOf("sounds/job_end.ogg"), 1);
         GameObject* veil = world->FindByName("Canvas/black");
         ASSERT_TRUE(veil);
         const double endedAt = world->clock().time();
@@ -73,7 +73,7 @@ TEST_F(JobTest, PlayLastsThirtySecondsOfFrameTimeAndEndsOnce) {
         }
         EXPECT_NEAR(world->clock().time(), endedAt + 1, frame * 1.5) << "END a second after the end";
         EXPECT_TRUE(veil->activeSelf());
-        EXPECT_EQ(PlaysOf("sounds/job_end.wav"), 1);
+        EXPECT_EQ(PlaysOf("sounds/job_end.ogg"), 1);
         EXPECT_EQ(Label("Canvas/timer_plate/timer_plate_text"), "0");
     }
 }

@@ -87,11 +87,11 @@ TEST_F(JobTest, AFindCountsTenOverASecondClearsTheRoundAtHalfAndBringsTheNextAtO
     for (GameObject* c : round) {
         if (!c->GetComponent<ArubaitoSabo>()->rea) others.emplace_back(c);
     }
-    const int findsBefore = PlaysOf("sounds/job_find.wav");
+    const int findsBefore = PlaysOf("sounds/job_find.ogg");
     TapCactus(*Rare());  // the find's frame
     const double foundAt = world->clock().time();
-    EXPECT_EQ(PlaysOf("sounds/job_find.wav"), findsBefore + 1);
-    EXPECT_EQ(PlaysOf("sounds/job_coin.wav"), 1);
+    EXPECT_EQ(PlaysOf("sounds/job_find.ogg"), findsBefore + 1);
+    EXPECT_EQ(PlaysOf("sounds/job_coin.ogg"), 1);
     GameObject* mark = world->FindByName("Canvas/maruOK");
     EXPECT_TRUE(mark && mark->activeSelf()) << "the found-it mark shows";
     EXPECT_EQ(Round().size(), 3u);  // the rare one left the list at once
@@ -110,11 +110,11 @@ TEST_F(JobTest, AFindCountsTenOverASecondClearsTheRoundAtHalfAndBringsTheNextAtO
     Wait(0.2);
     for (const Ref<GameObject>& o : others) EXPECT_FALSE(o) << "cleared cacti are gone";
 
-    const int ups = PlaysOf("sounds/job_up.wav");
+    const int ups = PlaysOf("sounds/job_up.ogg");
     while (Round().empty() && world->clock().time() < foundAt + 1.2) Step();
     EXPECT_NEAR(world->clock().time() - foundAt, 1, kFrame * 1.5) << "the next round comes a second after";
     EXPECT_EQ(Round().size(), 5u);
-    EXPECT_EQ(PlaysOf("sounds/job_up.wav"), ups + 1);
+    EXPECT_EQ(PlaysOf("sounds/job_up.ogg"), ups + 1);
     Step();
     EXPECT_EQ(Arubaito::coins, 10);
     EXPECT_EQ(Label("Canvas/coin_plate/coin_plate_text"), "10<size=50>円</size>");
@@ -129,7 +129,7 @@ TEST_F(JobTest, AnOrdinaryCactusOnlyPopsAway) {
     Ref<GameObject> plain(Ordinary());
     const float y = plain->transform().localPosition.y;
     TapCactus(*plain);
-    EXPECT_EQ(PlaysOf("sounds/job_pop.wav"), 1);
+    EXPECT_EQ(PlaysOf("sounds/job_pop.ogg"), 1);
     EXPECT_EQ(Round().size(), 3u);
     Wait(0.35);
     EXPECT_GT(plain->transform().localPosition.y, y + 250);  // flying up
@@ -140,7 +140,7 @@ TEST_F(JobTest, AnOrdinaryCactusOnlyPopsAway) {
     EXPECT_EQ(Label("Canvas/coin_plate/coin_plate_text"), "0<size=50>円</size>");
     EXPECT_EQ(Round().size(), 3u) << "no new round";
     EXPECT_EQ(job().lookAlikes(), 3);
-    EXPECT_EQ(PlaysOf("sounds/job_find.wav"), 0);
+    EXPECT_EQ(PlaysOf("sounds/job_find.ogg"), 0);
 }
 
 TEST_F(JobTest, ARareCactusTappedAgainWhileItFliesOffPaysOnce) {
@@ -157,7 +157,7 @@ TEST_F(JobTest, ARareCactusTappedAgainWhileItFliesOffPaysOnce) {
     EXPECT_EQ(Arubaito::coins, 10);
     EXPECT_EQ(job().lookAlikes(), 4);
     EXPECT_EQ(Round().size(), 5u);
-    EXPECT_EQ(PlaysOf("sounds/job_pop.wav"), 1);
+    EXPECT_EQ(PlaysOf("sounds/job_pop.ogg"), 1);
 }
 
 }  // namespace

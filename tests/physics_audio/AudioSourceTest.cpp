@@ -17,10 +17,10 @@ protected:
 
 TEST_F(AudioSourceTest, OneShotsOverlapAndTheOwnClipRestarts) {
     auto& source = world.CreateObject("se").AddComponent<AudioSource>();
-    auto pop = Audio::Load("sounds/se01.wav");
+    auto pop = Audio::Load("sounds/se01.ogg");
     source.PlayOneShot(pop);
     source.PlayOneShot(pop, 0.5f);
-    source.clip = Audio::Load("sounds/bgm_sill.wav");
+    source.clip = Audio::Load("sounds/bgm_sill.ogg");
     source.loop = true;
     source.Play();
     source.Play();
@@ -41,10 +41,10 @@ TEST_F(AudioSourceTest, OneShotsOverlapAndTheOwnClipRestarts) {
 TEST_F(AudioSourceTest, VolumeReachesPlayingVoicesAndDisablingSilences) {
     GameObject& obj = world.CreateObject("bgm");
     auto& source = obj.AddComponent<AudioSource>();
-    source.clip = Audio::Load("sounds/bgm_sill.wav");
+    source.clip = Audio::Load("sounds/bgm_sill.ogg");
     source.loop = true;
     source.Play();
-    source.PlayOneShot(Audio::Load("sounds/se06.wav"), 0.5f);
+    source.PlayOneShot(Audio::Load("sounds/se06.ogg"), 0.5f);
     source.SetVolume(0.4f);
     EXPECT_FLOAT_EQ(backend->VolumeOf(1), 0.4f);
     EXPECT_FLOAT_EQ(backend->VolumeOf(2), 0.2f);
@@ -53,7 +53,7 @@ TEST_F(AudioSourceTest, VolumeReachesPlayingVoicesAndDisablingSilences) {
     obj.SetActive(false);
     EXPECT_FALSE(backend->IsPlaying(1));
     EXPECT_FALSE(backend->IsPlaying(2));
-    source.PlayOneShot(Audio::Load("sounds/se06.wav"));
+    source.PlayOneShot(Audio::Load("sounds/se06.ogg"));
     EXPECT_EQ(backend->plays().size(), 2u) << "an inactive player does not play";
 }
 

@@ -142,7 +142,7 @@ std::vector<int> GameWorld::Effects() const {
     std::vector<int> out;
     for (const auto& play : audio->plays()) {
         int n = -1;
-        if (std::sscanf(play.path.c_str(), "sounds/se%d.wav", &n) == 1) out.push_back(n);
+        if (std::sscanf(play.path.c_str(), "sounds/se%d.ogg", &n) == 1) out.push_back(n);
     }
     return out;
 }

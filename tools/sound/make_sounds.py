@@ -251,8 +251,8 @@ def remove_dc(x):
     return [v - m for v in x]
 
 
-def write_wav(name, x):
-    path = os.path.join(OUT_DIR, name + ".wav")
+def write_wav(name, x, folder=None):
+    path = os.path.join(folder or OUT_DIR, name + ".wav")
     data = struct.pack("<%dh" % len(x),
                        *[max(-32767, min(32767, int(round(v * 32767.0))))
                          for v in x])
@@ -262,6 +262,25 @@ def write_wav(name, x):
         w.setframerate(SR)
         w.writeframes(data)
     return path
+
+
+# Ogg Vorbis keeps the package small; the quality is high enough that levels and loop seams
+# come through (checked by decoding: the same length, peaks within half a dB, seams no wider
+# than a step between neighbouring samples). The stream serial is
+# fixed per name so the same run writes the same bytes.
+OGG_QUALITY = "6"
+
+
+def write_ogg(name, x):
+    import subprocess
+    import tempfile
+    import zlib
+    with tempfile.TemporaryDirectory() as tmp:
+        wav = write_wav(name, x, tmp)
+        out = os.path.join(OUT_DIR, name + ".ogg")
+        subprocess.run(["oggenc", "-Q", "-q", OGG_QUALITY, "-s", str(zlib.crc32(name.encode()) & 0x7fffffff),
+                        "--discard-comments", "-o", out, wav], check=True)
+    return out
 
 
 def finish_effect(x, peak_db=EFFECT_PEAK_DB, wet=0.16, size=0.7,
@@ -1060,7 +1079,7 @@ def main(argv):
         if a in done and b in done:
             done[a], done[b] = fit_together(done[a], done[b])
     for name in wanted:
-        write_wav(name, done[name])
+        write_ogg(name, done[name])
         print(describe(name, done[name]))
 
 
