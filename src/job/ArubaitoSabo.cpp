@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "job/Arubaito.hpp"
+#include "mainscreen/TapFly.hpp"
 #include "platform/anim/Animation.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/log/Log.hpp"
@@ -36,16 +37,7 @@ void ArubaitoSabo::Tap() {
     if (AudioSource* player = gameObject().GetComponent<AudioSource>()) player->PlayOneShot(se);
     StopIdle();
 
-    Transform& t = transform();
-    const Vec3 s = t.localScale;
-    const Vec3 p = t.localPosition;
-    TweenService& tweens = TweenService::Get();
-    tweens.Sequence()
-        .Append(tweens.Scale(t, {2 * s.x, s.y, 0}, 0.1f))
-        .Append(tweens.Scale(t, {s.x, 2 * s.y, 0}, 0.1f))
-        .Append(tweens.MoveLocal(t, {p.x, p.y + 300, 0}, 0.2f))
-        .Join(tweens.Scale(t, {0, 0, 0}, 0.2f))
-        .SetOwner(gameObject().id());
+    TapFly(transform());
 
     Arubaito* job = Arubaito::Instance();
     if (job) {
