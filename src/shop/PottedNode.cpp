@@ -1,5 +1,7 @@
 #include "shop/PottedNode.hpp"
 
+#include "mainscreen/RefusalCue.hpp"
+
 #include "core/GameManager.hpp"
 #include "core/GameNumbers.hpp"
 #include "core/SceneRefs.hpp"
@@ -39,6 +41,9 @@ void PottedNode::Select() {
     const potted::Param* row = gm ? Record(*gm, number) : nullptr;
     if (!gm || !row || gm->state.potted == number || gm->state.money < row->buy_money) {
         if (play) play->SE(SoundEffect::kRefuse);
+        // the refused row shakes and says why, for players without sound too
+        if (RefusalCue* cue = RefusalCue::Instance(); cue && gm && row)
+            cue->Refuse(gameObject(), gm->state.potted == number ? "いま 使っている鉢です" : "お金が たりません");
         return;
     }
     if (play) {

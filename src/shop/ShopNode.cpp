@@ -1,5 +1,7 @@
 #include "shop/ShopNode.hpp"
 
+#include "mainscreen/RefusalCue.hpp"
+
 #include <functional>
 #include <string>
 
@@ -97,12 +99,18 @@ void ShopNode::Update() {
     if (number == kJobRow && !gm->hori) SetActive(no, true);
 }
 
+// the refused row shakes and says why, for players without sound too
+void ShopNode::Refused(const std::string& line) {
+    if (RefusalCue* cue = RefusalCue::Instance()) cue->Refuse(gameObject(), line);
+}
+
 void ShopNode::Select() {
     GameManager* gm = GameManager::Instance();
     if (!gm) return;
     if (number == kAdvertRow || number == kJobRow) {
         if (!(number == kAdvertRow ? gm->Arubaito : gm->hori)) {
             SE(kRefuse);
+            Refused("きょうは もう おわりです");
             return;
         }
         CMPlay();
@@ -111,6 +119,7 @@ void ShopNode::Select() {
     const shop::Param* row = number > kBasicSoil && number < kItems ? Record(*gm, number) : nullptr;
     if (!row || gm->state.Item[number] == 1 || gm->state.money < row->buy_money) {
         SE(kRefuse);
+        if (row) Refused(gm->state.Item[number] == 1 ? "もう 持っています" : "お金が たりません");
         return;
     }
     if (GamePlay* play = GamePlay::Instance()) play->Money(-row->buy_money);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/object/Component.hpp"
 #include "platform/object/GameObject.hpp"
 #include "platform/object/Ref.hpp"
@@ -34,6 +36,7 @@ protected:
     void Update() override;
 
 private:
+    void Refused(const std::string& line);
     void Soil();
     void Soil_();  // the rare soil
     void Anple();

@@ -13,6 +13,7 @@
 #include "cacti/Tanemaki.hpp"
 #include "core/GameManager.hpp"
 #include "mainscreen/GamePlay.hpp"
+#include "mainscreen/RefusalCue.hpp"
 #include "mainscreen/Message.hpp"
 #include "platform/object/Camera.hpp"
 #include "platform/ui/CancelButton.hpp"
@@ -68,6 +69,16 @@ protected:
         return obj && obj->activeInHierarchy();
     }
     bool ShopOpen() { return Shown("Canvas/shop"); }
+    // the line on the refusal ribbon shown now, "" for none
+    std::string RibbonLine() {
+        GameObject* layer = RefusalCue::Instance() ? RefusalCue::Instance()->layer.Get() : nullptr;
+        for (std::size_t i = 0; layer && i < layer->transform().childCount(); ++i) {
+            GameObject& note = layer->transform().GetChild(i)->gameObject();
+            if (note.destroyPending() || !note.activeInHierarchy()) continue;
+            if (GameObject* line = note.Find("line")) return line->GetComponent<Text>()->text;
+        }
+        return "";
+    }
     bool PotsOpen() { return Shown("Canvas/potted"); }
     bool DialogShown() { return Shown("Canvas/all"); }
     std::string Title() { return Label("Canvas/all/boad/tittole"); }
@@ -174,13 +185,14 @@ TEST_F(ShopTest, PurchaseRule) {
         std::vector<int> owned;
         bool stamped;
         bool buys;
+        const char* why = "";  // the line a refusal shows on its ribbon
     };
     const Case cases[] = {
         {"money equal to the price buys", 1, 1000, {20}, false, true},
-        {"one yen less is refused", 1, 999, {20}, false, false},
-        {"an owned item is refused", 9, 5000, {9, 20}, true, false},
-        {"the white sand looks free while owned, and is refused", 12, 5000, {12}, false, false},
-        {"plain soil on a new sill is refused", 20, 5000, {20}, true, false},
+        {"one yen less is refused", 1, 999, {20}, false, false, "お金が たりません"},
+        {"an owned item is refused", 9, 5000, {9, 20}, true, false, "もう 持っています"},
+        {"the white sand looks free while owned, and is refused", 12, 5000, {12}, false, false, "もう 持っています"},
+        {"plain soil on a new sill is refused", 20, 5000, {20}, true, false, "もう 持っています"},
         {"a sand buys over plain soil", 13, 800, {20}, false, true},
     };
     for (const Case& c : cases) {
@@ -202,6 +214,7 @@ TEST_F(ShopTest, PurchaseRule) {
             EXPECT_EQ(gm().state.money, c.money);
             EXPECT_EQ(StoredItem(c.row), c.owned.empty() || c.owned[0] != c.row ? 0 : 1);
             EXPECT_TRUE(ShopOpen());
+            EXPECT_EQ(RibbonLine(), c.why) << "the refused row says why";
         }
     }
 }
