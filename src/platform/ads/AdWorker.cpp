@@ -44,7 +44,9 @@ void AdWorker::Loop() {
             return a.due != b.due ? a.due < b.due : a.order < b.order;
         });
         if (next->due > Clock::now()) {
-            wake_.wait_until(lock, next->due);
+            // a copy: the wait lets go of the lock, and a job posted meanwhile may move the list
+            const Clock::time_point due = next->due;
+            wake_.wait_until(lock, due);
             continue;
         }
         std::function<void()> run = std::move(next->run);
