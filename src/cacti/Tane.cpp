@@ -6,6 +6,7 @@
 
 #include "cacti/TaneAction.hpp"
 #include "cacti/Tanemaki.hpp"
+#include "core/DrawnScale.hpp"
 #include "core/GameLayout.hpp"
 #include "core/GameManager.hpp"
 #include "core/SceneRefs.hpp"
@@ -73,14 +74,14 @@ void Tane::Update() {
         // a step of no time could never be caught up with
         return static_cast<std::int64_t>(std::max(RESPAWN_TIME, 1)) * DateTime::TicksPerSecond;
     };
-    const Transform* image = sabo_rect.Get();
+    const GameManager* gm = GameManager::Instance();
     std::int64_t elapsed = Clock::UtcNow().ticks - lastDateTime.ticks;
     while (elapsed >= interval()) {
         Grow();
         elapsed -= interval();
         // off the soil every further pass would only restart the clock again
-        if (!sand) break;
-        if (!image || image->localScale.x >= CactusSlot::kMaxSize) break;
+        if (!sand || !gm) break;
+        if (gm->state.slots[static_cast<std::size_t>(number)].TaneSizeNow >= CactusSlot::kMaxSize) break;
     }
     // a loop asleep between frames wakes for the next step
     const std::int64_t left = interval() - (Clock::UtcNow().ticks - lastDateTime.ticks);
@@ -120,12 +121,15 @@ void Tane::SabotenBig(GameManager& gm, Transform& image) {
     if (gm.state.Item[ItemSlot::kAmpoule3] == 1) step += 0.4f;
     step += kBaseStep;
     if (gm.state.water >= Water::kTooMuch) step -= kTooMuchWaterStep;
-    image.localScale = {image.localScale.x + step, image.localScale.y + step, 0};
-    if (image.localScale.x >= CactusSlot::kMaxSize) {
+    // the size grows and is saved; the picture follows it
+    float size = gm.state.slots[static_cast<std::size_t>(number)].TaneSizeNow + step;
+    if (size >= CactusSlot::kMaxSize) {
         stop = true;
-        image.localScale = {CactusSlot::kMaxSize, CactusSlot::kMaxSize, 0};
+        size = CactusSlot::kMaxSize;
     }
-    gm.SizeSave(number, image.localScale.x);
+    const float drawn = DrawnScale(size);
+    image.localScale = {drawn, drawn, 0};
+    gm.SizeSave(number, size);
 }
 
 void Tane::Flower() {
@@ -173,9 +177,9 @@ void Tane::Grow_() {
     if (GameObject* s = saboten.Get()) sabo_rect = Ref<Transform>(s->transform());
     GameManager* gm = GameManager::Instance();
     if (!gm) return;
-    const float size = gm->state.slots[static_cast<std::size_t>(number)].TaneSizeNow;
-    auto showSize = [this, size] {
-        if (Transform* s = sabo_rect.Get()) s->localScale = {size, size, 0};
+    const float drawn = DrawnScale(gm->state.slots[static_cast<std::size_t>(number)].TaneSizeNow);
+    auto showSize = [this, drawn] {
+        if (Transform* s = sabo_rect.Get()) s->localScale = {drawn, drawn, 0};
     };
     if (kind >= Stage::kWithered) {
         Kareta();

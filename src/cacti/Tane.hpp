@@ -32,7 +32,7 @@ private:
     Ref<Transform> rect;
 
 public:
-    Ref<Transform> sabo_rect;  // taken from saboten; its local scale x is the cactus size
+    Ref<Transform> sabo_rect;  // taken from saboten; drawn at DrawnScale of the slot's size
     // set by the plant template
     std::vector<std::shared_ptr<Sprite>> sprawts;    // by stage 0-5
     std::vector<std::shared_ptr<Sprite>> sabotens;   // by kind, the plain cactus
@@ -42,7 +42,7 @@ public:
 
     int RESPAWN_TIME = 1;  // seconds per step; the kind's speed once a cactus
     DateTime lastDateTime;
-    int TanePict = 0;  // the kind; the size is the cactus image's scale and the slot's TaneSizeNow
+    int TanePict = 0;  // the kind; the size is the slot's TaneSizeNow
     int kind = 1;      // the growth stage (Stage::)
     int number = 0;    // its cactus slot, 0-9
     int love = 0;

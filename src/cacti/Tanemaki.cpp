@@ -5,6 +5,7 @@
 
 #include "cacti/Tane.hpp"
 #include "cacti/TaneNode.hpp"
+#include "core/DrawnScale.hpp"
 #include "core/GameLayout.hpp"
 #include "core/GameManager.hpp"
 #include "core/SaveKeys.hpp"
@@ -34,7 +35,6 @@ constexpr const char* kTooDear = "お金が たりません";
 constexpr int kSeedRareOdds = 80;      // one in 80 seeds is rare,
 constexpr int kOffshootRareOdds = 60;  // one in 60 offshoots,
 constexpr int kRareSoilOdds = 5;       // one in 5 of either on the rare-cactus soil
-constexpr float kOffshootScale = 0.3f;  // the offshoot plant as a whole starts small
 
 Tane* TaneOf(const Ref<GameObject>& plant) {
     GameObject* obj = plant.Get();
@@ -163,7 +163,10 @@ void Tanemaki::SabotenChild(int number, float x, float y) {
     tane.number = slot;
     PlantList.emplace_back(*plant);
     plant->transform().localPosition = {x, y, 0};
-    plant->transform().localScale = {kOffshootScale, kOffshootScale, 1};
+    plant->transform().localScale = {1, 1, 1};
+    // it comes up small through its own size, drawn the same now and after a restart
+    const float pup = DrawnScale(CactusSlot::kOffshootSize);
+    if (GameObject* image = tane.saboten.Get()) image->transform().localScale = {pup, pup, 0};
     tane.SpOff();
 
     CactusSlot offshoot;

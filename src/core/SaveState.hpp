@@ -11,7 +11,7 @@ class KeyValueStore;
 
 // One cactus slot of the sill as the save holds it, under the names the save has always used.
 struct CactusSlot {
-    static constexpr float kSownSize = 0.3f;      // a new seed's cactus picture
+    static constexpr float kSownSize = 0.3f;      // a new seed's cactus
     static constexpr float kOffshootSize = 0.1f;  // a new offshoot's
     static constexpr float kMaxSize = 2.0f;       // growth stops here
     static constexpr int kMaxLove = 9999;         // far beyond any kind's kobuki; a save holds no more
@@ -19,7 +19,7 @@ struct CactusSlot {
     int TanePict = 0;       // 種の絵: the kind, a row of the cactus catalogue (and its pictures)
     float TaneX = 0;        // where the plant stands on the sill
     float TaneY = 0;
-    float TaneSizeNow = 0;  // the grown cactus picture's scale; shown as the plant's image scale
+    float TaneSizeNow = 0;  // the cactus's size ("サイズ：…ｃｍ"), drawn at DrawnScale(size)
     int TaneKind = 0;       // growth stage (Stage::); kEmpty is a free slot
     std::string Times;      // timestamp text of the last growth step, "" for none
     int Love = 0;           // care received; the kind's kobuki of it makes the cactus flower

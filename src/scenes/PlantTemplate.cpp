@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cacti/Tane.hpp"
+#include "core/DrawnScale.hpp"
 #include "core/GameNumbers.hpp"
 #include "core/SaveState.hpp"
 #include "platform/object/AutoName.hpp"
@@ -88,7 +89,8 @@ Prefab PlantTemplate::Make() {
                                 {0.5f, kSproutBase / kSproutSize.y}, {0, 0});
         Image& cactus = Picture("saboten", rect, art->sabotens[0], kCactusSize, {0.5f, 0}, {0, 0});
         // a sown seed's cactus image starts at the size sowing records
-        cactus.transform().localScale = {CactusSlot::kSownSize, CactusSlot::kSownSize, 0};
+        const float sown = DrawnScale(CactusSlot::kSownSize);
+        cactus.transform().localScale = {sown, sown, 0};
         cactus.gameObject().SetActive(false);
         // a child of the cactus image, so it sits on the crown at every size
         Image& bloom = Picture("flower", cactus.transform(), art->flowers[0], kFlowerSize, {0.5f, 0.5f},

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "cacti/SillFixture.hpp"
+#include "core/DrawnScale.hpp"
 
 namespace madobe {
 namespace {
@@ -47,6 +48,7 @@ TEST_F(GrowthTest, ASeedOnTheSoilStepsOncePerSecondAndTurnsIntoACactusAtTheSixth
     EXPECT_EQ(seed->RESPAWN_TIME, kSpeed);
     EXPECT_FLOAT_EQ(SizeOf(0), 0.31f) << "the step that turns it already grows it";
     EXPECT_FLOAT_EQ(Store().GetFloat("SIZE_NOW0", 0), 0.31f);
+    EXPECT_FLOAT_EQ(DrawnOf(0), DrawnScale(0.31f)) << "the picture follows the size";
 
     Advance(kSpeed - 1);
     Step();
@@ -151,6 +153,7 @@ TEST_F(GrowthTest, FromASizeOf03TheCapOf2IsReachedAtStep171AndGrowthStops) {
     Step();
     EXPECT_EQ(SizeOf(0), 2.0f);
     EXPECT_EQ(Store().GetFloat("SIZE_NOW0", 0), 2.0f);
+    EXPECT_FLOAT_EQ(DrawnOf(0), DrawnScale(2.0f));
     const std::string capped = Store().GetString("TIME0", "");
     EXPECT_EQ(capped, Now().ToBinaryText());
 
@@ -248,7 +251,8 @@ TEST_F(GrowthTest, OffshootsLandOnTheSoilStripAndStopAtTenPlants) {
         EXPECT_LE(t.localPosition.x, 340);
         EXPECT_GE(t.localPosition.y, 0);
         EXPECT_LE(t.localPosition.y, 100);
-        EXPECT_FLOAT_EQ(t.localScale.x, 0.3f);
+        EXPECT_FLOAT_EQ(t.localScale.x, 1.0f) << "small through its own size, not the plant's scale";
+        EXPECT_FLOAT_EQ(DrawnOf(slot), DrawnScale(0.1f));
         EXPECT_EQ(PlantIn(slot)->kind, 6);
         EXPECT_EQ(PlantIn(slot)->TanePict, slot % 2 == 0 ? 0 : 3);
         EXPECT_TRUE(PlantIn(slot)->saboten->activeSelf());
@@ -265,7 +269,26 @@ TEST_F(GrowthTest, OffshootsLandOnTheSoilStripAndStopAtTenPlants) {
     Settle();
     EXPECT_FLOAT_EQ(PlantObject(2).transform().localScale.x, 1.0f);
     EXPECT_FLOAT_EQ(SizeOf(2), 0.1f) << "restored like any cactus, at its saved size";
+    EXPECT_FLOAT_EQ(DrawnOf(2), DrawnScale(0.1f)) << "drawn as it was before the restart";
     EXPECT_TRUE(PlantIn(2)->sand);
+}
+
+// An offshoot used to take the new seed's picture scale for its own on its first step, so its
+// saved size jumped from 0.1 to 0.31.
+TEST_F(GrowthTest, AnOffshootGrowsFromItsOwnSize) {
+    SaveSlot(0, {.stage = 9, .size = 1.0f, .time = Now()});
+    Load();
+    Settle();
+    PlantIn(0)->Child();
+    Step();
+    ASSERT_TRUE(PlantIn(1));
+    Settle();
+    ASSERT_TRUE(PlantIn(1)->sand);
+    Advance(kSpeed);
+    Step();
+    EXPECT_FLOAT_EQ(SizeOf(1), 0.11f);
+    EXPECT_FLOAT_EQ(Store().GetFloat("SIZE_NOW1", 0), 0.11f);
+    EXPECT_FLOAT_EQ(DrawnOf(1), DrawnScale(0.11f));
 }
 
 TEST_F(GrowthTest, AWitheredPlantIsTintedSavedAndNeverGrowsAgainNotEvenAfterARestart) {
@@ -283,6 +306,7 @@ TEST_F(GrowthTest, AWitheredPlantIsTintedSavedAndNeverGrowsAgainNotEvenAfterARes
 
     Restart();
     Settle();
+    EXPECT_FLOAT_EQ(DrawnOf(0), DrawnScale(1.2f)) << "restored at the drawing of its saved size";
     Tane* withered = PlantIn(0);
     ASSERT_TRUE(withered);
     EXPECT_TRUE(withered->kareta);

@@ -53,8 +53,13 @@ Tane* SillTest::PlantIn(int slot) {
 }
 
 float SillTest::SizeOf(int slot) {
+    return PlantIn(slot) ? gm().state.slots[static_cast<std::size_t>(slot)].TaneSizeNow : -1;
+}
+
+float SillTest::DrawnOf(int slot) {
     Tane* tane = PlantIn(slot);
-    return tane && tane->sabo_rect ? tane->sabo_rect->localScale.x : -1;
+    if (!tane || !tane->saboten) return -1;
+    return tane->saboten->transform().localScale.x;
 }
 
 void SillTest::ClearSill() {

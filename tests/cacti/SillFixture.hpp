@@ -61,7 +61,10 @@ protected:
 
     Tane* PlantIn(int slot);
     GameObject& PlantObject(int slot) { return PlantIn(slot)->gameObject(); }
+    // the plant's size as its slot holds it, -1 with no plant in the slot
     float SizeOf(int slot);
+    // the scale its cactus picture is drawn at, -1 with no plant
+    float DrawnOf(int slot);
     // takes every plant off the sill at once, as if each had been sold long ago
     void ClearSill();
     // a new seed dragged from the pot's front onto the soil, as the player does

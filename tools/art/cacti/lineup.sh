@@ -20,7 +20,7 @@ print('\n'.join(r['name'] for r in rows))")
 tiles=()
 for i in $(seq 0 19); do
   n=$(printf '%02d' "$i")
-  # 80 x 100 px: a cactus of size 1 on the canvas, halved by the 540-wide window
+  # 80 x 100 px: a cactus of size 1 (drawn at about scale 1), halved by the 540-wide window
   "$svg2png" "$root/assets/sprites/cacti/kind$n.svg" "$work/k$n.png" 80 100
   "$svg2png" "$root/assets/sprites/cacti/kind${n}_rare.svg" "$work/r$n.png" 80 100
   convert "$work/k$n.png" "$work/r$n.png" -background '#f6ead2' +append "$work/t$n.png"
