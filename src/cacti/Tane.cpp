@@ -191,6 +191,11 @@ void Tane::Grow_() {
         sand = true;
         SpOff();
         showSize();
+    } else if (kind > Stage::kSeed) {
+        // a sprout kept off the soil shows its stage, not the seed it started as; stage 1 is
+        // also what sowing saves for a seed that has not stepped yet, so it stays the seed
+        sprawt_img = Ref<Image>(ImageOf(sprawt));
+        Show(sprawt_img.Get(), sprawts, kind);
     }
     const saboten::Param* row = gm->Kind(TanePict);
     if (row && love >= row->kobuki) Flower();

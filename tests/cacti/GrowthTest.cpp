@@ -58,6 +58,24 @@ TEST_F(GrowthTest, ASeedOnTheSoilStepsOncePerSecondAndTurnsIntoACactusAtTheSixth
     EXPECT_EQ(seed->kind, 7);
 }
 
+TEST_F(GrowthTest, ARestoredSproutShowsItsStageOnTheSoilOrOffIt) {
+    // slot: saved stage and place; stage 1 is a sown seed that has made no step yet
+    struct Case {
+        int stage;
+        float y;
+        int picture;
+    };
+    const Case cases[] = {{1, kOffSoilY, 0}, {2, kOffSoilY, 2}, {4, kOffSoilY, 4}, {5, kOffSoilY, 5}, {3, kOnSoilY, 3}};
+    for (int slot = 0; slot < 5; ++slot)
+        SaveSlot(slot, {.stage = cases[slot].stage, .x = -300.0f + 150 * slot, .y = cases[slot].y, .time = Now()});
+    Load();
+    Settle();
+    for (int slot = 0; slot < 5; ++slot) {
+        SCOPED_TRACE(slot);
+        EXPECT_EQ(SpriteOf(PlantIn(slot)->sprawt), "sprites/cacti/sprout" + std::to_string(cases[slot].picture) + ".svg");
+    }
+}
+
 TEST_F(GrowthTest, ASproutOffTheSoilMakesNoStepAndTheTimeAwayDoesNotCount) {
     Load();
     sow().SabotenCriate(0);
