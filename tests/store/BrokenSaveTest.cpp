@@ -15,6 +15,7 @@
 #include "platform/time/Clock.hpp"
 #include "platform/time/ManualUtcClock.hpp"
 #include "store/PrefsReader.hpp"
+#include "store/StoreFixture.hpp"
 #include "support/TempDir.hpp"
 
 namespace madobe {
@@ -57,22 +58,16 @@ void MakeValidSave(const fs::path& dir, int keys) {
     store->SetInt("MONEY", 500);
 }
 
-class BrokenSaveTest : public ::testing::Test {
+class BrokenSaveTest : public StoreFixture {
 protected:
     void SetUp() override {
+        StoreFixture::SetUp();
         Clock::Install(std::make_shared<ManualUtcClock>(DateTime::FromCivil(2024, 3, 15, 10, 30, 0)));
-        Log::SetEchoToStderr(false);
-        Log::SetSink([this](LogLevel level, std::string_view message) {
-            if (level == LogLevel::Error) errors_.emplace_back(message);
-        });
     }
     void TearDown() override {
-        Log::SetSink({});
-        Log::SetEchoToStderr(true);
+        StoreFixture::TearDown();
         Clock::Install(nullptr);
     }
-
-    std::vector<std::string> errors_;
 };
 
 struct BrokenCase {

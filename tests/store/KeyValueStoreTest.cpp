@@ -12,6 +12,7 @@
 #include "platform/log/Log.hpp"
 #include "platform/store/KeyValueStore.hpp"
 #include "store/PrefsReader.hpp"
+#include "store/StoreFixture.hpp"
 #include "support/TempDir.hpp"
 
 namespace madobe {
@@ -19,24 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class StoreTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        Log::SetEchoToStderr(false);
-        Log::SetSink([this](LogLevel level, std::string_view message) {
-            (level == LogLevel::Error ? errors_ : infos_).emplace_back(message);
-        });
-    }
-    void TearDown() override {
-        Log::SetSink({});
-        Log::SetEchoToStderr(true);
-    }
-    fs::path File() const { return dir_.path() / "save.sqlite3"; }
-
-    TempDir dir_;
-    std::vector<std::string> errors_;
-    std::vector<std::string> infos_;
-};
+using StoreTest = StoreFixture;
 
 struct TypedCase {
     const char* name;

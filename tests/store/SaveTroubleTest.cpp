@@ -18,6 +18,7 @@
 #include "platform/time/Clock.hpp"
 #include "support/FaultyDisk.hpp"
 #include "store/PrefsReader.hpp"
+#include "store/StoreFixture.hpp"
 #include "support/TempDir.hpp"
 
 namespace madobe {
@@ -65,29 +66,15 @@ std::string AsPlainUser(const fs::path& dir, const std::function<std::string()>&
     return out;
 }
 
-class SaveTroubleTest : public ::testing::Test {
+class SaveTroubleTest : public StoreFixture {
 protected:
-    void SetUp() override {
-        Log::SetEchoToStderr(false);
-        Log::SetSink([this](LogLevel level, std::string_view message) {
-            (level == LogLevel::Error ? errors_ : infos_).emplace_back(message);
-        });
-    }
-    void TearDown() override {
-        Log::SetSink({});
-        Log::SetEchoToStderr(true);
-    }
-    fs::path File() const { return dir_.path() / "save.sqlite3"; }
     std::unique_ptr<KeyValueStore> OpenPaced() {
         auto store = KeyValueStore::Open(dir_.path());
         store->SetTimeSource([this] { return now_; });
         return store;
     }
 
-    TempDir dir_;
     double now_ = 0;
-    std::vector<std::string> errors_;
-    std::vector<std::string> infos_;
 };
 
 TEST_F(SaveTroubleTest, ASaveLockedByAnotherProgramShowsTheSillAndIsWrittenOnceTheLockGoes) {
