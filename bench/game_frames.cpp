@@ -1,6 +1,7 @@
 // The heaviest frames of the real Game scene, headless, at a window size: a sill of ten full
 // cacti, then watering, the coin shower of a big sale, a notice, all three at once, and the
 // purchase of the dearest shop item (40,000 coins rising and then destroyed in one frame).
+// Every watering starts from a normal water level, so none of them over-waters the sill.
 // Prints one line per scenario: name, size, frames, mean, p99 and max in milliseconds, and for
 // the purchase the frame that destroys its coins.
 //
@@ -22,6 +23,8 @@
 #include <string>
 #include <vector>
 
+#include "core/GameManager.hpp"
+#include "core/GameNumbers.hpp"
 #include "mainscreen/GamePlay.hpp"
 #include "mainscreen/Message.hpp"
 #include "platform/audio/AudioBackend.hpp"
@@ -115,6 +118,9 @@ public:
     }
     // starts the scenario, measures its frames, then lets everything end before the next one
     void Run(const std::function<void()>& start, double seconds, Result& out, const std::string& shot = {}) {
+        // each watering of the run is a first one on a normal sill: watered again and again the
+        // cacti would wither and every later scenario would draw a withered sill
+        if (GameManager* gm = GameManager::Instance()) gm->state.water = Water::kNormal;
         start();
         for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
             if (i == 30 && !shot.empty()) {

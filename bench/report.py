@@ -1,13 +1,19 @@
 #!/usr/bin/env python3
 """Runs every madobe benchmark of a built tree and prints one table.
 
-    report.py BUILD_DIR [--json FILE] [--compare OLD.json] [--runs N] [--skip-window]
+    report.py BUILD_DIR [--json FILE] [--compare OLD.json] [--runs N] [--frame-runs N] [--skip-window]
 
 Cold start (headless and in a window) is the whole process of `madobe --frames 1`, timed in
 turns with a trivial SDL program on the same libraries (the floor). Peak memory is the largest
 resident size of 600 headless frames. The frame scenarios drive the real Game scene. The idle
 CPU is the game's share of one core over 20 s in a window on a sill where nothing moves. A
 window needs an X display: without DISPLAY an Xvfb is started for the run.
+
+Each figure stands beside its floor from the same run: the trivial SDL program's start (headless,
+on two cores, in a window) and memory, and for the frames one full-screen opaque copy and one
+blended copy on the software renderer. The frame scenarios run in one sequence and then each
+alone in a fresh process, medians of --frame-runs runs. --compare adds the ratio of each figure
+to the earlier run's.
 """
 
 import argparse
@@ -58,13 +64,22 @@ def fresh_save(build, root, name):
     return d
 
 
-def cold_start(build, env, save, window, runs):
+def cold_start(build, env, save, window, runs, cores=None):
     game = [os.path.join(build, 'madobe'), '--frames', '1', '--data-dir', save]
     floor = [os.path.join(build, 'bench_start_floor')]
+    if cores:
+        game = ['taskset', '-c', cores] + game
+        floor = ['taskset', '-c', cores] + floor
     if window:
+        # to the sill's first frame, the loading scene over: a script starts there, and quits
+        quit = os.path.join(save, 'quit.txt')
+        with open(quit, 'w') as f:
+            f.write('quit\n')
+        at = game.index('--frames')
+        game[at:at + 2] = ['--script', quit]
         floor.append('--window')
     else:
-        game.insert(1, '--headless')
+        game.insert(game.index('--frames'), '--headless')
     run_timed(game, env)  # the files into the page cache
     run_timed(floor, env)
     g, f = [], []
@@ -80,9 +95,10 @@ def peak_memory(build, env, save):
     return {'mib': kib / 1024.0, 'floor_mib': floor / 1024.0}
 
 
-def frames(build, env, size):
-    out = subprocess.run([os.path.join(build, 'bench_game_frames'), '--size', size], env=env, check=True,
-                         capture_output=True, text=True).stdout
+SCENARIOS = ('idle', 'watering', 'sale', 'dialog', 'all', 'purchase')
+
+
+def frame_rows(out):
     rows = {}
     for line in out.splitlines():
         parts = line.split()
@@ -91,6 +107,40 @@ def frames(build, env, size):
         fields = dict(p.split('=') for p in parts[2:])
         rows[parts[0]] = {k: float(v) for k, v in fields.items()}
     return rows
+
+
+def median_rows(runs):
+    """The median of every figure of every row over several runs of the same bench."""
+    out = {}
+    for name in runs[0]:
+        have = [r[name] for r in runs if name in r]
+        out[name] = {k: statistics.median(h[k] for h in have) for k in have[0]}
+    return out
+
+
+def frames(build, env, size, runs):
+    """The scenarios in one sequence, then each alone in a fresh process; medians of `runs`."""
+    exe = os.path.join(build, 'bench_game_frames')
+    seq, alone = [], []
+    for _ in range(runs):
+        seq.append(frame_rows(subprocess.run([exe, '--size', size], env=env, check=True, capture_output=True,
+                                             text=True).stdout))
+        one = {}
+        for name in SCENARIOS:
+            r = frame_rows(subprocess.run([exe, '--size', size, '--scenario', name], env=env, check=True,
+                                          capture_output=True, text=True).stdout)
+            one.update({k + ' alone': v for k, v in r.items()})
+        alone.append(one)
+    res = median_rows(seq)
+    res.update(median_rows(alone))
+    return res
+
+
+def copy_floor(build, env, size):
+    """One full-screen opaque and one blended copy of the trivial SDL program, the floors of a frame."""
+    out = subprocess.run([os.path.join(build, 'bench_start_floor'), '--copy', size], env=env, check=True,
+                         capture_output=True, text=True).stdout
+    return {k: float(v) for k, v in (p.split('=') for p in out.split())}
 
 
 def cpu_ticks(pid):
@@ -139,11 +189,15 @@ def collect(args):
     try:
         print('cold start, headless ...', file=sys.stderr)
         res['start_headless'] = cold_start(args.build, env, fresh_save(args.build, root, 'h'), False, args.runs)
+        print('cold start, headless on 2 cores ...', file=sys.stderr)
+        res['start_headless_2cores'] = cold_start(args.build, env, fresh_save(args.build, root, 'h2'), False,
+                                                  args.runs, cores='0,1')
         print('peak memory ...', file=sys.stderr)
         res['memory'] = peak_memory(args.build, env, fresh_save(args.build, root, 'm'))
         for size in ('540x960', '1080x1920'):
             print('frames at %s ...' % size, file=sys.stderr)
-            res['frames_' + size] = frames(args.build, env, size)
+            res['frames_' + size] = frames(args.build, env, size, args.frame_runs)
+            res['copy_' + size] = copy_floor(args.build, env, size)
         if not args.skip_window:
             xvfb = start_display(env)
             print('cold start in a window (DISPLAY %s) ...' % env['DISPLAY'], file=sys.stderr)
@@ -161,50 +215,63 @@ def collect(args):
 
 
 def rows_of(res):
-    """(measure, text, target) for the table."""
+    """(measure, figure, floor, target, numbers) for the table; the numbers are compared by --compare."""
     out = []
+
+    def start_row(name, s, target):
+        ratio = s['median'] / s['floor_median'] if s['floor_median'] > 0 else 0
+        out.append(('cold start, %s (min / median)' % name, '%.3f / %.3f s' % (s['min'], s['median']),
+                    '%.3f / %.3f s (median %.2fx)' % (s['floor_min'], s['floor_median'], ratio), target,
+                    (s['min'], s['median'])))
+
     s = res.get('start_headless')
     if s:
-        out.append(('cold start, headless (min / median)', '%.3f / %.3f s' % (s['min'], s['median']), '<= 0.15 s'))
-        out.append(('  floor, headless: trivial SDL program', '%.3f / %.3f s' % (s['floor_min'], s['floor_median']), ''))
+        start_row('headless', s, '<= 0.15 s')
+    s = res.get('start_headless_2cores')
+    if s:
+        start_row('headless on 2 cores', s, '<= 0.15 s')
     s = res.get('start_window')
     if s:
-        out.append(('cold start, window (min / median)', '%.3f / %.3f s' % (s['min'], s['median']), '<= 0.3 s'))
-        out.append(('  floor, window: trivial SDL program', '%.3f / %.3f s' % (s['floor_min'], s['floor_median']), ''))
+        start_row('window, to the sill', s, '<= 1.3x floor')
     m = res.get('memory')
     if m:
-        out.append(('peak memory, 600 headless frames', '%.1f MiB' % m['mib'], '<= 50 MiB'))
-        out.append(('  floor, memory: trivial SDL program', '%.1f MiB' % m['floor_mib'], ''))
+        out.append(('peak memory, 600 headless frames', '%.1f MiB' % m['mib'], '%.1f MiB' % m['floor_mib'],
+                    '<= 50 MiB', (m['mib'],)))
     for size, budget in (('540x960', (4, 3)), ('1080x1920', (12, 10))):
         fr = res.get('frames_' + size, {})
+        copy = res.get('copy_' + size)
+        floor = 'copy %.2f / blend %.2f ms' % (copy['opaque'], copy['blended']) if copy else ''
         for name, r in fr.items():
-            target = '<= %d / %d ms max / p99' % budget if name == 'all' else ''
+            target = '<= %d / %d ms max / p99' % budget if name in ('all', 'all alone') else ''
             out.append(('frames %s at %s (mean / p99 / max)' % (name, size),
-                        '%.2f / %.2f / %.2f ms' % (r['mean'], r['p99'], r['max']), target))
-            if name == 'purchase' and r.get('destroy', -1) >= 0:
-                out.append(('  the frame destroying the purchase\'s coins at %s' % size, '%.2f ms' % r['destroy'],
-                            '<= 4 ms'))
+                        '%.2f / %.2f / %.2f ms' % (r['mean'], r['p99'], r['max']), floor, target,
+                        (r['mean'], r['p99'], r['max'])))
+            if name.startswith('purchase') and r.get('destroy', -1) >= 0:
+                out.append(('  the frame destroying the purchase\'s coins (%s) at %s' % (name, size),
+                            '%.2f ms' % r['destroy'], '', '<= 4 ms', (r['destroy'],)))
     c = res.get('idle_cpu')
     if c:
-        out.append(('idle CPU in a window, 20 s', '%.1f %% of a core' % c['percent'], '<= 2 %'))
+        out.append(('idle CPU in a window, 20 s', '%.1f %% of a core' % c['percent'], '', '<= 2 %', (c['percent'],)))
     for name, g in res.get('google', {}).items():
-        out.append((name, '%.3f %s' % (g['time'], g['unit']), ''))
+        out.append((name, '%.3f %s' % (g['time'], g['unit']), '', '', (g['time'],)))
     return out
 
 
 def print_table(res, old=None):
     new_rows = rows_of(res)
     if old is None:
-        print('| measure | figure | target |')
-        print('|---|---|---|')
-        for m, v, t in new_rows:
-            print('| %s | %s | %s |' % (m, v, t))
+        print('| measure | figure | floor, same run | target |')
+        print('|---|---|---|---|')
+        for m, v, f, t, _ in new_rows:
+            print('| %s | %s | %s | %s |' % (m, v, f, t))
         return
-    before = {m: v for m, v, _ in rows_of(old)}
-    print('| measure | before | after | target |')
-    print('|---|---|---|---|')
-    for m, v, t in new_rows:
-        print('| %s | %s | %s | %s |' % (m, before.get(m, '-'), v, t))
+    before = {m: (v, n) for m, v, _, _, n in rows_of(old)}
+    print('| measure | before | after | after / before | floor, same run | target |')
+    print('|---|---|---|---|---|---|')
+    for m, v, f, t, n in new_rows:
+        was, old_n = before.get(m, ('-', ()))
+        ratio = ' / '.join('%.2f' % (a / b) if b else '-' for a, b in zip(n, old_n)) or '-'
+        print('| %s | %s | %s | %s | %s | %s |' % (m, was, v, ratio, f, t))
 
 
 def main():
@@ -214,6 +281,7 @@ def main():
     ap.add_argument('--compare', help='figures of an earlier run, shown beside')
     ap.add_argument('--table-only', action='store_true', help='print the table of --json FILE and stop')
     ap.add_argument('--runs', type=int, default=7)
+    ap.add_argument('--frame-runs', type=int, default=3, help='runs of the frame bench; the median is shown')
     ap.add_argument('--idle-seconds', type=int, default=20)
     ap.add_argument('--skip-window', action='store_true')
     args = ap.parse_args()

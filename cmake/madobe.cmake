@@ -44,6 +44,8 @@ function(madobe_tests root)
     add_executable(test_${group} ${sources})
     target_include_directories(test_${group} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
     target_link_libraries(test_${group} PRIVATE ${libs} GTest::gtest GTest::gtest_main)
+    # tests read the source tables and fixtures directly; the game itself knows no build path
+    target_compile_definitions(test_${group} PRIVATE MADOBE_SOURCE_ASSETS="${CMAKE_SOURCE_DIR}/assets")
     gtest_discover_tests(test_${group} WORKING_DIRECTORY ${CMAKE_BINARY_DIR} DISCOVERY_TIMEOUT 60
                          PROPERTIES ENVIRONMENT "MADOBE_BIN_DIR=${CMAKE_BINARY_DIR}")
   endforeach()
@@ -70,7 +72,7 @@ endfunction()
 function(madobe_layer_check layer uses)
   set(target game_${layer})
   get_target_property(type ${target} TYPE)
-  if(type STREQUAL "STATIC_LIBRARY")
+  if(type STREQUAL "STATIC_LIBRARY" AND NOT EMSCRIPTEN)  # the desktop build checks for both
     set(main ${CMAKE_BINARY_DIR}/layer_check_main.cpp)
     if(NOT EXISTS ${main})
       file(WRITE ${main} "int main() { return 0; }\n")

@@ -26,7 +26,7 @@ namespace fs = std::filesystem;
 using madobe::DateTime;
 
 std::vector<std::string> Keys() {
-    std::vector<std::string> keys{"MONEY", "WATER", "WATER_TIME", "POTTED", "VOL", "ADS", "HORI", "SYOKAI"};
+    std::vector<std::string> keys{"MONEY", "WATER", "WATER_TIME", "POTTED", "VOL", "ADS", "HORI", "SYOKAI", "BONUS"};
     for (int i = 0; i <= 20; ++i) keys.push_back("ITEM" + std::to_string(i));
     for (const char* prefix : {"PICT", "X", "Y", "SIZE_NOW", "KIND", "TIME", "LOVE", "REA"}) {
         for (int i = 0; i < 10; ++i) keys.push_back(prefix + std::to_string(i));

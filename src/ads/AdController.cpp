@@ -1,6 +1,7 @@
 #include "ads/AdController.hpp"
 
 #include "ads/AdSettings.hpp"
+#include "core/Texts.hpp"
 #include "core/GameManager.hpp"
 #include "core/JobValues.hpp"
 #include "core/SceneNames.hpp"
@@ -179,22 +180,35 @@ void AdController::HandleRewardedAdFailedToLoad(const AdError& error) {
     Log::Debug("読み込み失敗");
     Log::Debug(error.message);
     HideOverlay();
+    Unavailable();
 }
 
 void AdController::HandleRewardedAdFailedToShow(const AdError& error) {
     Log::Debug("リクエスト失敗");
     Log::Debug(error.message);
     HideOverlay();
+    Unavailable();
+}
+
+// The overlay alone going away would look like nothing happened: the player is told once,
+// and the daily row stays open for another try.
+void AdController::Unavailable() {
+    if (reward_.over) return;
+    reward_.over = true;
+    if (Message* message = Message::Instance())
+        message->MessagePrint(Texts::Get("notice.no_advert.title"), Texts::Get("notice.no_advert.text"));
 }
 
 void AdController::HandleUserEarnedReward(const Reward&) {
     // the advert's own amount and type do not count: the reward is always the same
     if (reward_.over) return;
     reward_.over = true;
-    if (GamePlay* play = GamePlay::Instance()) play->Money(kReward);
-    if (Message* message = Message::Instance()) message->MessagePrint("報酬ゲット", "『500円』を貰った！");
+    // the money and the day's stamp go into one commit: a kill keeps both or neither
+    GameManager* gm = GameManager::Instance();
+    if (gm) gm->wallet.Earn(kReward);
+    if (Message* message = Message::Instance()) message->MessagePrint(Texts::Get("notice.reward.title"), Texts::Get("notice.reward.text"));
     HideOverlay();
-    if (GameManager* gm = GameManager::Instance()) {
+    if (gm) {
         gm->Arubaito = false;
         gm->AdsSave();
     }

@@ -57,6 +57,7 @@ private:
     // after an interstitial: into the job, or back from it to the sill
     void NextScene();
     void HideOverlay();
+    void Unavailable();  // no rewarded advert could play: a notice, nothing paid
     // hands an event of request `serial` to the main loop, dropping it there if stale
     template <class Handle>
     auto Posting(Request AdController::*which, Handle handle);

@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -7,16 +8,19 @@
 #include "app/status/StatusCommand.hpp"
 #include "platform/object/DataDirectory.hpp"
 
-int main(int argc, char** argv) {
+namespace {
+
+int Run(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
     const auto options = madobe::Options::Parse(args, error);
+    madobe::App::ChooseLanguage(options ? options->lang : std::string());
     if (!options) {
-        std::fprintf(stderr, "madobe: %s\n%s", error.c_str(), madobe::Options::Usage());
+        std::fprintf(stderr, "madobe: %s\n%s", error.c_str(), madobe::Options::Usage().c_str());
         return 2;
     }
     if (options->help) {
-        std::fputs(madobe::Options::Usage(), stdout);
+        std::fputs(madobe::Options::Usage().c_str(), stdout);
         return 0;
     }
     if (options->version) {
@@ -28,4 +32,19 @@ int main(int argc, char** argv) {
         return madobe::StatusCommand::Run(madobe::DataDirectory::Path(), options->json);
     }
     return madobe::App::Run(*options);
+}
+
+}  // namespace
+
+// Whatever goes wrong at start-up (a folder gone from under the game, no memory) is said in a
+// line and an exit code, never an abort.
+int main(int argc, char** argv) {
+    try {
+        return Run(argc, argv);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "madobe: %s\n", e.what());
+    } catch (...) {
+        std::fprintf(stderr, "madobe: an unknown error stopped the game\n");
+    }
+    return 1;
 }

@@ -75,7 +75,7 @@ void Tane::Update() {
         return static_cast<std::int64_t>(std::max(RESPAWN_TIME, 1)) * DateTime::TicksPerSecond;
     };
     const GameManager* gm = GameManager::Instance();
-    std::int64_t elapsed = Clock::UtcNow().ticks - lastDateTime.ticks;
+    std::int64_t elapsed = Clock::UtcNow().TicksSince(lastDateTime);
     while (elapsed >= interval()) {
         Grow();
         elapsed -= interval();
@@ -84,7 +84,8 @@ void Tane::Update() {
         if (gm->state.slots[static_cast<std::size_t>(number)].TaneSizeNow >= CactusSlot::kMaxSize) break;
     }
     // a loop asleep between frames wakes for the next step
-    const std::int64_t left = interval() - (Clock::UtcNow().ticks - lastDateTime.ticks);
+    const std::int64_t since = Clock::UtcNow().TicksSince(lastDateTime);
+    const std::int64_t left = since >= interval() ? 0 : interval() - std::max<std::int64_t>(since, 0);
     World::Current().WakeWithin(static_cast<double>(left) / DateTime::TicksPerSecond);
 }
 
@@ -173,6 +174,25 @@ void Tane::Kareta() {
     }
 }
 
+void Tane::ShowSaved() {
+    const GameManager* gm = GameManager::Instance();
+    if (!gm || number < 0 || number >= kSlots) return;
+    if (kind >= Stage::kCactus) {
+        SpOff();
+        const float drawn = DrawnScale(gm->state.slots[static_cast<std::size_t>(number)].TaneSizeNow);
+        if (GameObject* s = saboten.Get()) s->transform().localScale = {drawn, drawn, 0};
+        Show(ImageOf(saboten), rea ? sabotens_ : sabotens, TanePict);
+        if (kind >= Stage::kWithered) {
+            if (Image* img = ImageOf(saboten)) img->color = kWithered;
+            return;
+        }
+    } else if (kind > Stage::kSeed) {
+        Show(ImageOf(sprawt), sprawts, kind);
+    }
+    const saboten::Param* row = gm->Kind(TanePict);
+    if (row && love >= row->kobuki) Flower();
+}
+
 void Tane::Grow_() {
     if (GameObject* s = saboten.Get()) sabo_rect = Ref<Transform>(s->transform());
     GameManager* gm = GameManager::Instance();
@@ -224,6 +244,13 @@ void Tane::SabTap() {
     // a plant on its way out must not be sold a second time, nor one already lost to the water
     if (!OnSill() || withering) return;
     if (TaneAction* action = TaneAction::Instance()) action->Sabotap(gameObject());
+}
+
+void Tane::SabTap(const PointerEventData& data) {
+    TaneAction* action = TaneAction::Instance();
+    if (!action) return;
+    GameObject& picked = action->PickUnder(gameObject(), data.position, data.worldPosition);
+    if (Tane* tane = picked.GetComponent<Tane>()) tane->SabTap();
 }
 
 void Tane::Alpha(float alpha) {

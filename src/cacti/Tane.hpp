@@ -63,6 +63,9 @@ public:
     // Grow_ finishes a restored plant's set-up from its slot (0.1 s after it is made); Grow is
     // one growth step.
     void Grow_();
+    // what the slot holds, shown at once (stage, size, withered colour, flower) without saving
+    // anything, so the sill's first frame shows the plant as it was left; Grow_ then restores it
+    void ShowSaved();
     void Grow();
     void Child();    // puts out an offshoot (子) beside it
     void SpOff();    // the sprout gives way to the cactus ("sprout off")
@@ -70,6 +73,7 @@ public:
 
     void OnTouch(const PointerEventData& data);  // a drag moves a seed or sprout
     void SabTap();                               // a tap opens the cactus panel
+    void SabTap(const PointerEventData& data);   // on this plant, or one under it tapped again
     void Alpha(float alpha);
 
 protected:

@@ -1,6 +1,7 @@
 #include "cacti/TaneAction.hpp"
 
 #include <algorithm>
+#include "core/Texts.hpp"
 #include <cstdio>
 #include <string>
 
@@ -9,6 +10,8 @@
 #include "core/GameManager.hpp"
 #include "core/SceneRefs.hpp"
 #include "platform/log/Log.hpp"
+#include "platform/object/World.hpp"
+#include "platform/ui/EventSystem.hpp"
 #include "platform/tween/TweenService.hpp"
 
 namespace madobe {
@@ -71,26 +74,52 @@ void TaneAction::Sabotap(GameObject& plant) {
     SetActive(next, grown != 1);
     SetActive(forward, grown != 1);
 
-    const saboten::Param* row = gm->Kind(tane->TanePict);
-    const std::string name = row ? row->name : std::string();
     const auto& pictures = tane->rea ? sabo_ : sabo;
     if (Image* picture = img.Get();
         picture && tane->TanePict >= 0 && tane->TanePict < static_cast<int>(pictures.size()))
         picture->sprite = pictures[static_cast<std::size_t>(tane->TanePict)];
-    SetText(names, tane->rea ? name + "(レア)" : name);
-
+    const saboten::Param* row = gm->Kind(tane->TanePict);
     const float size = gm->state.slots[static_cast<std::size_t>(tane->number)].TaneSizeNow;
-    SetText(miri, "サイズ：" + OneDecimal(size) + "ｃｍ");
     sell_money = Price(size, row ? row->sell_money : 0, tane->rea);
-    SetText(sells, "売却価格：" + std::to_string(sell_money) + "円");
-
     sellObj = Ref<GameObject>(plant);
+    Words();
+    // a switch of language while the panel is up relabels it
+    hook_.Listen([this] {
+        if (const GameObject* panel = menu.Get(); panel && panel->activeSelf()) Words();
+    });
+
     AlphaAll(*tanemaki, &plant, kOthersAlpha);
 
     if (gm->state.Item[ItemSlot::kFlower] == 1) {
         SetActive(sakusaku, true);
         SetActive(uru, false);
     }
+}
+
+GameObject& TaneAction::PickUnder(GameObject& tapped, Vec2 screen, Vec2 canvas) {
+    World& world = World::Current();
+    const double now = world.clock().unscaledTime();
+    const bool again = now - lastTapAt_ <= kRetapSeconds && (canvas - lastTapSpot_).Length() <= kRetapDistance;
+    lastTapAt_ = now;
+    lastTapSpot_ = canvas;
+    GameObject* pick = &tapped;
+    if (again && lastPicked_) {
+        // the plants under the finger, top-most first, each once
+        std::vector<GameObject*> under;
+        const std::vector<GameObject*> hits = world.System<EventSystem>().RaycastAll(screen);
+        for (auto it = hits.rbegin(); it != hits.rend(); ++it) {
+            for (Transform* t = &(*it)->transform(); t; t = t->parent()) {
+                GameObject& obj = t->gameObject();
+                if (!obj.GetComponent<Tane>()) continue;
+                if (std::find(under.begin(), under.end(), &obj) == under.end()) under.push_back(&obj);
+                break;
+            }
+        }
+        const auto at = std::find(under.begin(), under.end(), lastPicked_.Get());
+        if (at != under.end()) pick = *(std::next(at) == under.end() ? under.begin() : std::next(at));
+    }
+    lastPicked_ = Ref<GameObject>(*pick);
+    return *pick;
 }
 
 void TaneAction::Next(int i) {
@@ -198,7 +227,24 @@ void TaneAction::SakusakuFlower() {
     gm->state.Item[ItemSlot::kFlower] = 0;
     gm->AllSave();
     Toziru();
-    gm->signals.MessagePrint("さくさくフラワー使用", "さくさくフラワーを使用したのでサボテンの花が咲きました！");
+    gm->signals.MessagePrint(Texts::Get("notice.flower.title"), Texts::Get("notice.flower.text"));
+}
+
+void TaneAction::Words() {
+    GameObject* plant = sellObj.Get();
+    const Tane* tane = plant ? plant->GetComponent<Tane>() : nullptr;
+    const GameManager* gm = GameManager::Instance();
+    if (!tane || !gm || tane->number < 0 || tane->number >= kSlots) return;
+    const saboten::Param* row = gm->Kind(tane->TanePict);
+    const std::string where = "saboten.json row " + std::to_string(tane->TanePict);
+    const std::string name = row ? Texts::Column(row->name, row->name_en, where + " name") : std::string();
+    SetText(names, tane->rea ? Texts::Format("action.rare", {{"name", name}}) : name);
+    // the English name carries the Japanese one as a small line under the panel's title
+    const bool english = Texts::Current() == Language::English && row && !row->name_en.empty();
+    SetText(namesJa, english ? row->name : std::string());
+    const float size = gm->state.slots[static_cast<std::size_t>(tane->number)].TaneSizeNow;
+    SetText(miri, Texts::Format("action.size", {{"n", OneDecimal(size)}}));
+    SetText(sells, Texts::Format("action.price", {{"n", std::to_string(sell_money)}}));
 }
 
 void TaneAction::Toziru() {

@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "core/SingletonComponent.hpp"
+#include "core/Texts.hpp"
 #include "platform/object/GameObject.hpp"
 #include "platform/object/Ref.hpp"
+#include "platform/object/Vec.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Sprite.hpp"
 #include "platform/ui/Text.hpp"
@@ -27,6 +29,7 @@ public:
     std::vector<std::shared_ptr<Sprite>> sabo;   // by kind, the plain cactus
     std::vector<std::shared_ptr<Sprite>> sabo_;  // by kind, the rare one
     Ref<Text> names;
+    Ref<Text> namesJa;  // the Japanese name, small, under an English one
     Ref<Text> miri;   // the size line
     Ref<Text> sells;  // the price line
 
@@ -42,16 +45,27 @@ private:
 
 public:
     void Sabotap(GameObject& plant);  // サボ(テン) tap: opens the panel on this plant
+    // Plants overlap on a full sill: a second tap on the same spot within a second reaches the
+    // next plant under the finger (`tapped` is the top one), so every one can be picked.
+    GameObject& PickUnder(GameObject& tapped, Vec2 screen, Vec2 canvas);
+    static constexpr double kRetapSeconds = 1.0;
+    static constexpr float kRetapDistance = 40;  // canvas units
     void Next(int i);  // +1 for next, -1 for forward
     void Sell();
     void SakusakuFlower();  // uses the flower item on the plant shown
     void Toziru();          // 閉じる: closes the panel
     void Dell(GameObject& plant);  // removes a withered plant ("delete")
+    void Words();                  // the name, size and price lines of the plant shown
 
 private:
+    Texts::Hook hook_;
     // slot entries cleared by the completion of a sale or removal
     void ClearSlot(int slot) const;
     void Vanish(GameObject& plant, float rise, float destroyAfter);
+
+    double lastTapAt_ = -1e9;  // real seconds
+    Vec2 lastTapSpot_;
+    Ref<GameObject> lastPicked_;
 };
 
 }  // namespace madobe

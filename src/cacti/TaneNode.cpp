@@ -1,6 +1,7 @@
 #include "cacti/TaneNode.hpp"
 
 #include <string>
+#include "core/Texts.hpp"
 
 #include "cacti/Tanemaki.hpp"
 #include "core/GameManager.hpp"
@@ -28,13 +29,17 @@ void TaneNode::Change(int i) {
     const auto& list = gm->SabotenData->sheets[0].list;
     if (i < 0 || i >= static_cast<int>(list.size())) return;
     const saboten::Param& row = list[static_cast<std::size_t>(i)];
-    if (Text* t = names.Get()) t->text = row.name;
-    if (Text* t = count.Get()) t->text = Grouped(row.buy_money) + "円";
-    tex = row.text;
+    const std::string where = "saboten.json row " + std::to_string(i);
+    if (Text* t = names.Get()) t->text = Texts::Column(row.name, row.name_en, where + " name");
+    const bool english = Texts::Current() == Language::English && !row.name_en.empty();
+    if (Text* t = namesJa.Get()) t->text = english ? row.name : std::string();
+    if (Text* t = count.Get()) t->text = Texts::Format("yen", {{"n", Grouped(row.buy_money)}});
+    tex = Texts::Column(row.text, row.text_en, where + " text");
     if (Text* t = text.Get()) t->text = tex;
     number = i;
     if (Image* picture = img.Get(); picture && i < static_cast<int>(pict.size()))
         picture->sprite = pict[static_cast<std::size_t>(i)];
+    hook_.Listen([this] { Change(number); });
 }
 
 void TaneNode::Select() {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Texts.hpp"
 #include "platform/object/Component.hpp"
 #include "platform/object/Ref.hpp"
 #include "platform/ui/Image.hpp"
@@ -23,6 +24,7 @@ public:
     Ref<Image> img;
     std::vector<std::shared_ptr<Sprite>> pict;
     Ref<Text> names;
+    Ref<Text> namesJa;  // the Japanese name, small, under an English one
     Ref<Text> count;
     Ref<Text> text;
 
@@ -33,6 +35,9 @@ public:
     void Change(int i);  // fills the row for kind i
     // bound to the row's button
     void Select();
+
+private:
+    Texts::Hook hook_;
 };
 
 }  // namespace madobe

@@ -1,6 +1,7 @@
 #include "cacti/Tanemaki.hpp"
 
 #include <array>
+#include "core/Texts.hpp"
 #include <string>
 
 #include "cacti/Tane.hpp"
@@ -28,9 +29,6 @@ void PrintText() {
     if (GameManager* gm = GameManager::Instance()) gm->signals.PrintText();
 }
 
-// what a refused row says
-constexpr const char* kSillFull = "窓辺が いっぱいです";
-constexpr const char* kTooDear = "お金が たりません";
 
 constexpr int kSeedRareOdds = 80;      // one in 80 seeds is rare,
 constexpr int kOffshootRareOdds = 60;  // one in 60 offshoots,
@@ -75,7 +73,7 @@ void Tanemaki::Maki(int number) {
         SE(SoundEffect::kRefuse);
         // said on the row as well, for a player without sound
         if (GameObject* tapped = RowOf(number); tapped && row)
-            gm->signals.Refuse(*tapped, PlantList.size() >= kSlots ? kSillFull : kTooDear);
+            gm->signals.Refuse(*tapped, Texts::Get(PlantList.size() >= kSlots ? "refuse.sill_full" : "refuse.money"));
         return;
     }
     SE(SoundEffect::kConfirm);
@@ -136,6 +134,7 @@ void Tanemaki::SabotenCriate_(int number) {
     tane.saisakusei = true;
     tane.love = saved.Love;
     PlantList.emplace_back(*plant);
+    tane.ShowSaved();  // the first frame shows it as it was left, not as a seed with its marker
 
     Ref<Tane> restored(tane);
     TweenService::Get().DelayedCall(

@@ -65,11 +65,23 @@ bool Read(const json& row, const char* key, std::string& out, std::string& fault
     return true;
 }
 
+// A column a row may leave out (the English ones): absent reads empty, present must be text.
+bool ReadOptional(const json& row, const char* key, std::string& out, std::string& fault) {
+    if (row.find(key) == row.end()) return true;
+    return Read(row, key, out, fault);
+}
+
+bool ReadEnglish(const json& row, const char* name, std::string& nameEn, const char* text, std::string& textEn,
+                 std::string& fault) {
+    return ReadOptional(row, name, nameEn, fault) && ReadOptional(row, text, textEn, fault);
+}
+
 bool ReadRow(const json& row, saboten::Param& p, std::string& fault) {
     if (!(Read(row, "id", p.id, fault) && Read(row, "name", p.name, fault) &&
           Read(row, "sell_money", p.sell_money, fault) && Read(row, "buy_money", p.buy_money, fault) &&
           Read(row, "text", p.text, fault) && Read(row, "kobuki", p.kobuki, fault) &&
-          Read(row, "soil", p.soil, fault) && Read(row, "speed", p.speed, fault))) {
+          Read(row, "soil", p.soil, fault) && Read(row, "speed", p.speed, fault) &&
+          ReadEnglish(row, "name_en", p.name_en, "text_en", p.text_en, fault))) {
         return false;
     }
     // The growth loop steps until the elapsed time is used up; a step of no time never ends it.
@@ -87,17 +99,19 @@ bool ReadRow(const json& row, saboten::Param& p, std::string& fault) {
 
 bool ReadRow(const json& row, potted::Param& p, std::string& fault) {
     return Read(row, "id", p.id, fault) && Read(row, "name", p.name, fault) &&
-           Read(row, "buy_money", p.buy_money, fault) && Read(row, "text", p.text, fault);
+           Read(row, "buy_money", p.buy_money, fault) && Read(row, "text", p.text, fault) &&
+           ReadEnglish(row, "name_en", p.name_en, "text_en", p.text_en, fault);
 }
 
 bool ReadRow(const json& row, shop::Param& p, std::string& fault) {
     return Read(row, "id", p.id, fault) && Read(row, "name", p.name, fault) &&
            Read(row, "buy_money", p.buy_money, fault) && Read(row, "text", p.text, fault) &&
-           Read(row, "print", p.print, fault);
+           Read(row, "print", p.print, fault) && ReadEnglish(row, "name_en", p.name_en, "text_en", p.text_en, fault);
 }
 
 bool ReadRow(const json& row, HowTo::Param& p, std::string& fault) {
-    return Read(row, "id", p.id, fault) && Read(row, "tit", p.tit, fault) && Read(row, "mess", p.mess, fault);
+    return Read(row, "id", p.id, fault) && Read(row, "tit", p.tit, fault) && Read(row, "mess", p.mess, fault) &&
+           ReadEnglish(row, "tit_en", p.tit_en, "mess_en", p.mess_en, fault);
 }
 
 // Reads one table file into `out`; returns the error message, empty on success.

@@ -1,12 +1,14 @@
 #include "core/GameManager.hpp"
 
 #include <algorithm>
+#include "core/Texts.hpp"
 #include <climits>
 #include <cstdint>
 #include <limits>
 #include <optional>
 #include <string>
 
+#include "core/DayCount.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/object/World.hpp"
 #include "platform/random/Random.hpp"
@@ -23,15 +25,13 @@ constexpr int kBonusLow = 5;    // the bonus is 5 to 19 yen
 constexpr int kBonusHigh = 20;  // exclusive
 constexpr int kNewGameMoney = 100;
 constexpr int kNewGameWater = 1;  // "ふつう"
-constexpr const char* kWitheredText =
-    "サボテンの水やりをサボりすぎてからしてしまいました。\n３日に１度は水をやった方が良いようです。";
 
 KeyValueStore& Store() { return World::Current().store(); }
 
 // Elapsed ticks from a stored moment to now; the text has been checked on reading.
 std::int64_t TicksSince(const std::string& moment) {
     const std::optional<DateTime> then = DateTime::ParseBinaryText(moment);
-    return then ? Clock::UtcNow().ticks - then->ticks : 0;
+    return then ? Clock::UtcNow().TicksSince(*then) : 0;
 }
 
 constexpr std::int64_t kWaterPeriod = GameManager::RESPAWN_TIME_WATER * DateTime::TicksPerDay;
@@ -105,6 +105,7 @@ void GameManager::WaterSave() {
     lastDateTime = Clock::UtcNow();
     state.waterTime = lastDateTime.ToBinaryText();
     state.WriteWater(Store());
+    for (int i = 0; i < kSlots; ++i) state.WriteLove(Store(), i);  // the care the watering gave
     Store().Save();
 }
 
@@ -161,16 +162,17 @@ void GameManager::Start() {
     state = SaveState::Load(Store());
     if (AudioSource* player = audioSource.Get()) player->SetVolume(state.vol != 0 ? 1.0f : 0.0f);
 
-    // Day change: the stored level falls one step per whole day since the watering.
-    if (!state.waterTime.empty()) {
-        std::int64_t elapsed = TicksSince(state.waterTime);
-        if (elapsed >= kWaterPeriod) {
-            do {
-                Day();
-                elapsed -= kWaterPeriod;
-            } while (elapsed >= kWaterPeriod);
-            Bonus();
-        }
+    // Day change: the stored level falls one step per whole day since the watering. Only the
+    // days no earlier start-up counted give care, and they pay one bonus; the care and the
+    // moment of the bonus are saved together, so a restart the same day pays nothing again.
+    const DayCount days = DayCount::Of(state, Clock::UtcNow());
+    for (std::int64_t d = 1; d <= days.days; ++d) Day(d > days.counted);
+    if (days.NewDay()) {
+        state.bonusTime = Clock::UtcNow().ToBinaryText();
+        for (int i = 0; i < kSlots; ++i) state.WriteLove(Store(), i);
+        state.WriteBonus(Store());
+        Store().Save();
+        Bonus();
     }
 
     Arubaito = DayGone(state.adsTime);
@@ -187,7 +189,7 @@ void GameManager::Start() {
         }
         if (withered) {
             signals.SE(SoundEffect::kWitherDry);
-            signals.MessagePrint("サボテンが枯れた…", kWitheredText);
+            signals.MessagePrint(Texts::Get("notice.withered.title"), Texts::Get("notice.too_dry.text"));
             state.water = 0;
         }
     }
@@ -215,6 +217,7 @@ void GameManager::Start() {
         state.money = kNewGameMoney;
         state.Item[ItemSlot::kPlainSoil] = 1;
         state.water = kNewGameWater;
+        state.WriteWater(Store());  // the level shown now is the one the next start shows
         AllSave();
         signals.SodatekataSelect();
     }
@@ -234,31 +237,40 @@ void GameManager::Update() {
     World::Current().WakeWithin(time);  // a loop asleep between frames wakes for the save
 }
 
-void GameManager::OnApplicationQuit() { AllSave(); }
+void GameManager::OnApplicationQuit() {
+    // a bonus counted but not yet handed over is paid into the save, not lost with the window
+    if (bonusDue) {
+        bonusDue = false;
+        wallet.Earn(Random::Range(kBonusLow, kBonusHigh));
+    }
+    AllSave();
+}
 
-void GameManager::Day() {
+void GameManager::Day(bool care) {
     // an edited save can hold the lowest int; one more day must not wrap it to the highest
     int& water = state.water;
     if (water > INT_MIN) --water;
-    if (water != Water::kGood) return;
+    if (water != Water::kGood || !care) return;
     // the day the level leaves "あげすぎ" counts as care for every plant on the sill
     for (CactusSlot& slot : state.slots) {
-        if (slot.TaneKind >= Stage::kSeed && slot.Love < INT_MAX) ++slot.Love;
+        if (slot.TaneKind >= Stage::kSeed && slot.Love < CactusSlot::kMaxLove) ++slot.Love;
     }
 }
 
 void GameManager::Bonus() {
+    bonusDue = true;
     signals.SE(SoundEffect::kConfirm);
     const Ref<GameManager> self(this);
     TweenService::Get().DelayedCall(
         kBonusDelay,
         [self] {
             GameManager* gm = self.Get();
-            if (!gm) return;
+            if (!gm || !gm->bonusDue) return;
+            gm->bonusDue = false;
             const int n = Random::Range(kBonusLow, kBonusHigh);
-            gm->signals.MessagePrint("観察ボーナス!", "『" + std::to_string(n) +
-                                                          "円』を拾った！\nサボテンを毎日観察すると良い事があるようだ。");
-            gm->signals.Money(n);
+            gm->signals.MessagePrint(Texts::Get("notice.bonus.title"),
+                                     Texts::Format("notice.bonus.text", {{"n", std::to_string(n)}}));
+            gm->wallet.Earn(n);
         },
         gameObject().id());
 }

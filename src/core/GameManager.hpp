@@ -10,6 +10,7 @@
 #include "core/SaveState.hpp"
 #include "core/SillSignals.hpp"
 #include "core/SingletonComponent.hpp"
+#include "core/Wallet.hpp"
 #include "core/potted.hpp"
 #include "core/saboten.hpp"
 #include "core/shop.hpp"
@@ -32,6 +33,8 @@ public:
     static constexpr int RESPAWN_TIME_WATER = 1;  // days per step of the water level
 
     SaveState state;
+    // every change of state.money goes through here
+    Wallet wallet{state};
 
     // set by the scene
     Ref<Image> pot;                                 // its picture is pots[state.potted]
@@ -69,7 +72,7 @@ public:
     // a growth step's new stage: saved with the step's TIME and size, in the same commit
     void KindSave(int slot);
     void VolSave();
-    void WaterSave();
+    void WaterSave();  // WATER_TIME, WATER, then every LOVE: the care a watering gives
     void PottedSave();
     void MoneySave();
     void AdsSave();
@@ -89,8 +92,11 @@ protected:
     void OnApplicationQuit() override;  // a full save, so nothing waits for the next autosave
 
 private:
-    void Day();
+    // one day of water loss; `care` on a day no earlier start-up counted
+    void Day(bool care);
     void Bonus();
+
+    bool bonusDue = false;  // counted and saved as paid; the money follows 0.8 s later
 };
 
 }  // namespace madobe

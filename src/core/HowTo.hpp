@@ -11,6 +11,7 @@ struct HowTo {
         int id = 0;
         std::string tit;
         std::string mess;
+        std::string tit_en, mess_en;  // the English columns; empty reads the Japanese
     };
     struct Sheet {
         std::string name;

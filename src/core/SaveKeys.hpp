@@ -17,6 +17,8 @@ inline constexpr std::string_view kVol = "VOL";
 inline constexpr std::string_view kAds = "ADS";
 inline constexpr std::string_view kHori = "HORI";
 inline constexpr std::string_view kSyokai = "SYOKAI";  // 初回: the first-launch marker
+// when the observation bonus was last paid; older saves lack it (nothing counted yet)
+inline constexpr std::string_view kBonus = "BONUS";
 
 // per cactus slot 0-9
 const std::string& Pict(int slot);

@@ -10,22 +10,21 @@
 
 #include "core/GameLayout.hpp"
 #include "core/SaveKeys.hpp"
+#include "core/Wallet.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/store/KeyValueStore.hpp"
+#include "platform/store/NumberText.hpp"
 #include "platform/time/Clock.hpp"
 
 namespace madobe {
 
 namespace {
 
-constexpr int kAllSaveMoneyCap = 9'999'999;
-constexpr int kMaxMoney = kAllSaveMoneyCap;  // the most any save writes
-constexpr int kMoneySaveCap = 999'999;
+// one cap for every save, the wallet's: a save never holds less than the player has
+constexpr int kMaxMoney = Wallet::kCap;
 
 std::string FloatText(double value) {
-    char text[32];
-    const auto written = std::to_chars(text, text + sizeof text, static_cast<float>(value));
-    std::string out(text, written.ptr);
+    std::string out = NumberText::ShortestFloat(static_cast<float>(value));
     // a whole real still reads as a real in a repair line
     if (std::isfinite(value) && out.find_first_of(".e") == std::string::npos) out += ".0";
     return out;
@@ -95,9 +94,7 @@ void LogRepair(std::string_view key, const Stored& was, const std::string& now) 
 // Numeric content of a text that is exactly a finite number.
 std::optional<double> ParseNumber(const std::string& text) {
     double value = 0;
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (ec != std::errc() || ptr != end || !std::isfinite(value)) return std::nullopt;
+    if (text.empty() || NumberText::ReadDouble(text, value) != text.size() || !std::isfinite(value)) return std::nullopt;
     return value;
 }
 
@@ -187,7 +184,7 @@ std::string ReadTime(const KeyValueStore& store, std::string_view key, DateTime 
     if (s.type == Stored::Type::Text && s.text.empty()) return s.text;
     if (s.type == Stored::Type::Text) {
         if (const auto moment = DateTime::ParseBinaryText(s.text)) {
-            if (moment->ticks - now.ticks <= DateTime::TicksPerDay) return s.text;
+            if (moment->TicksSince(now) <= DateTime::TicksPerDay) return s.text;
             const std::string clock = now.ToBinaryText();
             Log::Error("Save: " + std::string(key) + " held " + moment->ToIso() + ", more than a day ahead of the clock (" +
                        now.ToIso() + "); using the clock's moment " + clock);
@@ -269,6 +266,7 @@ SaveState SaveState::Load(const KeyValueStore& store) {
     s.waterTime = ReadTime(store, SaveKeys::kWaterTime, now);
     s.adsTime = ReadTime(store, SaveKeys::kAds, now);
     s.horiTime = ReadTime(store, SaveKeys::kHori, now);
+    s.bonusTime = ReadTime(store, SaveKeys::kBonus, now);
     s.potted = ReadInt(store, SaveKeys::kPotted, 0, [](int v) { return std::clamp(v, 0, kPots - 1); });
     // Only the first start-up ever writes SYOKAI, so any stored value of another type still
     // means the game has run before.
@@ -277,7 +275,7 @@ SaveState SaveState::Load(const KeyValueStore& store) {
 }
 
 void SaveState::WriteAll(KeyValueStore& store) {
-    if (money > kAllSaveMoneyCap) money = kAllSaveMoneyCap;
+    if (money > kMaxMoney) money = kMaxMoney;
     for (int i = 0; i < kSlots; ++i) {
         const CactusSlot& slot = slots[static_cast<std::size_t>(i)];
         store.SetInt(SaveKeys::Pict(i), slot.TanePict);
@@ -326,7 +324,7 @@ void SaveState::WritePotted(KeyValueStore& store) const {
 }
 
 void SaveState::WriteMoney(KeyValueStore& store) {
-    if (money > kMoneySaveCap) money = kMoneySaveCap;
+    if (money > kMaxMoney) money = kMaxMoney;
     store.SetInt(SaveKeys::kMoney, money);
 }
 
@@ -335,5 +333,11 @@ void SaveState::WriteAds(KeyValueStore& store) const { store.SetString(SaveKeys:
 void SaveState::WriteHori(KeyValueStore& store) const { store.SetString(SaveKeys::kHori, horiTime); }
 
 void SaveState::WriteSyokai(KeyValueStore& store) const { store.SetInt(SaveKeys::kSyokai, syokai); }
+
+void SaveState::WriteLove(KeyValueStore& store, int slot) const {
+    store.SetInt(SaveKeys::Love(slot), slots[static_cast<std::size_t>(slot)].Love);
+}
+
+void SaveState::WriteBonus(KeyValueStore& store) const { store.SetString(SaveKeys::kBonus, bonusTime); }
 
 }  // namespace madobe

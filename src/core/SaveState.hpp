@@ -43,11 +43,12 @@ struct SaveState {
     std::string waterTime;  // timestamp text of the last watering, "" for never
     std::string adsTime;    // of the last advert reward taken
     std::string horiTime;   // of the last job pay collected
+    std::string bonusTime;  // of the last observation bonus paid, "" for none yet
     int syokai = 0;         // 0 until the first start-up has run
 
     static SaveState Load(const KeyValueStore& store);
 
-    // every slot's PICT KIND X Y SIZE_NOW LOVE REA, the ITEMs, then MONEY (capped at 9,999,999)
+    // every slot's PICT KIND X Y SIZE_NOW LOVE REA, the ITEMs, then MONEY (at most the wallet's cap)
     void WriteAll(KeyValueStore& store);
     void WriteXY(KeyValueStore& store, int slot) const;
     void WriteSize(KeyValueStore& store, int slot) const;
@@ -56,10 +57,12 @@ struct SaveState {
     void WriteVol(KeyValueStore& store) const;
     void WriteWater(KeyValueStore& store) const;  // WATER_TIME, then WATER
     void WritePotted(KeyValueStore& store) const;  // POTTED, then MONEY uncapped
-    void WriteMoney(KeyValueStore& store);         // MONEY, capped at 999,999
+    void WriteMoney(KeyValueStore& store);         // MONEY, at most the wallet's cap
     void WriteAds(KeyValueStore& store) const;
     void WriteHori(KeyValueStore& store) const;
     void WriteSyokai(KeyValueStore& store) const;
+    void WriteLove(KeyValueStore& store, int slot) const;
+    void WriteBonus(KeyValueStore& store) const;
 };
 
 }  // namespace madobe

@@ -13,6 +13,7 @@ struct saboten {
         int sell_money = 0;  // yen per unit of size
         int buy_money = 0;   // seed price
         std::string text;
+        std::string name_en, text_en;  // the English columns; empty reads the Japanese
         int kobuki = 0;  // 子吹き, offshoots: love needed before the cactus flowers and may put them out
         int soil = 0;    // item slot 0-4 that makes the kind sowable
         int speed = 0;   // seconds per growth step once the sprout is a cactus

@@ -12,6 +12,7 @@ struct shop {
         std::string name;
         int buy_money = 0;
         std::string text;
+        std::string name_en, text_en;  // the English columns; empty reads the Japanese
         std::string print;  // an authoring tag; the game never reads it
     };
     struct Sheet {

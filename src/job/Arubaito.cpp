@@ -1,6 +1,7 @@
 #include "job/Arubaito.hpp"
 
 #include <algorithm>
+#include "core/Texts.hpp"
 #include <cmath>
 #include <string>
 
@@ -28,7 +29,7 @@ void ScaleTo(const Ref<GameObject>& obj, float s, float seconds, float delay = 0
 }  // namespace
 
 void Arubaito::ShowMoney(int value) {
-    if (Text* label = money.Get()) label->text = GamePlay::N0(value) + "<size=50>円</size>";
+    if (Text* label = money.Get()) label->text = Texts::Format("job.money", {{"n", GamePlay::N0(value)}});
 }
 
 void Arubaito::Start() {
@@ -69,8 +70,8 @@ void Arubaito::Start() {
 // one count: the circle pops up and away within the second; "3" also brings the rays and the
 // count sound, "GO" sends the rays off
 void Arubaito::Countdown(const char* text) {
-    if (Text* label = count.Get()) label->text = text;
     const std::string t = text;
+    if (Text* label = count.Get()) label->text = t == "GO" ? Texts::Get("job.go") : t;
     if (t == "3") {
         if (AudioSource* player = audios.Get()) player->PlayOneShot(counts);
         ScaleTo(maru_, 1, 0.3f);
@@ -107,7 +108,7 @@ void Arubaito::End() {
         1.0f,
         [self] {
             if (!self) return;
-            if (Text* label = self->count.Get()) label->text = "END";
+            if (Text* label = self->count.Get()) label->text = Texts::Get("job.end");
             ScaleTo(self->maru_, 1, 0.3f);
             ScaleTo(self->maru, 1, 0.3f);
             if (GameObject* veil = self->black.Get()) veil->SetActive(true);

@@ -1,11 +1,12 @@
 #include "mainscreen/DailyStatus.hpp"
 
 #include "core/GameManager.hpp"
+#include "core/Texts.hpp"
 
 namespace madobe {
 
 namespace {
-void Show(const Ref<Text>& label, const char* text) {
+void Show(const Ref<Text>& label, const std::string& text) {
     Text* t = label.Get();
     if (t && t->text != text) t->text = text;  // an unchanged label keeps its drawn picture
 }
@@ -14,8 +15,9 @@ void Show(const Ref<Text>& label, const char* text) {
 void DailyStatus::Update() {
     const GameManager* gm = GameManager::Instance();
     if (!gm) return;
-    Show(job, gm->hori ? kJobOpen : kJobDone);
-    Show(advert, gm->Arubaito ? kAdvertOpen : kAdvertDone);
+    // read every frame, so a switch of language shows at once
+    Show(job, Texts::Get(gm->hori ? "today.job.open" : "today.job.done"));
+    Show(advert, Texts::Get(gm->Arubaito ? "today.advert.open" : "today.advert.done"));
 }
 
 }  // namespace madobe

@@ -13,10 +13,6 @@ public:
     Ref<Text> job;
     Ref<Text> advert;
 
-    static constexpr const char* kJobOpen = "アルバイト：ショップで できるよ";
-    static constexpr const char* kJobDone = "アルバイト：また あした";
-    static constexpr const char* kAdvertOpen = "広告ボーナス：ショップで ゲット";
-    static constexpr const char* kAdvertDone = "広告ボーナス：また あした";
 
 protected:
     void Update() override;

@@ -1,6 +1,7 @@
 #include "mainscreen/GamePlay.hpp"
 
 #include <algorithm>
+#include "core/Texts.hpp"
 #include <climits>
 #include <cstdlib>
 #include <string>
@@ -29,7 +30,6 @@ using GameLayout::kMenuOpenY;
 using GameLayout::kTableClosedX;
 using GameLayout::kTableOpenX;
 
-constexpr int kMoneyGuard = 999'999'999;
 constexpr float kSlide = 1.0f;  // the board and the side panels slide for a second
 // coins: a gain falls from the plates to the sill, a spending rises from the sill
 constexpr float kGainFromY = -450, kGainToY = -745;
@@ -43,20 +43,8 @@ constexpr int kPours = 20, kDropsPerPour = 10;
 constexpr float kDropLife = 5.0f;
 
 std::string WaterName(int water) {
-    switch (water) {
-        case Water::kTooDry:
-            return "かわきすぎ";
-        case Water::kNormal:
-            return "ふつう";
-        case Water::kGood:
-            return "よいあんばい";
-        case Water::kTooMuch:
-            return "あげすぎ";
-        case Water::kSoaked:
-            return "びちゃびちゃ";
-        default:
-            return "";
-    }
+    if (water < Water::kTooDry || water > Water::kSoaked) return "";
+    return Texts::Get("water." + std::to_string(water));
 }
 
 // the live plants, copied so that a plant leaving the list meanwhile does not upset the walk
@@ -88,11 +76,20 @@ std::string GamePlay::N0(long long value) {
     return negative ? "-" + out : out;
 }
 
-std::string GamePlay::MoneyLabel(long long money) { return N0(money) + "<size=30> 円</size>"; }
+std::string GamePlay::MoneyLabel(long long money) { return Texts::Format("plate.money", {{"n", N0(money)}}); }
 
 void GamePlay::Start() {
     SE_audioSource = Ref<AudioSource>(gameObject().GetComponent<AudioSource>());
+    if (GameManager* gm = GameManager::Instance(); gm && !listening_) Listen(*gm);
     if (JobValues::coins > 0) Coins();
+    // the plates' words follow a switch of language at once
+    hook_.Listen([this] { PrintText(); });
+}
+
+void GamePlay::Language() {
+    SE(SoundEffect::kTap);
+    Texts::Choose(Texts::Current() == madobe::Language::Japanese ? madobe::Language::English
+                                                                   : madobe::Language::Japanese);
 }
 
 AudioSource* GamePlay::Player() {
@@ -127,6 +124,11 @@ void GamePlay::StateTable(int i) {
     RectTransform& t = *table[i];
     const float to = t.localPosition.x != kTableOpenX ? kTableOpenX : kTableClosedX;
     TweenService::Get().MoveLocalX(t, to, kSlide);
+    // the chevron turns round with the slide: it points back the way the board will go
+    if (i < static_cast<int>(tableArrow.size())) {
+        if (Transform* arrow = tableArrow[static_cast<std::size_t>(i)].Get())
+            TweenService::Get().Rotate(*arrow, to == kTableOpenX ? 180 : 0, kSlide);
+    }
 }
 
 void GamePlay::TanemakiSelect() {
@@ -180,7 +182,7 @@ void GamePlay::OutMaus(GameObject& obj) {
 void GamePlay::PrintText() {
     const Tanemaki* sow = Tanemaki::Instance();
     const long long plants = sow ? static_cast<long long>(sow->PlantList.size()) : 0;
-    SetText(CountText, N0(plants) + "<size=30> コ</size>");
+    SetText(CountText, Texts::Format("plate.count", {{"n", N0(plants)}}));
     GameManager* gm = GameManager::Instance();
     if (!gm) return;
     // while a count runs the label belongs to it
@@ -192,17 +194,33 @@ void GamePlay::PrintText() {
 void GamePlay::ShowMoney(int value) { SetText(MoneyText, MoneyLabel(value)); }
 
 void GamePlay::Money(int amount) {
+    GameManager* gm = GameManager::Instance();
+    if (!gm) return;
+    if (!listening_) Listen(*gm);
+    if (amount > 0) {
+        gm->wallet.Earn(amount);
+    } else {
+        gm->wallet.Spend(-amount);
+    }
+}
+
+void GamePlay::Listen(GameManager& gm) {
+    listening_ = true;
+    const Ref<GamePlay> self(this);
+    gm.wallet.changed.AddListener([self](int amount) {
+        if (GamePlay* play = self.Get()) play->ShowChange(amount);
+    });
+}
+
+// The wallet has the money already; this counts the label to it and throws the coins.
+void GamePlay::ShowChange(int amount) {
     SE(SoundEffect::kMoney);
     if (GameManager* gm = GameManager::Instance()) {
-        const long long target = std::clamp(static_cast<long long>(gm->state.money) + amount,
-                                            static_cast<long long>(INT_MIN), static_cast<long long>(INT_MAX));
-        if (gm->state.money >= kMoneyGuard) gm->state.money = kMoneyGuard;
-        gm->MoneySave();
         // A count still running goes on from what the label shows now; a new one starts from
         // the money as it stood.
-        if (!count_.IsActive()) shownMoney_ = gm->state.money;
+        if (!count_.IsActive()) shownMoney_ = gm->state.money - amount;
         count_.Kill();
-        gm->state.money = static_cast<int>(target);
+        const int target = gm->state.money;
 
         const Ref<GamePlay> self(this);
         count_ = TweenService::Get()
@@ -212,7 +230,7 @@ void GamePlay::Money(int amount) {
                               self->shownMoney_ = v;
                               self->ShowMoney(v);
                           },
-                          static_cast<int>(target), 1.0f, gameObject().id())
+                          target, 1.0f, gameObject().id())
                      .OnComplete([self] {
                          // the count ends on the money itself, whatever else has touched it
                          if (!self) return;
@@ -272,13 +290,13 @@ void GamePlay::Coins() {
             if (!self) return;
             const int earned = JobValues::coins;
             if (Message* message = Message::Instance()) {
-                message->MessagePrint(
-                    "アルバイトの報酬ゲット",
-                    "レアサボテン堀りで稼いだバイト代、\n『" + std::to_string(earned) + "円』を受け取った！");
+                message->MessagePrint(Texts::Get("notice.pay.title"),
+                                      Texts::Format("notice.pay.text", {{"n", std::to_string(earned)}}));
             }
-            self->Money(earned);
             JobValues::coins = 0;
+            // the pay and the day's stamp go into one commit
             if (GameManager* gm = GameManager::Instance()) {
+                gm->wallet.Earn(earned);
                 gm->hori = false;
                 gm->HoriSave();
             }
@@ -299,9 +317,12 @@ void GamePlay::Water() {
         int& water = gm->state.water;
         if (water == Water::kTooDry || water == Water::kNormal || water == Water::kGood) {
             water = water == Water::kGood ? Water::kTooMuch : Water::kGood;
-            // the live plants only: the saved love stays, so a restart restores it
+            // kept in the slot too: WaterSave stores it with the level, so a restart keeps it
             for (Tane* tane : Plants()) {
-                if (tane->kind >= Stage::kCactus) tane->love += 1;
+                if (tane->kind < Stage::kCactus) continue;
+                tane->love = std::min(tane->love + 1, CactusSlot::kMaxLove);
+                if (tane->number >= 0 && tane->number < kSlots)
+                    gm->state.slots[static_cast<std::size_t>(tane->number)].Love = tane->love;
             }
         } else if (water >= Water::kTooMuch) {
             water = Water::kSoaked;
@@ -412,9 +433,7 @@ void GamePlay::Kareru() {
     if (!withered) return;
     SE(SoundEffect::kLoss);
     if (Message* message = Message::Instance()) {
-        message->MessagePrint(
-            "サボテンが枯れた…",
-            "サボテンに水をあげすぎて枯らしてしまいました。\n『あげすぎ』になったら水やりは控えよう。");
+        message->MessagePrint(Texts::Get("notice.withered.title"), Texts::Get("notice.too_much.text"));
     }
 }
 

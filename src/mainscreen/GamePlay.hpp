@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/SingletonComponent.hpp"
+#include "core/Texts.hpp"
 #include "platform/audio/AudioClip.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/object/GameObject.hpp"
@@ -18,6 +19,8 @@
 
 namespace madobe {
 
+class GameManager;
+
 // The main screen: menu board, side panels, the buttons that open the other panels, the sound
 // switch, the sill's three labels, the numbered sound effects, every money change with its
 // coins, and watering.
@@ -29,6 +32,7 @@ public:
     Ref<GameObject> shop;
     Ref<GameObject> howto;
     std::vector<Ref<RectTransform>> table;  // the side panels
+    std::vector<Ref<Transform>> tableArrow;  // each one's tab chevron
     Ref<GameObject> space;                  // where the water drops fall
     // the player on this object, taken at start
     Ref<AudioSource> SE_audioSource;
@@ -61,14 +65,15 @@ public:
     void SodatekataSelect();  // 育て方: opens the how-to panel
     void Share();
     void Vol();                          // the sound switch
+    void Language();                     // the language button: Japanese and English in turn
     void OnMaus(GameObject& obj);        // the pointer comes over a button ("on mouse")
     void OutMaus(GameObject& obj);       // and leaves it
     void PrintText();                    // refreshes the sill's three labels
     void SE(int num);                    // plays sound effect num (SoundEffect::)
 
-    // Adds (above 0) or spends (0 or less) money. GameManager.state.money takes the whole amount at
-    // once; the label counts to it over a second, from whatever it shows, so overlapping
-    // changes all land.
+    // Adds (above 0) or spends (0 or less) money through the wallet, which saves it. Every
+    // change of the wallet, from here or any earner, counts the label to the new money over a
+    // second, from whatever it shows (so overlapping changes all land), and throws the coins.
     void Money(int amount);
     // pays out the job's earnings
     void Coins();
@@ -89,8 +94,11 @@ protected:
     void Start() override;
 
 private:
+    Texts::Hook hook_;
     AudioSource* Player();
     void ShowMoney(int value);
+    void Listen(GameManager& gm);
+    void ShowChange(int amount);
     void ThrowCoin(const Prefab& coin, float from, float to, Ease ease);
     void Pour();
     void Drops();
@@ -98,6 +106,7 @@ private:
 
     int shownMoney_ = 0;  // what the money label shows while it counts
     Tween count_;
+    bool listening_ = false;  // to this scene's wallet
 };
 
 }  // namespace madobe

@@ -1,6 +1,7 @@
 #include "mainscreen/Message.hpp"
 
 #include "core/GameNumbers.hpp"
+#include "core/Texts.hpp"
 #include "core/SceneRefs.hpp"
 #include "mainscreen/GamePlay.hpp"
 #include "platform/object/World.hpp"
@@ -66,8 +67,8 @@ void Message::SelectAnther(const std::string& A) {
     PlaySE(SoundEffect::kConfirm);
     if (A == "A") {
         const std::string label = txtA ? txtA->text : std::string();
-        if (label == "視聴する" && AdsPlay) AdsPlay();
-        if (label == "やる！" && Sabohori) Sabohori();
+        if (label == Texts::Get("ask.advert.yes") && AdsPlay) AdsPlay();
+        if (label == Texts::Get("ask.job.yes") && Sabohori) Sabohori();
     }
     if (A == "B") Toziru();
     SetActive(selectA, false);

@@ -1,6 +1,7 @@
 #include "mainscreen/SaveNotice.hpp"
 
 #include <cmath>
+#include "core/Texts.hpp"
 
 #include "mainscreen/Message.hpp"
 #include "platform/object/GameObject.hpp"
@@ -16,58 +17,64 @@ namespace {
 const char* Reason(SaveTrouble trouble) {
     switch (trouble) {
         case SaveTrouble::ReadOnly:
-            return "保存先が書き込み禁止のため、";
+            return "save.reason.read_only";
         case SaveTrouble::DiskFull:
-            return "ディスクがいっぱいのため、";
+            return "save.reason.disk_full";
         case SaveTrouble::Locked:
-            return "ほかのソフトがセーブを使用中のため、";
+            return "save.reason.locked";
         case SaveTrouble::NoFolder:
-            return "保存先のフォルダがファイルのため、";
+            return "save.reason.no_folder";
         case SaveTrouble::Unreadable:
-            return "セーブデータを読み込めないため、";
+            return "save.reason.unreadable";
         case SaveTrouble::None:
         case SaveTrouble::Other:
             break;
     }
-    return "保存先に書き込めないため、";
+    return "save.reason.other";
 }
 
 }  // namespace
 
-std::string SaveNotice::TroubleTitle() { return "セーブできません"; }
+std::string SaveNotice::TroubleTitle() { return Texts::Get("save.trouble.title"); }
 
 std::string SaveNotice::TroubleText(SaveTrouble trouble, bool unread) {
     if (unread) {
-        return std::string(Reason(SaveTrouble::Unreadable)) +
-               "\n今回の進み具合は保存されません。\n\nセーブデータはそのまま残してあります。";
+        return Texts::Format("save.trouble.unread", {{"reason", Texts::Get(Reason(SaveTrouble::Unreadable))}});
     }
-    return std::string(Reason(trouble)) + "\n進み具合を保存できません。\n\nこのまま遊べます。\n保存できたら、お知らせします。";
+    return Texts::Format("save.trouble.text", {{"reason", Texts::Get(Reason(trouble))}});
 }
 
-std::string SaveNotice::SavedAgainTitle() { return "セーブできました"; }
+std::string SaveNotice::SavedAgainTitle() { return Texts::Get("save.again.title"); }
 
-std::string SaveNotice::SavedAgainText() { return "進み具合をまた保存できるようになりました。"; }
+std::string SaveNotice::SavedAgainText() { return Texts::Get("save.again.text"); }
 
-std::string SaveNotice::RestoredTitle() { return "バックアップから戻しました"; }
+std::string SaveNotice::RestoredTitle() { return Texts::Get("save.restored.title"); }
 
 std::string SaveNotice::RestoredText(double ageSeconds) {
     std::string age;
     const double minutes = std::floor(std::max(0.0, ageSeconds) / 60);
     if (minutes < 1) {
-        age = "ついさっき";
+        age = Texts::Get("save.age.now");
     } else if (minutes < 60) {
-        age = std::to_string(static_cast<long long>(minutes)) + "分前";
+        age = Texts::Format("save.age.minutes", {{"n", std::to_string(static_cast<long long>(minutes))}});
     } else if (minutes < 60 * 24) {
-        age = std::to_string(static_cast<long long>(minutes / 60)) + "時間前";
+        age = Texts::Format("save.age.hours", {{"n", std::to_string(static_cast<long long>(minutes / 60))}});
     } else {
-        age = std::to_string(static_cast<long long>(minutes / (60 * 24))) + "日前";
+        age = Texts::Format("save.age.days", {{"n", std::to_string(static_cast<long long>(minutes / (60 * 24)))}});
     }
-    return "セーブデータが壊れていたので、\n" + age + "のバックアップから\n窓辺を元に戻しました。";
+    return Texts::Format("save.restored.text", {{"age", age}});
+}
+
+std::string SaveNotice::StartedOverTitle() { return Texts::Get("save.started_over.title"); }
+
+std::string SaveNotice::StartedOverText() {
+    return Texts::Get("save.started_over.text");
 }
 
 void SaveNotice::Start() {
     const KeyValueStore& store = World::Current().store();
     restoredPending_ = store.restoredBackup().has_value();
+    startedOverPending_ = store.startedOver();
 }
 
 bool SaveNotice::DialogFree() const {
@@ -93,7 +100,10 @@ void SaveNotice::Update() {
     }
     if (sinceStart_ < kQuietStart || !DialogFree()) return;
     Message* message = Message::Instance();
-    if (restoredPending_) {
+    if (startedOverPending_) {
+        startedOverPending_ = false;
+        message->MessagePrint(StartedOverTitle(), StartedOverText());
+    } else if (restoredPending_) {
         restoredPending_ = false;
         const double age = Clock::UtcNow().SecondsSince(*store.restoredBackup());
         message->MessagePrint(RestoredTitle(), RestoredText(age));

@@ -9,7 +9,7 @@ namespace madobe {
 
 // Tells the player, in the message dialog, what happened to their save: that progress cannot
 // be saved and why (once per outage), that saving works again, or that the sill came back from
-// the backup. It waits for the dialog to be free so that no other notice covers its own.
+// the backup (or could not, and a new one began). It waits for the dialog to be free so that no other notice covers its own.
 class SaveNotice : public Component {
 public:
     // the texts, for the dialog and for tests
@@ -19,6 +19,8 @@ public:
     static std::string SavedAgainText();
     static std::string RestoredTitle();
     static std::string RestoredText(double ageSeconds);
+    static std::string StartedOverTitle();
+    static std::string StartedOverText();
 
     static constexpr float kQuietStart = 1.5f;  // the start-up's own notices come first
 
@@ -32,6 +34,7 @@ private:
     float sinceStart_ = 0;
     SaveTrouble told_ = SaveTrouble::None;  // the outage the player has heard of
     bool restoredPending_ = false;
+    bool startedOverPending_ = false;
     bool troublePending_ = false;
     bool againPending_ = false;
 };

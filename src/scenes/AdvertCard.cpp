@@ -42,7 +42,7 @@ void Countdown(AdCard& card, Transform* board, bool rewarded) {
         card.ring.emplace_back(&dot);
     }
     if (rewarded) {
-        SceneKit::Label("until", &countdown.transform(), "ごほうびまで", 34, {-250, 6}, {260, 60},
+        SceneKit::Words("until", &countdown.transform(), "advert.until", 34, {-250, 6}, {260, 60},
                         TextAlignment::MiddleCenter, kWood);
     }
     card.countdown = countdown;
@@ -61,12 +61,12 @@ Prefab FullScreen(const char* name, bool rewarded) {
                       Transform* b = &board.transform();
                       Image& tag = SceneKit::Picture("tag", b, "sprites/ads/ad_tag.svg", {-366, 650}, {150, 70});
                       tag.raycastTarget = false;
-                      SceneKit::Label("tag_text", &tag.transform(), "広告", 32, {0, 4}, {130, 60});
+                      SceneKit::Words("tag_text", &tag.transform(), "advert.tag", 32, {0, 4}, {130, 60});
                       Image& picture = SceneKit::Picture("picture", b, "sprites/ads/ad_sill.svg", {0, 80}, {770, 660});
                       OnCard(picture.gameObject(), cardRef, [](AdCard& c) { c.Follow(); });
-                      SceneKit::Label("name", b, "まどべ", 96, {0, -330}, {800, 130});
-                      SceneKit::Label("copy", b, AdvertCard::kCopy, 50, {0, -445}, {860, 80});
-                      SceneKit::Label("note", b, "いつでも ひらける ちいさな窓辺", 34, {0, -520}, {860, 60},
+                      SceneKit::Words("name", b, "game.name", 96, {0, -330}, {800, 130});
+                      SceneKit::Words("copy", b, AdvertCard::kCopy, 50, {0, -445}, {860, 80});
+                      SceneKit::Words("note", b, "advert.note", 34, {0, -520}, {860, 60},
                                       TextAlignment::MiddleCenter, kWood);
                       Countdown(card, b, rewarded);
                       Image& close = SceneKit::Picture("close", b, "sprites/ui/close.svg", {330, 594}, {140, 140});
@@ -78,7 +78,7 @@ Prefab FullScreen(const char* name, bool rewarded) {
                           // a rewarded advert may be left early, for nothing
                           Image& skip = SceneKit::Panel("skip", b, "sprites/ui/button_wood.svg", {0, -628}, {500, 110}, 0);
                           skip.sprite->border = {50, 46, 50, 56};
-                          SceneKit::Label("label", &skip.transform(), "とじる（ごほうびなし）", 36, {0, 6}, {460, 80});
+                          SceneKit::Words("label", &skip.transform(), "advert.skip", 36, {0, 6}, {460, 80});
                           OnCard(skip.gameObject(), cardRef, [](AdCard& c) { c.Close(); });
                           skip.gameObject().AddComponent<CancelButton>();
                           card.skipControl = skip.gameObject();
@@ -95,9 +95,9 @@ Prefab Banner() {
                       strip.SetSprite(Sprites::Load("sprites/ads/banner.svg"));
                       strip.raycastTarget = true;  // a tap on the strip is the advert's, not the game's
                       Transform* t = &root.transform();
-                      SceneKit::Label("copy", t, AdvertCard::kCopy, 40, {-50, -8}, {620, 70}, TextAlignment::MiddleLeft);
-                      SceneKit::Label("ad", t, "広告", 26, {-350, 40}, {80, 36}, TextAlignment::MiddleCenter, kWood);
-                      SceneKit::Label("play", t, "あそぶ", 40, {395, -4}, {200, 70}, TextAlignment::MiddleCenter, kPaper);
+                      SceneKit::Words("copy", t, AdvertCard::kCopy, 40, {-50, -8}, {620, 70}, TextAlignment::MiddleLeft);
+                      SceneKit::Words("ad", t, "advert.tag", 26, {-350, 40}, {80, 36}, TextAlignment::MiddleCenter, kWood);
+                      SceneKit::Words("play", t, "advert.play", 40, {395, -4}, {200, 70}, TextAlignment::MiddleCenter, kPaper);
                   }};
 }
 

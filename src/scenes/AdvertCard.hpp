@@ -10,7 +10,7 @@ namespace madobe {
 class AdvertCard {
 public:
     static LocalAdService::Cards Cards();
-    static constexpr const char* kCopy = "窓辺で サボテンを そだてよう";
+    static constexpr const char* kCopy = "advert.copy";  // the text key
 };
 
 }  // namespace madobe

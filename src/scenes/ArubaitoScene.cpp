@@ -1,6 +1,7 @@
 #include "scenes/ArubaitoScene.hpp"
 
 #include <memory>
+#include "core/Texts.hpp"
 #include <string>
 #include <vector>
 
@@ -100,7 +101,7 @@ void ArubaitoScene::Build(World& world) {
     black.raycastTarget = true;  // the job is over: the field behind takes no more taps
     Image& sign = SceneKit::Picture("end_sign", &black.transform(), "sprites/job/end_sign.svg", {0, -470});
     sign.raycastTarget = false;
-    SceneKit::Label("thanks", &sign.transform(), "おつかれさま！", 72, {0, 16}, {560, 200},
+    SceneKit::Words("thanks", &sign.transform(), "job.thanks", 72, {0, 16}, {560, 200},
                     TextAlignment::MiddleCenter, kCocoa);
     // the veil fades down and the sign pops up on it, rather than appearing in one frame
     black.gameObject().AddComponent<Animation>().tracks = {
@@ -125,7 +126,7 @@ void ArubaitoScene::Build(World& world) {
                                   TextAlignment::MiddleCenter, kCocoa);
 
     Text& timer = Plate("timer_plate", root, "sprites/job/timer_plate.svg", {250, 860}, "30");
-    Text& money = Plate("coin_plate", root, "sprites/job/coin_plate.svg", {250, 720}, "0<size=50>円</size>");
+    Text& money = Plate("coin_plate", root, "sprites/job/coin_plate.svg", {250, 720}, Texts::Format("job.money", {{"n", "0"}}));
 
     GameObject& holder = SceneKit::Node("Arubaito", root, {0, 0}, {10, 10});
     AudioSource& music = holder.AddComponent<AudioSource>();

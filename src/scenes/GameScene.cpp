@@ -2,6 +2,7 @@
 
 #include <iterator>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <cstdio>
@@ -9,11 +10,13 @@
 #include "core/CatalogueLoader.hpp"
 #include "core/GameLayout.hpp"
 #include "core/GameManager.hpp"
+#include "core/Texts.hpp"
 #include "cacti/TaneAction.hpp"
 #include "cacti/TaneNode.hpp"
 #include "cacti/Tanemaki.hpp"
 #include "mainscreen/DailyStatus.hpp"
 #include "mainscreen/GamePlay.hpp"
+#include "mainscreen/HangingSign.hpp"
 #include "mainscreen/Message.hpp"
 #include "mainscreen/SaveNotice.hpp"
 #include "mainscreen/SoundIcon.hpp"
@@ -62,14 +65,14 @@ struct MenuIcon {
     void (GamePlay::*action)();
 };
 constexpr MenuIcon kMenuIcons[] = {
-    {"sow", "icon_sow", "たねまき", &GamePlay::TanemakiSelect},
-    {"water", "icon_water", "水やり", &GamePlay::Water},
-    {"pot", "icon_pot", "はちえらび", &GamePlay::PottedSelect},
-    {"shop", "icon_shop", "ショップ", &GamePlay::ShopSelect},
-    {"howto", "icon_howto", "あそびかた", &GamePlay::SodatekataSelect},
-    {"share", "icon_share", "シェア", &GamePlay::Share},
-    {"sound", "icon_sound_on", "サウンド", &GamePlay::Vol},
-    {"close", "icon_menu", "とじる", &GamePlay::MenuOpen},
+    {"sow", "icon_sow", "menu.sow", &GamePlay::TanemakiSelect},
+    {"water", "icon_water", "menu.water", &GamePlay::Water},
+    {"pot", "icon_pot", "menu.pot", &GamePlay::PottedSelect},
+    {"shop", "icon_shop", "menu.shop", &GamePlay::ShopSelect},
+    {"howto", "icon_howto", "menu.howto", &GamePlay::SodatekataSelect},
+    {"share", "icon_share", "menu.share", &GamePlay::Share},
+    {"sound", "icon_sound_on", "menu.sound", &GamePlay::Vol},
+    {"close", "icon_menu", "menu.close", &GamePlay::MenuOpen},
 };
 
 struct Built {
@@ -87,6 +90,7 @@ struct Built {
     GameObject* menu = nullptr;
     std::vector<GameObject*> menuButtons;  // one per kMenuIcons row
     GameObject* menuToggle = nullptr;
+    GameObject* languageSign = nullptr;
     GameObject* coins = nullptr;
     GameObject* sowPanel = nullptr;
     GameObject* potPanel = nullptr;
@@ -168,6 +172,7 @@ void BuildWatering(Built& b) {
     SceneKit::Rect(can.gameObject()).pivot = {206.0f / 300, 1 - 88.0f / 240};
     can.raycastTarget = false;
     can.gameObject().SetActive(false);
+    can.gameObject().drawAhead = true;  // made while hidden: the watering's first frame is busy enough
     b.can = &can.gameObject();
 }
 
@@ -197,19 +202,26 @@ void BuildTables(Built& b) {
         const char* line2;
     };
     const Content contents[] = {
-        {"水やりの めやす", "よいあんばい で よく育つよ", "あげすぎると 枯れてしまう…"},
-        {"きょうの ようす", "", ""},
+        {"table.water.title", "table.water.line1", "table.water.line2"},
+        {"table.today.title", nullptr, nullptr},
     };
     float y = kFirstTableY;  // in the wall below the sill, clear of the plants when they slide out
     for (const Content& c : contents) {
         Image& panel = SceneKit::Panel("table" + std::to_string(b.tables.size()), b.root, "sprites/ui/info_panel.svg", {kTableClosedX, y}, {800, 320}, 0);
         panel.sprite->border = {60, 60, 160, 60};
         Transform* t = &panel.transform();
-        SceneKit::Label("title", t, c.title, 44, {-44, 97}, {620, 80});
-        SceneKit::Label("line1", t, c.line1, 36, {-44, 9}, {620, 80});
-        SceneKit::Label("line2", t, c.line2, 36, {-44, -81}, {620, 80});
+        SceneKit::Words("title", t, c.title, 44, {-44, 97}, {620, 80});
+        // the status board's lines are written by its controller
+        for (const auto& [name, key, y] : {std::tuple{"line1", c.line1, 9.0f}, std::tuple{"line2", c.line2, -81.0f}}) {
+            if (key)
+                SceneKit::Words(name, t, key, 36, {-44, y}, {620, 80});
+            else
+                SceneKit::Label(name, t, "", 36, {-44, y}, {620, 80});
+        }
         GameObject& tab = SceneKit::Node("tab", t, {317, 5}, {134, 150});
         tab.AddComponent<Image>().color = {1, 1, 1, 0};  // the tab is drawn on the board; this catches taps
+        // its chevron points the way the board will go: out while it is in, back once it is out
+        SceneKit::Picture("arrow", &tab.transform(), "sprites/ui/tab_chevron.svg", {17, 0}, {60, 80}).raycastTarget = false;
         b.tables.push_back(&panel.gameObject());
         y += kTableStepY;
         if (b.tables.size() == 2) {
@@ -233,7 +245,7 @@ void BuildMenu(Built& b) {
         Image& img = SceneKit::Picture(icon.name, &board.transform(), std::string("sprites/ui/") + icon.sprite + ".svg",
                                        {xs[i % 4], ys[i / 4]});
         SceneKit::Rect(img.gameObject()).pivot = {0.5f, 1 - 86.0f / 180};
-        SceneKit::Label(std::string(icon.name) + "_label", &board.transform(), icon.label, 32, {xs[i % 4], ys[i / 4] - 110}, {200, 50});
+        SceneKit::Words(std::string(icon.name) + "_label", &board.transform(), icon.label, 32, {xs[i % 4], ys[i / 4] - 110}, {200, 50});
         b.menuButtons.push_back(&img.gameObject());
         // Esc closes the board last, once no panel or dialog is open over it
         if (std::string(icon.name) == "close") img.gameObject().AddComponent<CancelButton>();
@@ -244,6 +256,16 @@ void BuildMenu(Built& b) {
             switchIcon.off = Sprites::Load("sprites/ui/icon_sound_off.svg");
         }
     }
+    // the language sign hangs under the board, in both languages' words so anyone finds it
+    Image& language = SceneKit::Panel("language", &board.transform(), "sprites/ui/button_wood.svg", {0, -306}, {420, 100}, 0);
+    language.sprite->border = {50, 46, 50, 56};
+    SceneKit::Words("label", &language.transform(), "menu.language", 36, {0, 5}, {380, 80});
+    b.languageSign = &language.gameObject();
+    auto& hanging = board.gameObject().AddComponent<HangingSign>();
+    hanging.sign = language.gameObject();
+    // its top clears the plates' bottom edge
+    hanging.shownBelowY = kPlateY - 55 + (306 - 50) * 0.8f;
+    language.gameObject().SetActive(false);
     Image& toggle = SceneKit::Picture("menu", b.root, "sprites/ui/icon_menu.svg", kMenuToggle, {150, 150});
     SceneKit::Rect(toggle.gameObject()).pivot = {0.5f, 1 - 86.0f / 180};
     b.menuToggle = &toggle.gameObject();
@@ -251,7 +273,7 @@ void BuildMenu(Built& b) {
 
 // A panel that covers the screen: a veil, a board with a title ribbon, a close button and an
 // inset where the rows go. Later parts fill it; it opens and closes already.
-GameObject& PanelShell(Built& b, const std::string& name, const std::string& title, const char* board,
+GameObject& PanelShell(Built& b, const std::string& name, const std::string& titleKey, const char* board,
                        std::function<void()> onClose = {}) {
     GameObject& root = SceneKit::Node(name, b.root, {0, 0}, {1080, 1920});
     Image& veil = SceneKit::Picture("shade", &root.transform(), "sprites/ui/shade.svg", {0, 0}, {1080, 1920});
@@ -260,7 +282,7 @@ GameObject& PanelShell(Built& b, const std::string& name, const std::string& tit
     panel.sprite->border = {60, 60, 60, 70};
     Image& ribbon = SceneKit::Panel("header", &panel.transform(), "sprites/ui/header.svg", {0, 770}, {640, 130}, 0);
     ribbon.sprite->border = {100, 50, 100, 50};
-    SceneKit::Label("title", &ribbon.transform(), title, 52, {0, 10}, {440, 80}, TextAlignment::MiddleCenter, kPaper);
+    SceneKit::Words("title", &ribbon.transform(), titleKey, 52, {0, 10}, {440, 80}, TextAlignment::MiddleCenter, kPaper);
     Image& inset = SceneKit::Panel("inset", &panel.transform(), "sprites/ui/inset.svg", {0, -30}, {880, 1300}, 44);
     // the list scrolls inside the inset: a masked view, its content stacked by a layout
     GameObject& view = SceneKit::Node("view", &inset.transform(), {0, 0}, {860, 1270});
@@ -287,11 +309,11 @@ GameObject& PanelShell(Built& b, const std::string& name, const std::string& tit
 }
 
 void BuildPanels(Built& b) {
-    b.sowPanel = &PanelShell(b, "tanemaki", "たねまき", "sprites/ui/board_sage.svg", [] {
+    b.sowPanel = &PanelShell(b, "tanemaki", "title.sow", "sprites/ui/board_sage.svg", [] {
         if (Tanemaki* t = Tanemaki::Instance()) t->Toziru();
     });
-    b.potPanel = &PanelShell(b, "potted", "はちえらび", "sprites/ui/board.svg");
-    b.shopPanel = &PanelShell(b, "shop", "ショップ", "sprites/ui/board.svg");
+    b.potPanel = &PanelShell(b, "potted", "title.pot", "sprites/ui/board.svg");
+    b.shopPanel = &PanelShell(b, "shop", "title.shop", "sprites/ui/board.svg");
 }
 
 // The message dialog: a veil and the board with its title, body, close control and the two
@@ -300,6 +322,7 @@ Message& BuildDialog(Built& b) {
     GameObject& holder = SceneKit::Node("Message", b.root, {0, 0}, {10, 10});
     Message& message = holder.AddComponent<Message>();
     GameObject& all = SceneKit::Node("all", b.root, {0, 0}, {1080, 1920});
+    all.drawAhead = true;  // it pops in over a busy sill: its pictures are ready before
     Image& veil = SceneKit::Picture("shade", &all.transform(), "sprites/ui/shade.svg", {0, 0}, {1080, 1920});
     veil.raycastTarget = true;
     Image& board = SceneKit::Panel("boad", &all.transform(), "sprites/ui/dialog.svg", {0, 0}, {900, 640}, 0);
@@ -363,17 +386,25 @@ Prefab SowRow() {
                       Image& img = SceneKit::Picture("img", t, "sprites/cacti/kind00.svg", {-318, 6}, {112, 140});
                       img.preserveAspect = true;
                       img.raycastTarget = false;
-                      Text& names = SceneKit::Label("names", t, "", 44, {90, 50}, {560, 60}, TextAlignment::MiddleLeft);
+                      // the rows are made as the panel opens: in English the name moves up for the
+                      // Japanese name's small line under it
+                      const bool english = Texts::Current() == Language::English;
+                      Text& names = SceneKit::Label("names", t, "", 44, {90, english ? 66.0f : 50.0f}, {560, 60},
+                                                    TextAlignment::MiddleLeft);
+                      Text& namesJa = SceneKit::Label("names_ja", t, "", 24, {90, 30}, {560, 30}, TextAlignment::MiddleLeft,
+                                                      Color::Hex("#6b5848"));
                       // the price ends well inside the card's rim
                       SceneKit::Picture("coin", t, "sprites/ui/glyph_coin.svg", {226, 50}, {48, 48}).raycastTarget = false;
                       Text& count = SceneKit::Label("count", t, "", 40, {316, 50}, {130, 60}, TextAlignment::MiddleRight);
-                      Text& text = SceneKit::Label("text", t, "", 30, {90, -38}, {560, 100}, TextAlignment::UpperLeft,
+                      Text& text = SceneKit::Label("text", t, "", 30, {90, english ? -46.0f : -38.0f}, {560, 100},
+                                                   TextAlignment::UpperLeft,
                                                    Color::Hex("#6b5848"));
                       root.AddComponent<AutoName>().name = AutoName::ByPlace("row");
                       TaneNode& node = root.AddComponent<TaneNode>();
                       node.img = img;
                       node.pict = *pict;
                       node.names = names;
+                      node.namesJa = namesJa;
                       node.count = count;
                       node.text = text;
                       Ref<TaneNode> nodeRef(node);
@@ -402,7 +433,9 @@ void BuildActionPanel(Built& b) {
     Transform* t = &board.transform();
     Image& ribbon = SceneKit::Panel("header", t, "sprites/ui/header.svg", {0, 290}, {620, 130}, 0);
     ribbon.sprite->border = {100, 50, 100, 50};
-    Text& names = SceneKit::Label("names", &ribbon.transform(), "", 46, {0, 10}, {460, 80}, TextAlignment::MiddleCenter, kPaper);
+    // as wide as the ribbon between its folds: the longest rare name stays on one line
+    Text& names = SceneKit::Label("names", &ribbon.transform(), "", 46, {0, 10}, {540, 80}, TextAlignment::MiddleCenter, kPaper);
+    Text& namesJa = SceneKit::Label("names_ja", t, "", 28, {0, 208}, {460, 40});
     SceneKit::Picture("well", t, "sprites/ui/well.svg", {-300, -20}, {300, 300}).raycastTarget = false;
     Image& img = SceneKit::Picture("img", t, "sprites/cacti/kind00.svg", {-300, -16}, {200, 240});
     img.preserveAspect = true;
@@ -413,14 +446,14 @@ void BuildActionPanel(Built& b) {
     Text& miri = SceneKit::Label("miri", t, "", 42, {250, 120}, {400, 70}, TextAlignment::MiddleLeft);
     SceneKit::Picture("price_glyph", t, "sprites/ui/glyph_coin.svg", {20, 30}, {64, 64}).raycastTarget = false;
     Text& sells = SceneKit::Label("sells", t, "", 42, {250, 30}, {400, 70}, TextAlignment::MiddleLeft);
-    auto wide = [&](const char* name, const char* label, Vec2 at) -> GameObject& {
+    auto wide = [&](const char* name, const char* key, Vec2 at) -> GameObject& {
         Image& img2 = SceneKit::Panel(name, t, "sprites/ui/button_coral.svg", at, {400, 130}, 0);
         img2.sprite->border = {50, 46, 50, 56};
-        SceneKit::Label("label", &img2.transform(), label, 44, {0, 6}, {360, 90}, TextAlignment::MiddleCenter, kPaper);
+        SceneKit::Words("label", &img2.transform(), key, 44, {0, 6}, {360, 90}, TextAlignment::MiddleCenter, kPaper);
         return img2.gameObject();
     };
-    GameObject& uru = wide("uru", "うる", {210, -150});
-    GameObject& sakusaku = wide("sakusaku", "さくさくフラワー", {210, -150});
+    GameObject& uru = wide("uru", "action.sell", {210, -150});
+    GameObject& sakusaku = wide("sakusaku", "action.flower", {210, -150});
     Image& close = SceneKit::Picture("close", t, "sprites/ui/close.svg", {470, 250});
     action.menu = board.gameObject();
     action.next = next.gameObject();
@@ -431,6 +464,7 @@ void BuildActionPanel(Built& b) {
     action.sabo = SceneKit::Kinds("");
     action.sabo_ = SceneKit::Kinds("_rare");
     action.names = names;
+    action.namesJa = namesJa;
     action.miri = miri;
     action.sells = sells;
     auto bind = [](GameObject& obj, std::function<void(TaneAction&)> f) {
@@ -480,7 +514,10 @@ void BuildControllers(Built& b, CatalogueLoader::Tables tables) {
     play.potted = *b.potPanel;
     play.shop = *b.shopPanel;
     play.howto = *b.howtoPanel;
-    for (GameObject* t : b.tables) play.table.emplace_back(&SceneKit::Rect(*t));
+    for (GameObject* t : b.tables) {
+        play.table.emplace_back(&SceneKit::Rect(*t));
+        play.tableArrow.emplace_back(&t->Find("tab/arrow")->transform());
+    }
     play.space = *b.drops;
     for (int i = 0; i < kSoundEffects; ++i) {
         char clip[32];
@@ -510,6 +547,8 @@ void BindButtons(Built& b) {
         Hover(*b.menuButtons[i]);
     }
     OnClick(*b.menuToggle, [](GamePlay& p) { p.MenuOpen(); });
+    OnClick(*b.languageSign, [](GamePlay& p) { p.Language(); });
+    Hover(*b.languageSign);
     Hover(*b.menuToggle);
     for (std::size_t i = 0; i < b.tables.size(); ++i) {
         GameObject* tab = b.tables[i]->Find("tab");

@@ -69,7 +69,7 @@ void Bind(GameObject& obj, std::function<void(Howto&)> action) {
 // a cactus of the quickest kind.
 void BuildPractice(Transform* page) {
     // beside the tray, clear of the cactus that will grow there
-    Text& hint = SceneKit::Label("hint", page, "たねを 土の上へ\nドラッグしてみよう", 34,
+    Text& hint = SceneKit::Words("hint", page, "howto.hint", 34,
                                  {kSeedStart.x + 10, kSeedStart.y + 150}, {340, 110}, TextAlignment::MiddleCenter, kBark);
     hint.lineSpacing = 1.2f;
     hint.raycastTarget = false;
@@ -111,6 +111,7 @@ void BuildPractice(Transform* page) {
     tane.circle_line = marker.gameObject();
     tane.sprawts = std::move(sprawts);
     tane.soil = soil;
+    tane.hint = hint.gameObject();
     tane.kind = Stage::kEmpty;  // just sown: six steps on the soil make the cactus
     tane.number = kPracticeKind;
 
@@ -131,7 +132,7 @@ GameObject& HowtoPanel::Build(Transform* root, const HowTo& how) {
     Transform* bt = &board.transform();
     Image& ribbon = SceneKit::Panel("header", bt, "sprites/ui/header.svg", {0, 770}, {640, 130}, 0);
     ribbon.sprite->border = {100, 50, 100, 50};
-    SceneKit::Label("title", &ribbon.transform(), "あそびかた", 52, {0, 10}, {440, 80}, TextAlignment::MiddleCenter,
+    SceneKit::Words("title", &ribbon.transform(), "title.howto", 52, {0, 10}, {440, 80}, TextAlignment::MiddleCenter,
                     kPaper);
 
     // one page object per page: its picture in a frame and its number; the sowing page also

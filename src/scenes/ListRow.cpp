@@ -10,7 +10,7 @@ const Color kInk = Color::Hex("#c8473a");  // the stamp's vermilion, a shade und
 const Color kDescription = Color::Hex("#6b5848");
 }  // namespace
 
-ListRow::Parts ListRow::Build(GameObject& root, const std::string& stampWord) {
+ListRow::Parts ListRow::Build(GameObject& root, const std::string& stampKey) {
     Parts parts;
     SceneKit::Rect(root).sizeDelta = {kWidth, kHeight};
     Image& card = root.AddComponent<Image>();
@@ -25,7 +25,8 @@ ListRow::Parts ListRow::Build(GameObject& root, const std::string& stampWord) {
     parts.img = &img;
     // the longest names (11 wide characters) and two lines of description fit these widths
     parts.names = &SceneKit::Label("names", t, "", 42, {88, 70}, {616, 60}, TextAlignment::MiddleLeft);
-    parts.text = &SceneKit::Label("text", t, "", 30, {88, 0}, {616, 76}, TextAlignment::UpperLeft, kDescription);
+    // clear of the card's right frame, as the names are
+    parts.text = &SceneKit::Label("text", t, "", 30, {78, 0}, {596, 76}, TextAlignment::UpperLeft, kDescription);
     Image& glyph = SceneKit::Picture("coin", t, "sprites/ui/glyph_coin.svg", {-200, -70}, {50, 50});
     glyph.raycastTarget = false;
     parts.glyph = &glyph;
@@ -35,7 +36,7 @@ ListRow::Parts ListRow::Build(GameObject& root, const std::string& stampWord) {
     Image& stamp = SceneKit::Picture("no", t, "sprites/ui/stamp.svg", {262, -62}, {260, 104});
     stamp.raycastTarget = false;
     stamp.transform().localRotation = 7;
-    SceneKit::Label("word", &stamp.transform(), stampWord, 40, {0, 2}, {236, 70}, TextAlignment::MiddleCenter, kInk);
+    SceneKit::Words("word", &stamp.transform(), stampKey, 40, {0, 2}, {236, 70}, TextAlignment::MiddleCenter, kInk);
     stamp.gameObject().SetActive(false);
     parts.no = &stamp.gameObject();
     return parts;

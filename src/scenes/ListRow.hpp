@@ -28,7 +28,7 @@ public:
     };
 
     // fills root (a UI object) with the card; the stamp carries the given word
-    static Parts Build(GameObject& root, const std::string& stampWord);
+    static Parts Build(GameObject& root, const std::string& stampKey);
 
     // the row's component (ShopNode, PottedNode) on root, holding the card's parts, with the
     // row's button bound to its Select

@@ -4,6 +4,7 @@
 #include "loading/Loading.hpp"
 #include "loading/Waiting.hpp"
 #include "platform/object/World.hpp"
+#include "platform/render/Renderer.hpp"
 #include "platform/ui/Slider.hpp"
 #include "scenes/SceneKit.hpp"
 #include "scenes/WaitingOverlay.hpp"
@@ -42,15 +43,19 @@ void LoadingScene::Build(World&) {
     Transform* root = &canvas.transform();
     SceneKit::Picture("loading_bg", root, "sprites/loading/loading_bg.svg", {0, 0}, {1080, 1920}).raycastTarget = false;
     SceneKit::Picture("title", root, "sprites/ui/title.svg", {0, 400}, {700, 500}).raycastTarget = false;
-    SceneKit::Label("name", root, "まどべ", 110, {0, 90}, {700, 150});
+    SceneKit::Words("name", root, "game.name", 110, {0, 90}, {700, 150});
     // the cacti pop up above the shelf
     Waiting& wait = WaitingOverlay::Sprinkle(root, {0, -430});
     madobe::Slider& slider = Bar(root);
-    SceneKit::Label("words", root, WaitingOverlay::kWords, 44, {0, -740}, {600, 80});
+    SceneKit::Words("words", root, WaitingOverlay::kWords, 44, {0, -740}, {600, 80});
+    // over everything, in the colour of the empty window: a quick load is never seen
+    Image& cover = SceneKit::Fill("cover", root, Renderer::kCanvas, {0, 0}, {1080, 1920});
+    cover.raycastTarget = false;
     GameObject& holder = SceneKit::Node("Loading", root, {0, 0}, {10, 10});
     Loading& loading = holder.AddComponent<Loading>();
     loading.Slider = slider;
     loading.wait = wait;
+    loading.cover = cover;
 }
 
 }  // namespace madobe

@@ -125,8 +125,8 @@ Prefab PlantTemplate::Make() {
         touch.Add(EventTriggerType::Drag, [plant](const PointerEventData& data) {
             if (Tane* t = plant.Get()) t->OnTouch(data);
         });
-        touch.Add(EventTriggerType::PointerClick, [plant](const PointerEventData&) {
-            if (Tane* t = plant.Get()) t->SabTap();
+        touch.Add(EventTriggerType::PointerClick, [plant](const PointerEventData& data) {
+            if (Tane* t = plant.Get()) t->SabTap(data);
         });
     };
     return prefab;

@@ -18,9 +18,10 @@ void PotPanel::Build(GameObject& panel, GameObject& canvas) {
     potted.menu = panel;
     potted.space = panel.Find("board/inset/view/list");
     potted.node = Prefab{"node", [](GameObject& root) {
-                             ListRow::Parts parts = ListRow::Build(root, "使用中");
-                             // the pots are wide: they fill the well's width
-                             SceneKit::Rect(parts.img->gameObject()).sizeDelta = {166, 150};
+                             ListRow::Parts parts = ListRow::Build(root, "stamp.in_use");
+                             // the pots are wide: as wide as the well's rounded frame lets them
+                             // be without running over it
+                             SceneKit::Rect(parts.img->gameObject()).sizeDelta = {140, 126};
                              ListRow::Wire<PottedNode>(root, parts);
                              root.AddComponent<AutoName>().name = AutoName::ByPlace("row");
                          }};

@@ -17,7 +17,8 @@ GameObject& RefusalRibbon::Build(Transform* root) {
                             Image& paper = note.AddComponent<Image>();
                             paper.SetSprite(Sprites::Load("sprites/ui/ribbon_paper.svg"));
                             paper.raycastTarget = false;  // a tap goes on to the row below
-                            SceneKit::Label("line", &note.transform(), "", 40, {0, 8}, {420, 70},
+                            // 34 px: the longest line, "きょうは もう おわりです", fits between the folds
+                            SceneKit::Label("line", &note.transform(), "", 34, {0, 8}, {420, 70},
                                             TextAlignment::MiddleCenter, Color::Hex("#4a3b2f"));
                         }};
     return layer;

@@ -1,5 +1,7 @@
 #include "scenes/SceneKit.hpp"
 
+#include "core/TextKey.hpp"
+
 #include <cstdio>
 
 #include "core/GameNumbers.hpp"
@@ -59,6 +61,13 @@ Text& SceneKit::Label(const std::string& name, Transform* parent, const std::str
     label.alignment = alignment;
     label.color = color;
     label.raycastTarget = false;
+    return label;
+}
+
+Text& SceneKit::Words(const std::string& name, Transform* parent, const std::string& key, int fontSize,
+                      Vec2 position, Vec2 size, TextAlignment alignment, Color color) {
+    Text& label = Label(name, parent, "", fontSize, position, size, alignment, color);
+    label.gameObject().AddComponent<TextKey>().Bind(key);
     return label;
 }
 

@@ -29,6 +29,10 @@ public:
     static Text& Label(const std::string& name, Transform* parent, const std::string& text, int fontSize,
                        Vec2 position, Vec2 size, TextAlignment alignment = TextAlignment::MiddleCenter,
                        Color color = Color::Hex("#4a3b2f"));
+    // a label showing `key` of the text tables, relabelled when the player switches language
+    static Text& Words(const std::string& name, Transform* parent, const std::string& key, int fontSize,
+                       Vec2 position, Vec2 size, TextAlignment alignment = TextAlignment::MiddleCenter,
+                       Color color = Color::Hex("#4a3b2f"));
     static RectTransform& Rect(GameObject& obj);
     // the button on obj does only this from now on (a shell's close taken over by its panel)
     static void Rebind(GameObject& obj, std::function<void()> onClick);

@@ -45,7 +45,7 @@ GameObject& SharePanel::Build(Transform* root) {
     Transform* bt = &board.transform();
     Image& ribbon = SceneKit::Panel("header", bt, "sprites/ui/header.svg", {0, 770}, {640, 130}, 0);
     ribbon.sprite->border = {100, 50, 100, 50};
-    SceneKit::Label("title", &ribbon.transform(), "シェア", 52, {0, 10}, {440, 80}, TextAlignment::MiddleCenter, kPaper);
+    SceneKit::Words("title", &ribbon.transform(), "title.share", 52, {0, 10}, {440, 80}, TextAlignment::MiddleCenter, kPaper);
 
     Image& card = SceneKit::Picture("card", bt, "sprites/ui/photo_card.svg", kCard, kCardSize);
     card.raycastTarget = false;
@@ -65,7 +65,7 @@ GameObject& SharePanel::Build(Transform* root) {
 
     Image& open = SceneKit::Panel("open_folder", bt, "sprites/ui/button.svg", {0, -690}, {440, 120}, 0);
     open.sprite->border = {50, 46, 50, 56};
-    SceneKit::Label("label", &open.transform(), "フォルダを ひらく", 40, {0, 6}, {400, 90}, TextAlignment::MiddleCenter,
+    SceneKit::Words("label", &open.transform(), "share.open_folder", 40, {0, 6}, {400, 90}, TextAlignment::MiddleCenter,
                     kPaper);
     Image& close = SceneKit::Picture("close", bt, "sprites/ui/close.svg", {440, 730});
     Bind(open.gameObject(), sheet, &ShareSheet::OpenFolder);
@@ -74,6 +74,7 @@ GameObject& SharePanel::Build(Transform* root) {
 
     sheet.board = Ref<Transform>(board.transform());
     sheet.picture = picture;
+    sheet.openFolder = open;
     sheet.date = date;
     sheet.message = message;
     sheet.saved = saved;

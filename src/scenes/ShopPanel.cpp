@@ -1,6 +1,7 @@
 #include "scenes/ShopPanel.hpp"
 
 #include <string>
+#include "core/TextKey.hpp"
 
 #include "mainscreen/GamePlay.hpp"
 #include "mainscreen/Message.hpp"
@@ -20,14 +21,14 @@ namespace madobe {
 namespace {
 
 // the advert and the job: once a day each, so their price line says so
-void FixedRow(Transform* list, const char* objectName, int number, const char* picture, const char* name,
-              const char* text) {
+void FixedRow(Transform* list, const char* objectName, int number, const char* picture, const char* nameKey,
+              const char* textKey) {
     GameObject& row = SceneKit::Node(objectName, list, {0, 0}, {0, 0});
-    ListRow::Parts parts = ListRow::Build(row, "本日は終了");
+    ListRow::Parts parts = ListRow::Build(row, "stamp.today_done");
     parts.img->SetSprite(Sprites::Load(picture));
-    parts.names->text = name;
-    parts.count->text = "1日1回";
-    parts.text->text = text;
+    parts.names->gameObject().AddComponent<TextKey>().Bind(nameKey);
+    parts.count->gameObject().AddComponent<TextKey>().Bind("shop.daily");
+    parts.text->gameObject().AddComponent<TextKey>().Bind(textKey);
     parts.glyph->SetSprite(Sprites::Load("sprites/ui/glyph_clock.svg"));
     ListRow::Wire<ShopNode>(row, parts).number = number;
 }
@@ -42,15 +43,15 @@ void ShopPanel::Build(GameObject& panel, GameObject& canvas, AdController& ads) 
     shop.menu = panel;
     shop.space = list;
     shop.node = Prefab{"node", [](GameObject& root) {
-        ListRow::Wire<ShopNode>(root, ListRow::Build(root, "購入済み"));
+        ListRow::Wire<ShopNode>(root, ListRow::Build(root, "stamp.owned"));
         // row0 is the first listed item; the daily rows above it go by their own names
         root.AddComponent<AutoName>().name = AutoName::ByPlace("row");
     }};
 
-    FixedRow(&list->transform(), "advert", ShopNode::kAdvertRow, "sprites/ui/icon_ad.svg", "広告を見て500円",
-             "広告を最後まで見ると、500円もらえる。");
-    FixedRow(&list->transform(), "job", ShopNode::kJobRow, "sprites/ui/icon_job.svg", "サボテン掘りアルバイト",
-             "30秒でレアサボテンをさがして掘る。1本10円。");
+    FixedRow(&list->transform(), "advert", ShopNode::kAdvertRow, "sprites/ui/icon_ad.svg", "shop.advert.name",
+             "shop.advert.text");
+    FixedRow(&list->transform(), "job", ShopNode::kJobRow, "sprites/ui/icon_job.svg", "shop.job.name",
+             "shop.job.text");
 
     SceneKit::Rebind(*panel.Find("board/close"), [] {
         if (Shop* s = Shop::Instance()) s->Toziru();

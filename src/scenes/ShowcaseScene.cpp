@@ -1,6 +1,7 @@
 #include "scenes/ShowcaseScene.hpp"
 
 #include <memory>
+#include "core/Texts.hpp"
 #include <string>
 
 #include "platform/audio/AudioBackend.hpp"
@@ -21,20 +22,19 @@ void ShowcaseScene::Build(World& world) {
 
     Image& board = SceneKit::Panel("board", root, "sprites/ui/board.svg", {0, -40}, {900, 760}, 70);
     Transform* boardT = &board.transform();
-    SceneKit::Label("title", boardT, "まどべ<size=56>　へようこそ</size>", 88, {0, 270}, {800, 130});
-    SceneKit::Label("lead", boardT,
-                    "まどべで サボテンを そだてよう。\nみずは <size=52>ほどほど</size> が いちばん。", 40,
+    SceneKit::Words("title", boardT, "showcase.title", 88, {0, 270}, {800, 130});
+    SceneKit::Words("lead", boardT, "showcase.lead", 40,
                     {90, 60}, {620, 200}, TextAlignment::MiddleLeft);
     Image& cactus = SceneKit::Picture("cactus", boardT, "sprites/cacti/kind00.svg", {-300, -40});
     auto& cactusRect = SceneKit::Rect(cactus.gameObject());
     cactusRect.pivot = {0.5f, 0};
     cactusRect.localPosition = {-300, -180, 0};
     cactusRect.localScale = {1.2f, 1.2f, 1};
-    Text& count = SceneKit::Label("count", boardT, "ボタンを おしてね", 44, {0, -270}, {800, 80});
+    Text& count = SceneKit::Words("count", boardT, "showcase.count", 44, {0, -270}, {800, 80});
 
     Image& buttonImage = SceneKit::Panel("button", root, "sprites/ui/button.svg", {0, -620}, {560, 170}, 56);
     GameObject& buttonObj = buttonImage.gameObject();
-    SceneKit::Label("label", &buttonObj.transform(), "みずを あげる", 56, {0, 4}, {520, 140},
+    SceneKit::Words("label", &buttonObj.transform(), "showcase.button", 56, {0, 4}, {520, 140},
                     TextAlignment::MiddleCenter, Color::Hex("#fffaf0"));
     auto& se = buttonObj.AddComponent<AudioSource>();
     auto pop = Audio::Load("sounds/se01.ogg");
@@ -55,7 +55,7 @@ void ShowcaseScene::Build(World& world) {
     button.onClick.AddListener([clicks, countRef, cactusRef, seRef, pop] {
         ++*clicks;
         if (Text* t = countRef.Get())
-            t->text = "ありがとう！ <size=60>" + std::to_string(*clicks) + "</size> かい";
+            t->text = Texts::Format("showcase.thanks", {{"n", std::to_string(*clicks)}});
         if (AudioSource* s = seRef.Get()) s->PlayOneShot(pop);
         if (Transform* c = cactusRef.Get()) {
             TweenService& tweens = TweenService::Get();

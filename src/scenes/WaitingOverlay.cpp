@@ -59,7 +59,7 @@ Waiting& WaitingOverlay::Build(Transform* parent) {
     veil.raycastTarget = true;  // nothing behind takes a tap while the game waits
     Image& board = SceneKit::Picture("board", t, "sprites/loading/wait_bg.svg", {0, -kRootOnBoard}, {920, 1040});
     board.raycastTarget = false;
-    SceneKit::Label("words", t, kWords, 52, {0, -121}, {600, 100});
+    SceneKit::Words("words", t, kWords, 52, {0, -121}, {600, 100});
     root.SetActive(false);
     return Controller(parent, root);
 }

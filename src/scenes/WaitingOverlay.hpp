@@ -15,7 +15,7 @@ public:
     static Waiting& Build(Transform* parent);
     // only the cacti, shown as built, popping up from `at` (the loading scene's own)
     static Waiting& Sprinkle(Transform* parent, Vec2 at);
-    static constexpr const char* kWords = "よみこみ中…";
+    static constexpr const char* kWords = "wait.words";  // the text key
 };
 
 }  // namespace madobe

@@ -1,6 +1,7 @@
 #include "share/ShareController.hpp"
 
 #include <system_error>
+#include "core/Texts.hpp"
 
 #include "core/GameManager.hpp"
 #include "core/GameNumbers.hpp"
@@ -16,9 +17,6 @@ namespace madobe {
 namespace {
 
 constexpr const char* kImage = "image.png";
-const std::string kFailedTitle = "シェア";
-const std::string kNoPicture = "画面を とれませんでした。\nもう一度 ためしてね。";
-const std::string kNoService = "この環境では シェアできません。";
 
 }  // namespace
 
@@ -35,10 +33,10 @@ std::string ShareController::ShareText(const GameManager* gm) {
                        ", which the catalogue does not have");
             continue;
         }
-        names = names.empty() ? row->name : names + "・" + row->name;
+        const std::string& name = Texts::Column(row->name, row->name_en, "saboten.json name " + std::to_string(row->id));
+        names = names.empty() ? name : names + Texts::Get("share.and") + name;
     }
-    return "サボテンの寄せ植えを作ったよ！（使用したサボテン:" + (names.empty() ? std::string("なし") : names) +
-           "）#品評会　#ペロミナ　";
+    return Texts::Format("share.text", {{"names", names.empty() ? Texts::Get("share.none") : names}});
 }
 
 void ShareController::Share() {
@@ -74,7 +72,7 @@ void ShareController::Finish() {
     const std::shared_ptr<ShareService> service = ShareService::Installed();
     if (!service) {
         Log::Error("share: no share service is installed");
-        if (Message* m = Message::Instance()) m->MessagePrint(kFailedTitle, kNoService);
+        if (Message* m = Message::Instance()) m->MessagePrint(Texts::Get("share.failed.title"), Texts::Get("share.no_service"));
         return;
     }
     const ShareReceipt receipt = service->Share(text, "", ImagePath());
@@ -84,7 +82,7 @@ void ShareController::Finish() {
 void ShareController::GiveUp() {
     Log::Error("share: the screen capture did not write " + ImagePath().string() + " within " +
                std::to_string(static_cast<int>(kGiveUpSeconds)) + " s");
-    if (Message* m = Message::Instance()) m->MessagePrint(kFailedTitle, kNoPicture);
+    if (Message* m = Message::Instance()) m->MessagePrint(Texts::Get("share.failed.title"), Texts::Get("share.no_picture"));
 }
 
 }  // namespace madobe

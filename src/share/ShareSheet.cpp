@@ -1,6 +1,7 @@
 #include "share/ShareSheet.hpp"
 
 #include "core/GameNumbers.hpp"
+#include "core/Texts.hpp"
 #include "core/SceneRefs.hpp"
 #include "mainscreen/GamePlay.hpp"
 #include "platform/log/Log.hpp"
@@ -38,10 +39,12 @@ void ShareSheet::Show(const ShareReceipt& receipt, const std::string& text) {
     SetText(date, Clock::UtcNow().ToLocalText("%Y.%m.%d"));  // the player's own day
     SetText(message, text);
     // the folder and the file on lines of their own, so a long folder never splits the name
-    SetText(saved, (receipt.pictureSaved ? "がぞうを ほぞんしました\n" : "がぞうは ここにあります\n") +
+    SetText(saved, Texts::Get(receipt.pictureSaved ? "share.saved" : "share.here") + "\n" +
                        Readable(receipt.picture.parent_path()) + "/\n" + receipt.picture.filename().string());
-    SetText(copied, receipt.textCopied ? "テキストを クリップボードに コピーしました"
-                                       : "テキストを コピーできませんでした");
+    // the same name as the picture: where the clipboard will not outlive the game
+    SetText(copied, Texts::Get(!receipt.textCopied ? "share.not_copied"
+                               : receipt.textFile.empty() ? "share.copied" : "share.copied_file"));
+    if (Image* open = openFolder.Get()) open->gameObject().SetActive(receipt.folderOpens);
     gameObject().SetActive(true);
     if (Transform* b = board.Get()) {
         b->localScale = {0.9f, 0.9f, 1};

@@ -23,6 +23,7 @@ public:
     Ref<Text> message;
     Ref<Text> saved;
     Ref<Text> copied;
+    Ref<Image> openFolder;  // hidden where the platform cannot open folders
 
     void Show(const ShareReceipt& receipt, const std::string& text);
     void OpenFolder();

@@ -1,6 +1,7 @@
 #include "shop/PottedNode.hpp"
 
 #include "mainscreen/RefusalCue.hpp"
+#include "core/Texts.hpp"
 
 #include "core/GameManager.hpp"
 #include "core/GameNumbers.hpp"
@@ -25,9 +26,11 @@ void PottedNode::Change(int i) {
     GameManager* gm = GameManager::Instance();
     if (!gm) return;
     if (const potted::Param* row = Record(*gm, i)) {
-        SetText(names, row->name);
-        SetText(count, GamePlay::N0(row->buy_money) + "円");
-        SetText(text, row->text);
+        const std::string where = "potted.json row " + std::to_string(i);
+        SetText(names, Texts::Column(row->name, row->name_en, where + " name"));
+        SetText(count, Texts::Format("yen", {{"n", GamePlay::N0(row->buy_money)}}));
+        SetText(text, Texts::Column(row->text, row->text_en, where + " text"));
+        hook_.Listen([this] { Change(number); });
     }
     number = i;
     if (Image* picture = img.Get(); picture && i >= 0 && i < static_cast<int>(gm->pots.size()))
@@ -43,13 +46,11 @@ void PottedNode::Select() {
         if (play) play->SE(SoundEffect::kRefuse);
         // the refused row shakes and says why, for players without sound too
         if (RefusalCue* cue = RefusalCue::Instance(); cue && gm && row)
-            cue->Refuse(gameObject(), gm->state.potted == number ? "いま 使っている鉢です" : "お金が たりません");
+            cue->Refuse(gameObject(), Texts::Get(gm->state.potted == number ? "refuse.pot_in_use" : "refuse.money"));
         return;
     }
-    if (play) {
-        play->Money(-row->buy_money);
-        play->SE(SoundEffect::kConfirm);
-    }
+    gm->wallet.Spend(row->buy_money);  // committed with the pot it bought
+    if (play) play->SE(SoundEffect::kConfirm);
     if (Image* pot = gm->pot.Get(); pot && number < static_cast<int>(gm->pots.size()))
         pot->sprite = gm->pots[static_cast<std::size_t>(number)];
     gm->state.potted = number;

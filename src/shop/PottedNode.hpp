@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Texts.hpp"
 #include "platform/object/Component.hpp"
 #include "platform/object/GameObject.hpp"
 #include "platform/object/Ref.hpp"
@@ -25,6 +26,7 @@ public:
     int Number() const { return number; }
 
 private:
+    Texts::Hook hook_;
     int number = 0;  // the pot's catalogue row
 };
 

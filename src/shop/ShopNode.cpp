@@ -1,6 +1,7 @@
 #include "shop/ShopNode.hpp"
 
 #include "mainscreen/RefusalCue.hpp"
+#include "core/Texts.hpp"
 
 #include <functional>
 #include <string>
@@ -71,7 +72,7 @@ void NewSoil(std::string body) {
     CloseShop();
     Later([body = std::move(body)] {
         SE(kUpgrade);
-        Notice("グレードアップ", body);
+        Notice(Texts::Get("notice.upgrade.title"), body);
         if (GameManager* gm = GameManager::Instance()) gm->SoilSet();
     });
 }
@@ -85,9 +86,11 @@ void ShopNode::Change(int i) {
     if (i >= 0 && i < kItems && gm->state.Item[i] == 1 && number != kUnmarkedRow) SetActive(no, true);
     const shop::Param* row = Record(*gm, i);
     if (!row) return;
-    SetText(names, row->name);
-    SetText(count, GamePlay::N0(row->buy_money) + "円");
-    SetText(text, row->text);
+    const std::string where = "shop.json row " + std::to_string(i);
+    SetText(names, Texts::Column(row->name, row->name_en, where + " name"));
+    SetText(count, Texts::Format("yen", {{"n", GamePlay::N0(row->buy_money)}}));
+    SetText(text, Texts::Column(row->text, row->text_en, where + " text"));
+    hook_.Listen([this] { Change(number); });
     if (Image* picture = img.Get(); picture && i < static_cast<int>(gm->shop.size()))
         picture->sprite = gm->shop[static_cast<std::size_t>(i)];
 }
@@ -110,7 +113,7 @@ void ShopNode::Select() {
     if (number == kAdvertRow || number == kJobRow) {
         if (!(number == kAdvertRow ? gm->Arubaito : gm->hori)) {
             SE(kRefuse);
-            Refused("きょうは もう おわりです");
+            Refused(Texts::Get("refuse.today_done"));
             return;
         }
         CMPlay();
@@ -119,10 +122,10 @@ void ShopNode::Select() {
     const shop::Param* row = number > kBasicSoil && number < kItems ? Record(*gm, number) : nullptr;
     if (!row || gm->state.Item[number] == 1 || gm->state.money < row->buy_money) {
         SE(kRefuse);
-        if (row) Refused(gm->state.Item[number] == 1 ? "もう 持っています" : "お金が たりません");
+        if (row) Refused(Texts::Get(gm->state.Item[number] == 1 ? "refuse.owned" : "refuse.money"));
         return;
     }
-    if (GamePlay* play = GamePlay::Instance()) play->Money(-row->buy_money);
+    gm->wallet.Spend(row->buy_money);  // committed with the item it bought
     gm->state.Item[number] = 1;
     gm->AllSave();
     if (number <= kSoil4) {
@@ -142,9 +145,9 @@ void ShopNode::Select() {
     }
 }
 
-void ShopNode::Soil() { NewSoil("おめでとうございます！\n『種まき』にサボテンの種類が追加されました！"); }
+void ShopNode::Soil() { NewSoil(Texts::Get("notice.soil.text")); }
 
-void ShopNode::Soil_() { NewSoil("おめでとうございます！\n種をまくと、レアサボテンが良く出るようになります。"); }
+void ShopNode::Soil_() { NewSoil(Texts::Get("notice.rare_soil.text")); }
 
 void ShopNode::Anple() {
     SE(kConfirm);
@@ -154,15 +157,14 @@ void ShopNode::Anple() {
         const GameManager* gm = GameManager::Instance();
         int n = 1;
         for (int s = kAmpoule1; gm && s <= kAmpoule3; ++s) n += gm->state.Item[s];
-        Notice("グレードアップ", "アンプルを設置しました！\nサボテンの成長スピードが上がります。\n現在の成長スピード：" +
-                                     std::to_string(n) + "倍");
+        Notice(Texts::Get("notice.upgrade.title"), Texts::Format("notice.ampoule.text", {{"n", std::to_string(n)}}));
     });
 }
 
 void ShopNode::SakusakuFlower() {
     SE(kConfirm);
     CloseShop();
-    Notice("サボテン選択", "さくさくフラワーを使用するサボテンを選択してください。");
+    Notice(Texts::Get("notice.choose.title"), Texts::Get("notice.choose.text"));
 }
 
 // The rival item is given up with the purchase and saved with it: whenever the game is
@@ -178,8 +180,7 @@ void ShopNode::Cat1() {
     }
     Later([] {
         SE(kUpgrade);
-        Notice("猫えさ設置",
-               "猫えさを設置しました！\n早速窓辺に猫が来たようです。\n猫はガラスに顔をつけてサボテンをじっと見つめています。");
+        Notice(Texts::Get("notice.cat_food.title"), Texts::Get("notice.cat_food.text"));
         Cat(true);
     });
 }
@@ -193,7 +194,7 @@ void ShopNode::Cat2() {
     }
     Later([] {
         SE(kLoss);
-        Notice("猫バリア設置", "猫バリアを設置しました！\nこのバリアをしいている限り、猫はサボテンに近寄ることができません。");
+        Notice(Texts::Get("notice.barrier.title"), Texts::Get("notice.barrier.text"));
         Cat(false);
     });
 }
@@ -208,12 +209,12 @@ void ShopNode::Sand() {
     if (number == kPlainSoil) {
         Later([] {
             SE(kLoss);
-            Notice("カラーサンド消去", "カラーサンドを消去しました。");
+            Notice(Texts::Get("notice.sand_off.title"), Texts::Get("notice.sand_off.text"));
         });
     } else {
         Later([] {
             SE(kUpgrade);
-            Notice("カラーサンド設置", "カラーサンドを設置しました！");
+            Notice(Texts::Get("notice.sand_on.title"), Texts::Get("notice.sand_on.text"));
         });
     }
     gm->SoilSet();
@@ -229,12 +230,14 @@ void ShopNode::CMPlay() {
 
 void ShopNode::CM() {
     if (Message* message = Message::Instance())
-        message->MessageSelect("アルバイト", "広告再生後に500円がもらえます。", "視聴する", "視聴しない");
+        message->MessageSelect(Texts::Get("ask.title"), Texts::Get("ask.advert.text"), Texts::Get("ask.advert.yes"),
+                               Texts::Get("ask.advert.no"));
 }
 
 void ShopNode::SABOHORI() {
     if (Message* message = Message::Instance())
-        message->MessageSelect("アルバイト", "サボテン掘りアルバイトをしますか？", "やる！", "やらない");
+        message->MessageSelect(Texts::Get("ask.title"), Texts::Get("ask.job.text"), Texts::Get("ask.job.yes"),
+                               Texts::Get("ask.job.no"));
 }
 
 }  // namespace madobe

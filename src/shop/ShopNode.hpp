@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/Texts.hpp"
 #include "platform/object/Component.hpp"
 #include "platform/object/GameObject.hpp"
 #include "platform/object/Ref.hpp"
@@ -36,6 +37,7 @@ protected:
     void Update() override;
 
 private:
+    Texts::Hook hook_;
     void Refused(const std::string& line);
     void Soil();
     void Soil_();  // the rare soil

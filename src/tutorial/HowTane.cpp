@@ -37,7 +37,7 @@ void HowTane::Update() {
     Log::Debug("時間経過で成長");
     // a catalogue speed of 0 or less could never be caught up with
     auto interval = [this] { return static_cast<std::int64_t>(std::max(RESPAWN_TIME, 1)) * DateTime::TicksPerSecond; };
-    std::int64_t elapsed = Clock::UtcNow().ticks - lastDateTime.ticks;
+    std::int64_t elapsed = Clock::UtcNow().TicksSince(lastDateTime);
     while (elapsed >= interval()) {
         Grow();
         elapsed -= interval();
@@ -102,14 +102,19 @@ bool HowTane::IsOwnSoil(const Collider2D& other) const {
 }
 
 void HowTane::OnTriggerEnter2D(Collider2D& other) {
-    if (IsOwnSoil(other)) sand = true;
+    if (!IsOwnSoil(other)) return;
+    sand = true;
+    if (GameObject* h = hint.Get()) h->SetActive(false);
 }
 
 void HowTane::OnTriggerExit2D(Collider2D& other) {
     // Hiding the page switches the seed and its soil off, which ends their overlap; the seed
     // still lies on the soil and must catch up when the page is shown again.
     if (!gameObject().activeInHierarchy() || !other.gameObject().activeInHierarchy()) return;
-    if (IsOwnSoil(other)) sand = false;
+    if (!IsOwnSoil(other)) return;
+    sand = false;
+    // a sprout taken off again is still to be planted
+    if (GameObject* h = hint.Get(); h && kind <= Stage::kLastSprout) h->SetActive(true);
 }
 
 }  // namespace madobe

@@ -31,6 +31,7 @@ public:
     // The page's own soil. The sill's soil area lies behind the how-to board, so a seed
     // dropped on the page's picture must not count as planted there.
     Ref<GameObject> soil;
+    Ref<GameObject> hint;  // "drag the seed onto the soil": shown until it is there
 
     Ref<Transform> sabo_rect;
     DateTime lastDateTime;

@@ -17,7 +17,10 @@ void PlaySound() {
 
 }  // namespace
 
-void Howto::Start() { Print(); }
+void Howto::Start() {
+    Print();
+    hook_.Listen([this] { Words(); });
+}
 
 void Howto::Page(int i) {
     int n = page_ + i;
@@ -36,17 +39,22 @@ void Howto::Toziru() {
     PlaySound();
 }
 
-void Howto::Print() {
-    PlaySound();
+void Howto::Words() {
     const HowTo::Param* row = nullptr;
     if (how && !how->sheets.empty() && page_ < static_cast<int>(how->sheets[0].list.size()))
         row = &how->sheets[0].list[static_cast<std::size_t>(page_)];
     if (row) {
-        SetText(tittle, row->tit);
-        SetText(text, row->mess);
+        const std::string where = "howto.json row " + std::to_string(page_);
+        SetText(tittle, Texts::Column(row->tit, row->tit_en, where + " tit"));
+        SetText(text, Texts::Column(row->mess, row->mess_en, where + " mess"));
     } else {
         Log::Error("the how-to table has no row " + std::to_string(page_));
     }
+}
+
+void Howto::Print() {
+    PlaySound();
+    Words();
     for (const Ref<GameObject>& pic : Pic) SetActive(pic, false);
     if (page_ < static_cast<int>(Pic.size())) SetActive(Pic[static_cast<std::size_t>(page_)], true);
 }

@@ -6,6 +6,7 @@
 #include "core/GameNumbers.hpp"
 #include "core/HowTo.hpp"
 #include "core/SingletonComponent.hpp"
+#include "core/Texts.hpp"
 #include "platform/object/GameObject.hpp"
 #include "platform/object/Ref.hpp"
 #include "platform/ui/Text.hpp"
@@ -36,6 +37,9 @@ protected:
 
 private:
     void Print();
+    void Words();  // the page's title and text in the language in use
+
+    Texts::Hook hook_;
 
     int page_ = 0;
 };

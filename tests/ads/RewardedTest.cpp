@@ -7,6 +7,7 @@
 #include "platform/store/KeyValueStore.hpp"
 #include "platform/ui/CancelButton.hpp"
 #include "platform/ui/Text.hpp"
+#include "store/PrefsReader.hpp"
 
 namespace madobe {
 namespace {
@@ -43,6 +44,11 @@ TEST_F(RewardedTest, WatchedToTheEndPays500OnceWithItsNoticeAndUsesUpTheDay) {
     EXPECT_FALSE(OverlayShown());
     EXPECT_FALSE(Available());
     EXPECT_EQ(Stored(), Now().ToBinaryText()) << "the advert time is saved";
+    // what a kill at the end of this frame leaves: the reward with its stamp, in one commit
+    Step();
+    const auto rows = PrefsReader(world->store().file()).Rows();
+    EXPECT_EQ(rows.at("MONEY").text, "1000");
+    EXPECT_EQ(rows.at("ADS").text, Stored());
     EXPECT_TRUE(LoggedLine("読み込み完了"));
 
     // the close hides the overlay a second time, which changes nothing
@@ -71,6 +77,7 @@ TEST_F(RewardedTest, ClosedEarlyPaysNothingAndTheAdvertStaysAvailable) {
     EXPECT_EQ(Money(), 500);
     EXPECT_TRUE(Available());
     EXPECT_EQ(Stored(), "none");
+    EXPECT_FALSE(message().all->activeInHierarchy()) << "leaving early is the player's own choice";
 }
 
 // Each failure hides the overlay and pays nothing; an advert that never answers does so after
@@ -101,6 +108,11 @@ TEST_F(RewardedTest, AnAdvertThatCannotPlayLeavesTheGameAsItWas) {
         EXPECT_EQ(Money(), 500);
         EXPECT_TRUE(Available());
         EXPECT_EQ(Stored(), "none");
+        EXPECT_TRUE(message().all->activeInHierarchy()) << "the player is told";
+        EXPECT_EQ(Notice(), "広告ボーナス / いまは 広告を 見られません。\nまた あとで ためしてね");
+        message().Toziru();
+        Wait(0.5);
+        EXPECT_FALSE(message().all->activeInHierarchy()) << "told once";
     }
 }
 

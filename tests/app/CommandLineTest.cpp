@@ -42,6 +42,44 @@ TEST(OptionsTest, ParsesEveryOptionAndRefusesWhatItDoesNotKnow) {
     for (const auto& args : refused) EXPECT_FALSE(Options::Parse(args, error)) << args[0];
 }
 
+TEST(OptionsTest, TakesValuesAfterAnEqualsSignAndStopsAtTwoDashes) {
+    std::string error;
+    auto o = Options::Parse({"--data-dir=/x y", "--frames=5", "--headless", "--screenshot", "-odd.png", "--"}, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->dataDir, "/x y");
+    EXPECT_EQ(o->frames, 5);
+    EXPECT_EQ(o->screenshot, "-odd.png");
+    EXPECT_FALSE(o->unpaced) << "paced is the default";
+    o = Options::Parse({"--headless", "--unpaced", "--frames", "5"}, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_TRUE(o->unpaced);
+    o = Options::Parse({"--status", "--json"}, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_TRUE(o->status && o->json);
+
+    // each refusal says what was wrong in words a player can act on
+    const struct {
+        std::vector<std::string> args;
+        std::string message;
+    } refused[] = {
+        {{"--json"}, "--json needs --status"},
+        {{"--unpaced", "--frames", "5"}, "--unpaced needs --headless"},
+        {{"--data-dir"}, "--data-dir needs a value"},
+        {{"--data-dir="}, "--data-dir needs a value"},
+        {{"--frames=0"}, "--frames needs a positive whole number, not \"0\""},
+        {{"--verbose=yes"}, "--verbose takes no value"},
+        {{"--bogus=3"}, "unknown option \"--bogus=3\""},
+        {{"-x"}, "unknown option \"-x\""},
+        {{"save.sqlite3"}, "unexpected argument \"save.sqlite3\""},
+        {{"--", "--headless"}, "unexpected argument \"--headless\""},
+    };
+    for (const auto& c : refused) {
+        error.clear();
+        EXPECT_FALSE(Options::Parse(c.args, error)) << c.args[0];
+        EXPECT_EQ(error, c.message) << c.args[0];
+    }
+}
+
 class AppTest : public ::testing::Test {
 protected:
     TempDir data;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/frontend/Options.hpp"
+#include "support/FileText.hpp"
 #include "support/GameProcess.hpp"
 #include "support/TempDir.hpp"
 
@@ -22,12 +23,6 @@ GameOutcome Madobe(const fs::path& dir, const std::string& args) { return RunGam
 
 void Write(const fs::path& file, const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
 
-std::string Read(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // The save as the sqlite3 shell shows it.
 std::map<std::string, std::string> Save(const fs::path& file) {
@@ -46,10 +41,10 @@ std::map<std::string, std::string> Save(const fs::path& file) {
     return rows;
 }
 
-// The example script of the README, exactly as it stands there.
-std::string ReadmeExample() {
-    const std::string readme = Read(fs::path(MADOBE_SOURCE_ASSETS).parent_path() / "README.md");
-    const std::size_t marker = readme.find("<!-- the example script");
+// An example script of the README, exactly as it stands there.
+std::string ReadmeExample(const std::string& which = "<!-- the example script") {
+    const std::string readme = FileText(fs::path(MADOBE_SOURCE_ASSETS).parent_path() / "README.md");
+    const std::size_t marker = readme.find(which);
     if (marker == std::string::npos) return {};
     const std::size_t open = readme.find("```\n", marker);
     const std::size_t close = readme.find("```", open + 4);
@@ -77,16 +72,30 @@ TEST_F(ScriptRunTest, TheReadmeExampleSellsAGrownCactusForMoreThanTheSeedCost) {
     const std::string example = ReadmeExample();
     ASSERT_NE(example.find("press action/uru"), std::string::npos) << example;
     Write(dir.path() / "example.txt", example);
-    const GameOutcome run = Madobe(dir.path(), "--headless --script example.txt --data-dir fresh");
+    // unpaced: the same play, its clock moved 1/60 s a frame, in a fraction of the time
+    const GameOutcome run = Madobe(dir.path(), "--headless --unpaced --script example.txt --data-dir fresh");
     ASSERT_EQ(run.status, 0) << run.output;
     std::map<std::string, std::string> save = Save(dir.path() / "fresh" / "save.sqlite3");
     ASSERT_TRUE(save.count("MONEY")) << "the quit saved the game";
     EXPECT_GT(std::stoi(save["MONEY"]), 100) << "a first launch starts with 100 yen";
     EXPECT_EQ(save["KIND0"], "0") << "the cactus is gone from its slot";
-    EXPECT_NE(Read(dir.path() / "fresh" / "madobe.log").find("0番のサボテンを売却"), std::string::npos);
+    EXPECT_NE(FileText(dir.path() / "fresh" / "madobe.log").find("0番のサボテンを売却"), std::string::npos);
     for (const char* shot : {"grown.png", "sold.png"}) {
-        EXPECT_EQ(Read(dir.path() / shot).substr(1, 3), "PNG") << shot;
+        EXPECT_EQ(FileText(dir.path() / shot).substr(1, 3), "PNG") << shot;
     }
+}
+
+TEST_F(ScriptRunTest, TheKeyboardExamplePlaysFromTheFirstLaunchToASaleWithKeysOnly) {
+    const std::string example = ReadmeExample("<!-- the keyboard script");
+    ASSERT_NE(example.find("key Tab"), std::string::npos) << example;
+    for (const char* pointer : {"\ntap ", "\ndrag ", "\npress ", "\nwheel "})
+        EXPECT_EQ(example.find(pointer), std::string::npos) << "no pointer in a keys-only play: " << pointer;
+    Write(dir.path() / "keys.txt", example);
+    const GameOutcome run = Madobe(dir.path(), "--headless --script keys.txt --data-dir fresh");
+    ASSERT_EQ(run.status, 0) << run.output;
+    std::map<std::string, std::string> save = Save(dir.path() / "fresh" / "save.sqlite3");
+    EXPECT_EQ(save["MONEY"], "111");
+    EXPECT_EQ(save["KIND0"], "0") << "the cactus is gone from its slot";
 }
 
 TEST_F(ScriptRunTest, AScriptWithATypoIsRefusedByLineAndChangesNothingOnDisk) {
@@ -94,11 +103,11 @@ TEST_F(ScriptRunTest, AScriptWithATypoIsRefusedByLineAndChangesNothingOnDisk) {
     ASSERT_EQ(Madobe(dir.path(), "--headless --frames 2 --data-dir data").status, 0);
     std::map<fs::path, std::string> before;
     for (const auto& f : fs::recursive_directory_iterator(dir.path())) {
-        if (f.is_regular_file()) before[f.path()] = Read(f.path());
+        if (f.is_regular_file()) before[f.path()] = FileText(f.path());
     }
     const auto stamp = fs::last_write_time(dir.path() / "data" / "save.sqlite3");
     Write(dir.path() / "typo.txt", "screenshot early.png\nwait 1\npres menu\nquit\n");
-    before[dir.path() / "typo.txt"] = Read(dir.path() / "typo.txt");
+    before[dir.path() / "typo.txt"] = FileText(dir.path() / "typo.txt");
 
     const GameOutcome run = Madobe(dir.path(),
                                "--headless --script typo.txt --data-dir data --screenshot end.png --dump-scene scene.tsv");
@@ -106,7 +115,7 @@ TEST_F(ScriptRunTest, AScriptWithATypoIsRefusedByLineAndChangesNothingOnDisk) {
     EXPECT_NE(run.output.find("madobe: typo.txt:3: \"pres\" is not a command"), std::string::npos) << run.output;
     std::map<fs::path, std::string> after;
     for (const auto& f : fs::recursive_directory_iterator(dir.path())) {
-        if (f.is_regular_file()) after[f.path()] = Read(f.path());
+        if (f.is_regular_file()) after[f.path()] = FileText(f.path());
     }
     EXPECT_EQ(after, before) << "no screenshot, no dump, no log line, the save untouched";
     EXPECT_EQ(fs::last_write_time(dir.path() / "data" / "save.sqlite3"), stamp);
@@ -123,7 +132,7 @@ TEST_F(ScriptRunTest, AnAmbiguousPressStopsWithStatusThreeNamingTheCandidates) {
     EXPECT_NE(run.output.find("howto/close"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("menuboad/close"), std::string::npos) << run.output;
     EXPECT_FALSE(fs::exists(dir.path() / "never.png"));
-    EXPECT_NE(Read(dir.path() / "scene.tsv").find("\nhowto/close\tImage,Button"), std::string::npos)
+    EXPECT_NE(FileText(dir.path() / "scene.tsv").find("\nhowto/close\tImage,Button"), std::string::npos)
         << "the dump is still written, to look at";
 }
 
@@ -134,7 +143,7 @@ TEST_F(ScriptRunTest, InAWindowTheScriptPlaysAndItsQuitClosesTheGameAsTheWindowW
     const GameOutcome run = RunGame("--script window.txt --data-dir data",
                                     "cd '" + dir.path().string() + "' && SDL_VIDEODRIVER=offscreen XDG_CONFIG_HOME=config");
     ASSERT_EQ(run.status, 0) << run.output;
-    EXPECT_EQ(Read(dir.path() / "board.png").substr(1, 3), "PNG") << "a window's frame is written too";
+    EXPECT_EQ(FileText(dir.path() / "board.png").substr(1, 3), "PNG") << "a window's frame is written too";
     EXPECT_FALSE(fs::exists(dir.path() / "never.png"));
     EXPECT_TRUE(fs::exists(dir.path() / "config" / "madobe" / "settings.ini")) << "the window's close kept its size";
     EXPECT_TRUE(Save(dir.path() / "data" / "save.sqlite3").count("SYOKAI"));

@@ -316,3 +316,43 @@ TEST_F(ActionPanelTest, TheFlowerItemReplacesSellingAndMakesTheCactusFlower) {
 
 }  // namespace
 }  // namespace madobe
+
+namespace madobe {
+namespace {
+
+// Ten full-grown cacti standing close overlap into one hedge: tapping the same spot again
+// within a second walks down through every plant under the finger, the browse arrows stay,
+// and a tap after a pause (or elsewhere) starts from the top one again.
+TEST_F(ActionPanelTest, OnAFullSillTappingAgainReachesEveryPlantUnderTheFinger) {
+    for (int i = 0; i < 10; ++i)
+        SaveSlot(i, {.kind = i, .stage = 9, .size = 2.0f, .x = -9.0f + 2 * i, .y = 40.0f - i, .time = Now()});
+    Load();
+    Settle();
+    GameObject& top = PlantObject(9);  // lowest on the sill: drawn in front
+    const auto tapHedge = [&] { GameTest::Tap(top, {0, 80}); };  // where all ten stand
+    std::vector<std::string> picked;
+    for (int tap = 0; tap < 10; ++tap) {
+        tapHedge();
+        Wait(0.3);
+        ASSERT_TRUE(action().menu->activeSelf());
+        EXPECT_TRUE(action().next->activeSelf() && action().forward->activeSelf()) << "the arrows stay";
+        picked.push_back(PanelText("names"));
+    }
+    EXPECT_EQ(picked.front(), "サボテン9") << "the first tap takes the one in front";
+    std::vector<std::string> distinct = picked;
+    std::sort(distinct.begin(), distinct.end());
+    distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
+    EXPECT_EQ(distinct.size(), 10u) << "every plant of the hedge was reached";
+    tapHedge();
+    EXPECT_EQ(PanelText("names"), picked.front()) << "past the last one, round to the front again";
+
+    Wait(TaneAction::kRetapSeconds + 0.1);
+    tapHedge();
+    EXPECT_EQ(PanelText("names"), "サボテン9") << "after a pause a tap takes the front one";
+    GameTest::Tap(PlantObject(0), {-30, 8});  // elsewhere on the hedge
+    tapHedge();
+    EXPECT_EQ(PanelText("names"), "サボテン9");
+}
+
+}  // namespace
+}  // namespace madobe

@@ -76,6 +76,28 @@ TEST_F(GrowthTest, ARestoredSproutShowsItsStageOnTheSoilOrOffIt) {
     }
 }
 
+// The sill's first frame shows every saved plant as it was left: a cactus at its size (its
+// flower when it had one, withered in its colour), a sprout at its stage; none shows the seed and
+// the dashed marker a new plant starts with.
+TEST_F(GrowthTest, TheFirstFrameShowsEveryRestoredPlantAsItWasLeft) {
+    SaveSlot(0, {.stage = 7, .size = 1.5f, .x = -300, .y = kOnSoilY, .time = Now()});
+    SaveSlot(1, {.stage = 7, .size = 0.5f, .x = -100, .y = kOnSoilY, .love = kKobuki, .time = Now()});
+    SaveSlot(2, {.stage = 15, .size = 1.0f, .x = 100, .y = kOnSoilY, .time = Now()});
+    SaveSlot(3, {.stage = 4, .x = 300, .y = kOnSoilY, .time = Now()});
+    Load();  // the first frame
+    for (int slot = 0; slot < 3; ++slot) {
+        SCOPED_TRACE(slot);
+        const Tane& tane = *PlantIn(slot);
+        EXPECT_TRUE(tane.saboten->activeSelf());
+        EXPECT_FALSE(tane.sprawt->activeSelf());
+        EXPECT_FALSE(tane.circle_line->activeSelf());
+        EXPECT_EQ(tane.saboten->transform().localScale.x, DrawnScale(SizeOf(slot)));
+    }
+    EXPECT_TRUE(PlantIn(1)->flower->activeSelf());
+    EXPECT_EQ(PlantIn(2)->saboten->GetComponent<Image>()->color.g, 0.4f) << "withered";
+    EXPECT_EQ(SpriteOf(PlantIn(3)->sprawt), "sprites/cacti/sprout4.svg");
+}
+
 TEST_F(GrowthTest, ASproutOffTheSoilMakesNoStepAndTheTimeAwayDoesNotCount) {
     Load();
     sow().SabotenCriate(0);

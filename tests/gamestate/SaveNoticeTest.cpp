@@ -5,8 +5,10 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <algorithm>
 
 #include "core/GameManager.hpp"
+#include "mainscreen/GamePlay.hpp"
 #include "mainscreen/Message.hpp"
 #include "mainscreen/SaveNotice.hpp"
 #include "store/PrefsReader.hpp"
@@ -83,6 +85,81 @@ TEST_F(SaveNoticeTest, ABrokenSaveComesBackFromTheBackupAndSaysHowOld) {
     EXPECT_NE(Text().find("5時間前"), std::string::npos) << Text();
 }
 
+// A save that still opens but holds no sill is as broken as a damaged one when the backup
+// holds the player's: it comes back, and the backup is never written over by a new game.
+TEST_F(SaveNoticeTest, ASaveThatOpensButHoldsNoSillComesBackFromTheBackup) {
+    const struct {
+        const char* name;
+        const char* sql;  // run on the save; none: cut to 0 bytes
+    } cases[] = {
+        {"cut to nothing", nullptr},
+        {"prefs dropped", "DROP TABLE prefs"},
+        {"prefs emptied", "DELETE FROM prefs"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        PlayedSave(777);
+        world.reset();
+        const fs::path backup = KeyValueStore::BackupPath(File());
+        ASSERT_TRUE(fs::exists(backup));
+        if (c.sql) {
+            ASSERT_TRUE(PrefsReader(File()).Exec(c.sql));
+        } else {
+            std::ofstream(File(), std::ios::binary | std::ios::trunc);
+        }
+        Reopen();
+        StartGame();
+        EXPECT_EQ(gm().state.money, 777) << "a new game over the player's sill";
+        EXPECT_FALSE(play().howto->activeInHierarchy()) << "the first launch's how-to page";
+        Wait(SaveNotice::kQuietStart + 0.5);
+        ASSERT_TRUE(Shown());
+        EXPECT_EQ(Title(), SaveNotice::RestoredTitle());
+        Restart();  // the second start refreshes the backup: still the player's sill
+        world.reset();
+        EXPECT_EQ(PrefsReader(backup).Query("SELECT value FROM prefs WHERE key = 'MONEY'"), "777");
+    }
+}
+
+// With neither the save nor its backup usable the player hears of it, and both stay on the disk.
+TEST_F(SaveNoticeTest, ABrokenSaveWithNoUsableBackupSaysSoAndKeepsBoth) {
+    const struct {
+        const char* name;
+        const char* backupSql;  // the backup, made from the save and then changed; none: garbage
+    } cases[] = {
+        {"backup damaged", nullptr},
+        {"backup without prefs", "DROP TABLE prefs"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        PlayedSave(777);
+        world.reset();
+        const fs::path backup = KeyValueStore::BackupPath(File());
+        if (c.backupSql) {
+            ASSERT_TRUE(PrefsReader(backup).Exec(c.backupSql));
+        } else {
+            std::ofstream(backup, std::ios::binary | std::ios::trunc) << "not a database either";
+        }
+        std::ofstream(File(), std::ios::binary | std::ios::trunc) << "not a database any more";
+        Reopen();
+        StartGame();
+        EXPECT_EQ(gm().state.money, 100) << "a new sill";
+        Wait(SaveNotice::kQuietStart + 0.5);
+        ASSERT_TRUE(Shown());
+        EXPECT_EQ(Title(), SaveNotice::StartedOverTitle());
+        EXPECT_EQ(Text(), SaveNotice::StartedOverText());
+        int aside = 0;
+        for (const auto& entry : fs::directory_iterator(dir.path())) {
+            const std::string name = entry.path().filename().string();
+            aside += name.find(".broken-") != std::string::npos && !name.ends_with("-wal") && !name.ends_with("-shm");
+        }
+        EXPECT_EQ(aside, 2) << "the save and the backup, each under its own name";
+    }
+}
+
 TEST_F(SaveNoticeTest, AFirstLaunchIsNeverPlayedOverASaveThatCouldNotBeRead) {
     PlayedSave(1234);
     world.reset();
@@ -114,6 +191,11 @@ TEST(SaveNoticeText, EveryReasonFitsTheDialogsLine) {
     EXPECT_NE(SaveNotice::RestoredText(59).find("ついさっき"), std::string::npos);
     EXPECT_NE(SaveNotice::RestoredText(3 * 60).find("3分前"), std::string::npos);
     EXPECT_NE(SaveNotice::RestoredText(2 * 86400 + 5).find("2日前"), std::string::npos);
+    const std::string over = SaveNotice::StartedOverText();
+    for (std::size_t at = 0, end = 0; at <= over.size(); at = end + 1) {
+        end = std::min(over.find('\n', at), over.size());
+        EXPECT_LE(end - at, 18u * 3) << over.substr(at, end - at);
+    }
 }
 
 }  // namespace

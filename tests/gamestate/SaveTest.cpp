@@ -67,11 +67,12 @@ struct MoneyCapCase {
 
 const MoneyCapCase MoneyCaps[] = {
     {"AllSave", 12'000'000, 9'999'999}, {"AllSave", 9'999'999, 9'999'999},
-    {"AllSave", 1'500'000, 1'500'000},  {"MoneySave", 1'500'000, 999'999},
-    {"MoneySave", 999'999, 999'999},    {"PottedSave", 1'500'000, 1'500'000},
+    {"AllSave", 1'500'000, 1'500'000},  {"MoneySave", 1'500'000, 1'500'000},
+    {"MoneySave", 12'000'000, 9'999'999}, {"PottedSave", 1'500'000, 1'500'000},
 };
 
-TEST_F(Saves, EachSaveCapsTheMoneyItsOwnWay) {
+// one cap for every save: none stores less than the player has
+TEST_F(Saves, EverySaveCapsTheMoneyAtTheWalletsCap) {
     PlayedBefore();
     GameManager& gm = StartSill();
     const std::map<std::string, std::function<void()>> saves = {

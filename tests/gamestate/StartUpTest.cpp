@@ -68,8 +68,8 @@ TEST_F(StartUp, TheWaterFallsOnePerWholeDaySinceTheWatering) {
         for (int i = 0; i < kSlots; ++i) {
             EXPECT_EQ(gm.state.slots[i].TaneKind, c.kindsAfter[i]) << "slot " << i;
             EXPECT_EQ(gm.state.slots[i].Love, 10 + i + (c.kinds[i] >= 1 ? c.loveGain : 0)) << "slot " << i;
-            EXPECT_EQ(store().GetInt(SaveKeys::Love(i), -1), 10 + i)
-                << "saved by the next full save only";
+            EXPECT_EQ(store().GetInt(SaveKeys::Love(i), -1), 10 + i + (c.kinds[i] >= 1 ? c.loveGain : 0))
+                << "saved with the day change";
         }
         const std::vector<int> atStart = Effects();
         EXPECT_EQ(std::count(atStart.begin(), atStart.end(), 1), c.bonus ? 1 : 0);
@@ -116,17 +116,60 @@ TEST_F(StartUp, TheWaterFallsOnePerWholeDaySinceTheWatering) {
     }
 }
 
-TEST_F(StartUp, TheLoveGainRecursAtEveryStartWhileTheStoredWaterIsThree) {
+// A day change counts once: restarts on the same day (or coming back from the job, which
+// loads the sill again) neither give its care again nor pay its bonus again; the next day
+// change does. A save from before BONUS was kept counts as nothing paid yet.
+TEST_F(StartUp, ADayChangeCountsOnceHoweverOftenTheGameStarts) {
     PlayedBefore();
+    store().SetInt("MONEY", 500);
     store().SetInt("WATER", 3);
     store().SetString("WATER_TIME", DateTime{kNow.ticks - kDay - kHour}.ToBinaryText());
     store().SetInt("KIND2", 8);
     store().SetInt("LOVE2", 4);
-    StartSill();
-    Run(1.1);  // the autosave keeps the gain
+    int money = 500;
+    const auto bonusesAt = [&](std::int64_t later) {
+        clock->Set(DateTime{kNow.ticks + later});
+        audio->ClearPlays();
+        GameManager& gm = StartSill();
+        Run(0.85);
+        const std::vector<int> effects = Effects();
+        const bool paid = std::count(effects.begin(), effects.end(), 1) == 1 && DialogShown() && Title() == kBonusTitle;
+        EXPECT_EQ(paid, gm.state.money > money) << "the bonus notice and the money come together";
+        money = gm.state.money;
+        return std::make_pair(paid, gm.state.slots[2].Love);
+    };
+    EXPECT_EQ(bonusesAt(0), std::make_pair(true, 5)) << "leaving あげすぎ gives one love";
+    EXPECT_FALSE(store().GetString("BONUS", "").empty());
+    EXPECT_EQ(store().GetInt("LOVE2", -1), 5) << "saved with the bonus, before any autosave";
+    for (const std::int64_t later : {kHour, 2 * kHour, 3 * kHour}) {
+        SCOPED_TRACE(later / kHour);
+        EXPECT_EQ(bonusesAt(later), std::make_pair(false, 5));
+        EXPECT_EQ(gm().state.water, 2);
+    }
+    EXPECT_EQ(bonusesAt(kDay), std::make_pair(true, 5)) << "a new day change: a bonus, no love (2 to 1)";
+    EXPECT_EQ(gm().state.water, 1);
+    EXPECT_EQ(bonusesAt(kDay + kHour), std::make_pair(false, 5));
+
+    store().DeleteKey("BONUS");  // as a save from before the key
+    EXPECT_EQ(bonusesAt(kDay + 2 * kHour).first, true);
+}
+
+// The bonus counted at a start-up is in the save even when the game closes before it shows.
+TEST_F(StartUp, ABonusCountedJustBeforeQuittingIsStillPaid) {
+    PlayedBefore();
+    store().SetInt("MONEY", 500);
+    store().SetInt("WATER", 2);
+    store().SetString("WATER_TIME", DateTime{kNow.ticks - kDay - kHour}.ToBinaryText());
+    GameManager& gm = StartSill();
+    Run(0.3);
+    world->Quit();
+    const int saved = store().GetInt("MONEY", -1);
+    EXPECT_GE(saved, 505);
+    EXPECT_LE(saved, 519);
     GameManager& again = StartSill();
-    EXPECT_EQ(again.state.slots[2].Love, 6);
-    EXPECT_EQ(again.state.water, 2);
+    Run(0.85);
+    EXPECT_EQ(again.state.money, saved) << "and not paid twice";
+    (void)gm;
 }
 
 TEST_F(StartUp, AWitheredSillStillDryAtTheNextStartShowsTheNoticeAgain) {
@@ -239,22 +282,23 @@ TEST_F(StartUp, TheFirstLaunchStartsANewGameOnce) {
     EXPECT_EQ(store().GetInt("SYOKAI", 0), 1);
     EXPECT_EQ(store().GetInt("MONEY", 0), 100);
     EXPECT_EQ(store().GetInt("ITEM20", 0), 1);
-    EXPECT_FALSE(store().HasKey("WATER")) << "the new game's water is not stored";
+    EXPECT_EQ(store().GetInt("WATER", -99), 1) << "the new game's water is stored";
+    EXPECT_EQ(store().GetString("WATER_TIME", ""), "") << "but it was never watered";
     EXPECT_TRUE(play().howto->activeInHierarchy()) << "the how-to panel opens";
     EXPECT_EQ(Effects(), (std::vector<int>{1, 2})) << "the how-to button's confirmation, then its first page's tap";
     EXPECT_EQ(Label("MoneyText"), "100<size=30> 円</size>");
     EXPECT_EQ(Label("WaterText"), "ふつう");
     EXPECT_EQ(gm.SoilPict->sprite, gm.sandPict[0]);
 
-    // never watered: the next start shows the stored nothing, and no new game
+    // the next start, with no time gone by, shows the level the player saw, and no new game
     gm.state.money = 250;
     gm.AllSave();
     world->Step(kFrame);
     audio->ClearPlays();
     GameManager& again = StartSill();
     EXPECT_EQ(again.state.money, 250);
-    EXPECT_EQ(again.state.water, 0);
-    EXPECT_EQ(Label("WaterText"), "かわきすぎ");
+    EXPECT_EQ(again.state.water, 1);
+    EXPECT_EQ(Label("WaterText"), "ふつう");
     EXPECT_FALSE(play().howto->activeInHierarchy());
     EXPECT_TRUE(Effects().empty());
 }
@@ -301,6 +345,19 @@ TEST_F(StartUp, SoilSetUnlocksKindsForGoodAndTheLastSandWins) {
     EXPECT_EQ(gm.SoilPict->sprite, gm.sandPict[0]);
 }
 
+// The care a day of too much water gives stops at the cap that reading a save repairs to.
+TEST_F(StartUp, LoveAtItsCapStaysThereThroughADayOfTooMuchWater) {
+    PlayedBefore();
+    store().SetInt("WATER", 3);
+    store().SetString("WATER_TIME", DateTime{kNow.ticks - D}.ToBinaryText());
+    store().SetInt(SaveKeys::Kind(0), 7);
+    store().SetInt(SaveKeys::Love(0), CactusSlot::kMaxLove);
+    GameManager& gm = StartSill();
+    EXPECT_EQ(gm.state.slots[0].Love, CactusSlot::kMaxLove);
+    gm.AllSave();
+    EXPECT_EQ(store().GetInt(SaveKeys::Love(0), -1), CactusSlot::kMaxLove);
+}
+
 TEST_F(StartUp, WithoutTheOtherControllersStartUpStillRuns) {
     world->RegisterScene("Bare", [](World& w) {
         GameObject& obj = w.CreateObject("GameManager");
@@ -315,7 +372,9 @@ TEST_F(StartUp, WithoutTheOtherControllersStartUpStillRuns) {
     Run(1.0);  // the bonus call included
     GameManager* gm = GameManager::Instance();
     ASSERT_TRUE(gm);
-    EXPECT_EQ(gm->state.money, 100);
+    // the bonus reaches the wallet, screen or none
+    EXPECT_GE(gm->state.money, 105);
+    EXPECT_LE(gm->state.money, 119);
     EXPECT_EQ(gm->state.slots[0].TaneKind, 15);
     EXPECT_EQ(gm->state.water, 1) << "withered (0), then the new game's 1";
 }

@@ -11,6 +11,7 @@
 #include "platform/store/KeyValueStore.hpp"
 #include "platform/time/Clock.hpp"
 #include "platform/ui/Text.hpp"
+#include "store/PrefsReader.hpp"
 
 namespace madobe {
 namespace {
@@ -62,6 +63,11 @@ TEST_F(PayOutTest, AJobWithThreeFindsPaysThirtyYenOnTheSill) {
     EXPECT_EQ(Arubaito::coins, 0);
     EXPECT_FALSE(gm().hori);
     EXPECT_EQ(store().GetString(SaveKeys::kHori, ""), Clock::UtcNow().ToBinaryText());
+    // what a kill at the end of this frame leaves: the pay with its stamp, in one commit
+    Step();
+    const auto rows = PrefsReader(store().file()).Rows();
+    EXPECT_EQ(rows.at("MONEY").text, "530");
+    EXPECT_EQ(rows.at("HORI").text, store().GetString(SaveKeys::kHori, ""));
     Wait(1.1);
     EXPECT_EQ(gm().state.money, 530);
     EXPECT_EQ(Label("Canvas/money_plate/money_plate_text"), "530<size=30> 円</size>");

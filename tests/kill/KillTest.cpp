@@ -142,15 +142,24 @@ struct Outcome {
     bool killedByUs = false;
 };
 
-Outcome Play(const fs::path& dir, int frames, long killAtWrite, int killAfterMs) {
+// The game's write calls (fsyncs among them), its unlinks and its syncs of the save's files.
+struct Counts {
+    long writes = 0, unlinks = 0, syncs = 0;
+};
+
+// One headless session on the save in `dir`. With `killVar` set (MADOBE_KILL_AT_WRITE, _UNLINK or
+// _FSYNC) the shim kills it at that call; with `countTo`, the shim writes its counts there.
+Outcome Play(const fs::path& dir, int frames, const char* killVar, long killAt, int killAfterMs,
+             const fs::path& countTo = {}) {
     const pid_t child = fork();
     if (child == 0) {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        if (killAtWrite > 0) {
+        if (killVar || !countTo.empty()) {
             setenv("LD_PRELOAD", (BinDir() / "kill_shim.so").c_str(), 1);
-            setenv("MADOBE_KILL_AT_WRITE", std::to_string(killAtWrite).c_str(), 1);
             setenv("ASAN_OPTIONS", "verify_asan_link_order=0:detect_leaks=0", 1);
         }
+        if (killVar) setenv(killVar, std::to_string(killAt).c_str(), 1);
+        if (!countTo.empty()) setenv("MADOBE_COUNT_WRITES", countTo.c_str(), 1);
         const int quiet = ::open("/dev/null", O_WRONLY);
         dup2(quiet, 2);
         const std::string exe = (BinDir() / "madobe").string(), count = std::to_string(frames), data = dir.string();
@@ -166,6 +175,37 @@ Outcome Play(const fs::path& dir, int frames, long killAtWrite, int killAfterMs)
     return run;
 }
 
+Outcome Play(const fs::path& dir, int frames, long killAtWrite, int killAfterMs) {
+    return Play(dir, frames, killAtWrite > 0 ? "MADOBE_KILL_AT_WRITE" : nullptr, killAtWrite, killAfterMs);
+}
+
+// How many of each call a whole session of `frames` makes on the save.
+Counts CountSession(const fs::path& dir, int frames) {
+    const fs::path counted = dir / "writes.txt";
+    const Outcome run = Play(dir, frames, nullptr, 0, 0, counted);
+    EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << run.status;
+    Counts counts;
+    std::ifstream(counted) >> counts.writes >> counts.unlinks >> counts.syncs;
+    return counts;
+}
+
+// The log lines with `fragment` written after `from` bytes.
+std::vector<std::string> LoggedSince(const fs::path& dir, std::streamoff from, const std::string& fragment) {
+    std::ifstream log(dir / "madobe.log");
+    log.seekg(from);
+    std::vector<std::string> found;
+    for (std::string line; std::getline(log, line);) {
+        if (line.find(fragment) != std::string::npos) found.push_back(line);
+    }
+    return found;
+}
+
+std::streamoff LogSize(const fs::path& dir) {
+    std::error_code ec;
+    const auto size = fs::file_size(dir / "madobe.log", ec);
+    return ec ? 0 : static_cast<std::streamoff>(size);
+}
+
 int Kills() {
     const char* n = std::getenv("MADOBE_KILLS");
     return n ? std::max(2, std::atoi(n)) : 50;
@@ -177,27 +217,7 @@ TEST(KillTest, NoKillAtAnyMomentOrWriteLosesAPlantOrItsGrowth) {
     Seed(dir.path());
 
     // how many writes to the save a short session makes
-    const fs::path counted = dir.path() / "writes.txt";
-    {
-        setenv("MADOBE_COUNT_WRITES", counted.c_str(), 1);
-        const pid_t child = fork();
-        if (child == 0) {
-            setenv("LD_PRELOAD", (BinDir() / "kill_shim.so").c_str(), 1);
-            setenv("ASAN_OPTIONS", "verify_asan_link_order=0:detect_leaks=0", 1);
-            setenv("SDL_AUDIODRIVER", "dummy", 1);
-            const int quiet = ::open("/dev/null", O_WRONLY);
-            dup2(quiet, 2);
-            const std::string exe = (BinDir() / "madobe").string(), data = dir.path().string();
-            execl(exe.c_str(), exe.c_str(), "--headless", "--frames", "90", "--data-dir", data.c_str(), nullptr);
-            _exit(127);
-        }
-        int status = 0;
-        waitpid(child, &status, 0);
-        unsetenv("MADOBE_COUNT_WRITES");
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-    }
-    long writes = 0;
-    std::ifstream(counted) >> writes;
+    const long writes = CountSession(dir.path(), 90).writes;
     ASSERT_GT(writes, 10) << "the session hardly wrote";
 
     const int kills = Kills();
@@ -235,6 +255,52 @@ TEST(KillTest, NoKillAtAnyMomentOrWriteLosesAPlantOrItsGrowth) {
     std::printf("kills: %d of %d rounds (%ld writes per session), rounds that lost something: %d\n", killed, kills,
                 writes, lostRounds);
     EXPECT_GE(killed, kills * 3 / 4);
+}
+
+// SQLite commits a change of journal mode by deleting the journal, and the game changes it at
+// every start and every quit. A kill at any unlink or sync of the save's files must leave a save
+// the next start can write to again (not one it can only read), with nothing lost.
+TEST(KillTest, NoKillAtAnUnlinkOrASyncLeavesTheSaveUnwritableOrLosesAPlant) {
+    ASSERT_TRUE(fs::exists(BinDir() / "kill_shim.so")) << BinDir();
+    TempDir dir;
+    Seed(dir.path());
+    const Counts counts = CountSession(dir.path(), 90);
+    ASSERT_GT(counts.unlinks, 0);
+    ASSERT_GT(counts.syncs, 0);
+
+    Sill before = Read(dir.path());
+    int rounds = 0, killed = 0, lostRounds = 0;
+    const std::pair<const char*, long> calls[] = {{"MADOBE_KILL_AT_UNLINK", counts.unlinks},
+                                                  {"MADOBE_KILL_AT_FSYNC", counts.syncs}};
+    for (const auto& [var, n] : calls) {
+        for (long at = 1; at <= n; ++at, ++rounds) {
+            const std::string round = std::string(var) + "=" + std::to_string(at);
+            SCOPED_TRACE(round);
+            const Outcome run = Play(dir.path(), 90, var, at, 0);
+            const bool diedByKill = WIFSIGNALED(run.status) && WTERMSIG(run.status) == SIGKILL;
+            killed += diedByKill;
+            if (!diedByKill) {
+                ASSERT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << run.status;
+            }
+
+            // the next start finds what the kill left and plays on, saving as ever
+            const std::streamoff logged = LogSize(dir.path());
+            const Outcome next = Play(dir.path(), 90, nullptr, 0, 0);
+            ASSERT_TRUE(WIFEXITED(next.status) && WEXITSTATUS(next.status) == 0) << next.status;
+            const int failures = ::testing::Test::HasFailure();
+            for (const std::string& line : LoggedSince(dir.path(), logged, "Cannot write")) ADD_FAILURE() << line;
+            EXPECT_FALSE(fs::exists(dir.path() / "save.sqlite3-journal")) << "a journal nothing rolled back";
+            const Sill after = Read(dir.path());
+            ExpectNothingLost(before, after, round);
+            lostRounds += ::testing::Test::HasFailure() && !failures;
+            if (::testing::Test::HasFatalFailure()) return;
+            AgeAndReplant(dir.path(), after);
+            before = Read(dir.path());
+        }
+    }
+    std::printf("unlink and sync kills: %d of %d rounds (%ld unlinks, %ld syncs per session), rounds that lost something: %d\n",
+                killed, rounds, counts.unlinks, counts.syncs, lostRounds);
+    EXPECT_GE(killed, rounds * 3 / 4);
 }
 
 }  // namespace

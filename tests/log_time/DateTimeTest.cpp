@@ -153,6 +153,23 @@ TEST(DateTime, SecondsSinceAndOrder) {
     EXPECT_EQ(a, DateTime::FromCivil(2024, 2, 28, 12));
 }
 
+// Far past either end the clock stops there and a span saturates: neither wraps round to a
+// moment long ago, which would wither every cactus on the sill.
+TEST(DateTime, TheManualClockAndSpansStopAtTheEndsInsteadOfWrapping) {
+    ManualUtcClock clock(DateTime::FromCivil(2024, 5, 1));
+    clock.Advance(1e12);
+    EXPECT_EQ(clock.Now().ticks, DateTime::MaxTicks);
+    clock.AdvanceTicks(INT64_MAX);
+    EXPECT_EQ(clock.Now().ticks, DateTime::MaxTicks);
+    clock.Advance(-1e300);
+    EXPECT_EQ(clock.Now().ticks, 0);
+    clock.AdvanceTicks(INT64_MIN);
+    EXPECT_EQ(clock.Now().ticks, 0);
+    EXPECT_EQ(DateTime{INT64_MAX}.TicksSince(DateTime{-5}), INT64_MAX);
+    EXPECT_EQ(DateTime{INT64_MIN}.TicksSince(DateTime{5}), INT64_MIN);
+    EXPECT_EQ(DateTime{50}.TicksSince(DateTime{8}), 42);
+}
+
 TEST(Clock, TheSystemClockKeepsCountingPast2262) {
     // a clock counting nanoseconds in 64 bits wraps to 1677 after 2262-04-11
     EXPECT_EQ(SystemUtcClock::FromUnix(10'413'792'000, 0), DateTime::FromCivil(2300, 1, 1));

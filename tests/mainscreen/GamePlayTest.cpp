@@ -90,6 +90,10 @@ TEST_F(GamePlayTest, SidePanelGoesToItsOpenPlaceFromAnyOtherPlace) {
     EXPECT_EQ(second.localPosition.x, -840);
     EXPECT_EQ(first.localPosition.x, -143);
     EXPECT_EQ(Played(1), 3);
+    // each tab's chevron points the way its board will go next
+    const auto arrow = [](RectTransform& board) { return board.gameObject().Find("tab/arrow")->transform().localRotation; };
+    EXPECT_EQ(arrow(first), 180) << "out: it points back in";
+    EXPECT_EQ(arrow(second), 0) << "in: it points out";
 }
 
 TEST_F(GamePlayTest, PanelButtonsPlayTheConfirmationAndOpenTheirPanel) {

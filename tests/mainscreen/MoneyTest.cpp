@@ -115,15 +115,21 @@ TEST_F(MoneyTest, ABigChangeThrowsLargerCoinsOnTheSameTimingAndTheMoneyStaysExac
     EXPECT_TRUE(Children(coin_space).empty());
 }
 
-TEST_F(MoneyTest, MoneySaveCapsTheOldMoneyAndTheAutosaveStoresTheNew) {
+// The new money is saved with the change itself, never a capped or older one.
+TEST_F(MoneyTest, AChangeSavesTheNewMoneyAtOnce) {
     store().SetInt(SaveKeys::kMoney, 1'200'000);
     Open();
     play().Money(10);
-    EXPECT_EQ(store().GetInt(SaveKeys::kMoney, -1), 999'999);
-    EXPECT_EQ(gm().state.money, 1'200'010) << "the amount is added to the money as it was at the call";
-    Frames(1.1);
-    EXPECT_EQ(MoneyLabel(), Yen(1'200'010));
     EXPECT_EQ(store().GetInt(SaveKeys::kMoney, -1), 1'200'010);
+    EXPECT_EQ(gm().state.money, 1'200'010) << "the amount is added to the money as it was at the call";
+    play().Money(20'000'000);
+    EXPECT_EQ(gm().state.money, 9'999'999) << "the one cap";
+    EXPECT_EQ(store().GetInt(SaveKeys::kMoney, -1), 9'999'999);
+    play().Money(-9'000'000);
+    EXPECT_EQ(store().GetInt(SaveKeys::kMoney, -1), 999'999);
+    Frames(1.1);
+    EXPECT_EQ(MoneyLabel(), Yen(999'999));
+    EXPECT_EQ(store().GetInt(SaveKeys::kMoney, -1), 999'999);
 }
 
 TEST_F(MoneyTest, ASpendingIsInTheMoneyBeforeTheNextPurchaseIsChecked) {

@@ -52,6 +52,8 @@ TEST_F(WaterTest, TheLevelTableOfWatering) {
         for (Tane* tane : Plants()) {
             const bool grown = tane->kind >= 6;
             EXPECT_EQ(tane->love, grown && c.lovesGrown ? 1 : 0) << at << " stage " << tane->kind;
+            EXPECT_EQ(store().GetInt(SaveKeys::Love(tane->number), -1), grown && c.lovesGrown ? 1 : 0)
+                << at << " stage " << tane->kind << ": saved with the watering";
         }
         EXPECT_EQ(Effects(), std::vector<int>{1}) << at << ": the menu button's sound";
 

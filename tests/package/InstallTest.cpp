@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "support/FileText.hpp"
 #include "support/GameProcess.hpp"
 #include "support/TempDir.hpp"
 
@@ -24,12 +25,6 @@ std::string BuildDir() {
     return bin ? bin : ".";
 }
 
-std::string Read(const fs::path& file) {
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 constexpr const char* kId = "jp.madobe.Madobe";
 
@@ -44,8 +39,8 @@ void PlaysFromInstalledTree(const fs::path& prefix, const fs::path& data) {
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_TRUE(fs::exists(shot));
     EXPECT_TRUE(fs::exists(data / "save.sqlite3"));
-    EXPECT_NE(Read(data / "madobe.log").find("assets in " + (prefix / "share" / "madobe").string()), std::string::npos)
-        << Read(data / "madobe.log");
+    EXPECT_NE(FileText(data / "madobe.log").find("assets in " + (prefix / "share" / "madobe").string()), std::string::npos)
+        << FileText(data / "madobe.log");
 }
 
 TEST(InstallTest, InstallsWhereADesktopLooksAndRunsFromThere) {
@@ -62,6 +57,7 @@ TEST(InstallTest, InstallsWhereADesktopLooksAndRunsFromThere) {
                                  share / "icons/hicolor/128x128/apps" / (std::string(kId) + ".png"),
                                  share / "icons/hicolor/256x256/apps" / (std::string(kId) + ".png"),
                                  share / "man/man6/madobe.6", share / "madobe/tables/saboten.json",
+                                 share / "madobe/texts/ja.json", share / "madobe/texts/en.json",
                                  share / "madobe/sprites/room/wall.svg"})
         EXPECT_TRUE(fs::exists(file)) << file;
 
@@ -70,34 +66,39 @@ TEST(InstallTest, InstallsWhereADesktopLooksAndRunsFromThere) {
     EXPECT_EQ(desktop.output, "") << "warnings from desktop-file-validate";
     const Outcome meta = Shell("appstreamcli validate --no-net " + (share / "metainfo" / (std::string(kId) + ".metainfo.xml")).string());
     EXPECT_EQ(meta.status, 0) << meta.output;
+    // the game speaks both languages, and its listings say so in both
+    const Outcome lists = Shell("grep -c -e '<lang>ja</lang>' -e '<lang>en</lang>' -e 'summary xml:lang=\"ja\"' " +
+                                (share / "metainfo" / (std::string(kId) + ".metainfo.xml")).string());
+    EXPECT_EQ(lists.output, "3\n") << "the metainfo lists ja and en and has a Japanese summary";
+    const Outcome names = Shell("grep -c -e '^Name=' -e '^Name\\[ja\\]=' -e '^Comment\\[ja\\]=' " +
+                                (share / "applications" / (std::string(kId) + ".desktop")).string());
+    EXPECT_EQ(names.output, "3\n") << "the desktop file names the game in English and Japanese";
 
     PlaysFromInstalledTree(prefix.path(), data.path());
 }
 
-TEST(InstallTest, DebianPackageCarriesTheGameItsLibrariesAndFonts) {
-    TempDir out;
-    TempDir root;
+// The Debian packages are built and checked by package_debian_reproducible (label slow).
+
+TEST(InstallTest, AnInstallWithoutItsDataSaysSoInsteadOfReadingTheSourceTree) {
+    TempDir prefix;
     TempDir data;
-    const Outcome pack = Shell("cd " + out.path().string() + " && cpack -G DEB -B " + out.path().string() + " --config " +
-                             BuildDir() + "/CPackConfig.cmake");
-    ASSERT_EQ(pack.status, 0) << pack.output;
-    fs::path deb;
-    for (const auto& entry : fs::directory_iterator(out.path()))
-        if (entry.path().extension() == ".deb") deb = entry.path();
-    ASSERT_FALSE(deb.empty()) << pack.output;
-
-    const Outcome depends = Shell("dpkg-deb -f " + deb.string() + " Depends");
-    ASSERT_EQ(depends.status, 0) << depends.output;
-    for (const char* lib : {"libsdl2-2.0-0", "libsdl2-image", "libsdl2-ttf", "libsdl2-mixer", "libsqlite3", "fonts-motoya-l-maruberi"})
-        EXPECT_NE(depends.output.find(lib), std::string::npos) << lib << " missing from: " << depends.output;
-    const Outcome contents = Shell("dpkg-deb -c " + deb.string());
-    for (const char* file : {"./usr/bin/madobe", "./usr/share/applications/jp.madobe.Madobe.desktop",
-                             "./usr/share/madobe/tables/saboten.json"})
-        EXPECT_NE(contents.output.find(file), std::string::npos) << file;
-
-    const Outcome unpack = Shell("dpkg -x " + deb.string() + " " + root.path().string());
-    ASSERT_EQ(unpack.status, 0) << unpack.output;
-    PlaysFromInstalledTree(root.path() / "usr", data.path());
+    const Outcome install = Shell("cmake --install " + BuildDir() + " --prefix " + prefix.path().string());
+    ASSERT_EQ(install.status, 0) << install.output;
+    fs::remove_all(prefix.path() / "share" / "madobe");
+    const std::string game = (prefix.path() / "bin" / "madobe").string();
+    for (const std::string& args : {" --headless --frames 3 --data-dir " + data.path().string(),
+                                    " --status --data-dir " + data.path().string()}) {
+        const Outcome run = Shell("cd / && env -u MADOBE_ASSETS SDL_AUDIODRIVER=dummy " + game + args);
+        EXPECT_EQ(run.status, 1) << args << "\n" << run.output;
+        EXPECT_NE(run.output.find("madobe: the game's data is missing: nothing at " + (prefix.path() / "share" / "madobe").string()),
+                  std::string::npos)
+            << run.output;
+    }
+    EXPECT_FALSE(fs::exists(data.path() / "save.sqlite3")) << "nothing is written without the data";
+    const Outcome named = Shell("cd / && MADOBE_ASSETS=/nowhere SDL_AUDIODRIVER=dummy " + game + " --headless --frames 3 --data-dir " +
+                                data.path().string());
+    EXPECT_EQ(named.status, 1);
+    EXPECT_NE(named.output.find("MADOBE_ASSETS names /nowhere"), std::string::npos) << named.output;
 }
 
 }  // namespace

@@ -79,5 +79,40 @@ TEST_F(LineBreakTest, AThousandsCommaTakesOnlyANarrowGap) {
     EXPECT_LE(width("1,089,599"), width("1089599") + comma) << "two commas in the room of one";
 }
 
+// English breaks between words, never inside one, and the space it breaks at is not drawn.
+TEST_F(LineBreakTest, EnglishWrapsAtSpacesAndNeverSplitsAWord) {
+    const int one = Lay("cactus").height;
+    const float fits = static_cast<float>(Lay("golden cactus").width) + 1;
+    const struct {
+        const char* text;
+        int lines;
+        const char* widest;  // the widest line, as laid out on its own
+    } cases[] = {
+        {"golden cactus", 1, "golden cactus"},
+        {"golden cactus garden", 2, "golden cactus"},
+        {"a golden cactus", 2, "a golden"},  // "cactus" moves whole, the space stays behind
+        {"water the golden cactus", 2, "golden cactus"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const TextLayout::Result r = Lay(c.text, fits);
+        EXPECT_EQ(r.height, c.lines * one);
+        EXPECT_EQ(r.width, Lay(c.widest).width);
+    }
+}
+
+// A sign the rounded font lacks is drawn from a font that has it, not as the missing-glyph box.
+TEST_F(LineBreakTest, AGlyphTheFontLacksComesFromAFallbackFont) {
+    constexpr unsigned kYen = 0xA5;
+    TTF_Font* own = fonts_->At(40);
+    ASSERT_TRUE(own);
+    if (TTF_GlyphIsProvided32(own, kYen)) GTEST_SKIP() << "this font has the yen sign itself";
+    TTF_Font* fallback = fonts_->For(kYen, 40);
+    ASSERT_NE(fallback, own) << "no installed font has the yen sign";
+    EXPECT_TRUE(TTF_GlyphIsProvided32(fallback, kYen));
+    EXPECT_EQ(fonts_->For('A', 40), own) << "Latin letters stay in the rounded font";
+    EXPECT_GT(Lay("¥500").width, Lay("500").width);
+}
+
 }  // namespace
 }  // namespace madobe

@@ -9,6 +9,7 @@
 #include "platform/object/Assets.hpp"
 #include "platform/object/Camera.hpp"
 #include "platform/render/SdlSpriteLoader.hpp"
+#include "platform/tween/TweenService.hpp"
 #include "platform/ui/Sprite.hpp"
 #include "scenes/SceneKit.hpp"
 #include "support/TempDir.hpp"
@@ -68,6 +69,48 @@ TEST_F(SvgSpriteTest, ASpriteTakesItsSizeFromTheFileAndIsRasterisedOnlyWhenDrawn
     Show(flag, {0, -400}, {200, 100});
     screen.Frame();
     EXPECT_EQ(renderer.texturesRasterised(), 2u) << "another size is made at that size";
+}
+
+TEST_F(SvgSpriteTest, APicturePoppingInIsMadeOnceAtTheSizeItGrowsToAndShrinksFromThatOne) {
+    HeadlessScreen screen(1080, 1920);
+    Renderer& renderer = screen.world().System<Renderer>();
+    auto flag = loader.Load("sprites/flag.svg");
+    GameObject& board = SceneKit::Node("board", nullptr, {0, 0}, {10, 10});
+    Image& img = SceneKit::Fill("picture", &board.transform(), Color::White(), {0, 0}, {400, 200});
+    img.SetSprite(flag);
+    board.transform().localScale = {0.1f, 0.1f, 1};
+    TweenService& tweens = screen.world().System<TweenService>();
+    tweens.Scale(board.transform(), {1, 1, 1}, 0.5f);
+    for (int i = 0; i < 40; ++i) screen.Frame();
+    EXPECT_EQ(renderer.texturesRasterised(), 1u) << "one picture, at its full size, for the whole pop";
+    EXPECT_GT(screen.Pixel(540 - 100, 960).r, 200);
+    EXPECT_GT(screen.Pixel(540 + 100, 960).b, 200);
+    tweens.Scale(board.transform(), {0, 0, 1}, 0.5f);
+    for (int i = 0; i < 40; ++i) screen.Frame();
+    EXPECT_EQ(renderer.texturesRasterised(), 1u) << "shrinking away draws the same picture smaller";
+}
+
+// A stored picture of one-pixel stripes, drawn a fraction of a pixel narrower than itself (as
+// a layout often gives), is copied pixel for pixel: no stripe is blended into its neighbour.
+TEST(WholePixelTest, APictureWithinAPixelOfItsOwnSizeIsCopiedUnscaled) {
+    HeadlessScreen screen(1080, 1920);
+    std::vector<std::uint8_t> rgba;
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            const std::uint8_t v = x % 2 ? 255 : 0;
+            rgba.insert(rgba.end(), {v, v, v, 255});
+        }
+    }
+    auto stripes = Sprite::FromPixels(64, 8, std::move(rgba));
+    Image& img = SceneKit::Fill("stripes", nullptr, Color::White(), {0.3f, 0.2f}, {63.6f, 7.7f});
+    img.SetSprite(stripes);
+    screen.Frame();
+    int x0 = 540 - 32;
+    while (x0 < 540 && screen.Pixel(x0, 960).r > 128) ++x0;  // the first black stripe
+    for (int x = x0; x < x0 + 60; ++x) {
+        const int v = screen.Pixel(x, 960).r;
+        EXPECT_TRUE(v == 0 || v == 255) << "pixel " << x << " is " << v;
+    }
 }
 
 TEST_F(SvgSpriteTest, EveryNewPictureOfTheFirstFrameIsMadeAndDrawnInItsPlace) {

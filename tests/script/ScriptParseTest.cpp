@@ -10,6 +10,16 @@ namespace {
 
 using Kind = ScriptCommand::Kind;
 
+TEST(ScriptParseTest, AKeyLineNamesOneKeyTheKeyboardKnows) {
+    std::string error;
+    const auto script = Script::Parse("key Tab\nkey Shift+Tab\nkey Return  # press\nkey PageDown\n", "keys.txt", error);
+    ASSERT_TRUE(script) << error;
+    ASSERT_EQ(script->commands().size(), 4u);
+    for (const ScriptCommand& c : script->commands()) EXPECT_EQ(c.kind, Kind::Key);
+    EXPECT_EQ(script->commands()[1].text, "Shift+Tab");
+    EXPECT_EQ(script->commands()[2].text, "Return");
+}
+
 TEST(ScriptParseTest, EveryCommandReadsItsArguments) {
     const char* text =
         "# a whole-line comment\n"
@@ -90,6 +100,10 @@ TEST(ScriptParseTest, AMalformedLineIsRefusedWithItsLineAndWhatWasExpected) {
         {"drag 1 2 3 4", "drag needs X1 Y1 X2 Y2"},
         {"wheel 10 10 0", "wheel needs X Y on the canvas and a whole number of notches"},
         {"press", "press needs one object path"},
+        {"key", "key needs one key's name: Tab, Shift+Tab, Return"},
+        {"key Tab Tab", "key needs one key's name"},
+        {"key tab", "key needs one key's name"},
+        {"key Ctrl+Q", "key needs one key's name"},
         {"press a//b", "press needs one object path"},
         {"press a#x", "press needs one object path"},
         {"press a#1/b", "press needs one object path"},
@@ -101,6 +115,11 @@ TEST(ScriptParseTest, AMalformedLineIsRefusedWithItsLineAndWhatWasExpected) {
         {"clock = 2027-02-29T09:00:00Z", "clock needs +S or -S"},
         {"clock = 2027-01-01 09:00", "clock needs +S or -S"},
         {"speed -2", "speed needs how many times faster"},
+        // a day of it, or the step itself, would run past the clock's ticks
+        {"speed 1e12", "speed may be at most 10675199"},
+        {"speed 10675200", "speed may be at most 10675199"},
+        {"clock +9e11", "clock may step at most 461168601842 seconds"},
+        {"clock -461168601843", "clock may step at most 461168601842 seconds"},
         {"seed -1", "seed needs one whole number"},
         {"quit now", "quit takes nothing after it"},
     };
@@ -111,6 +130,11 @@ TEST(ScriptParseTest, AMalformedLineIsRefusedWithItsLineAndWhatWasExpected) {
         EXPECT_EQ(error.rfind("bad.txt:3: ", 0), 0u) << c.line << " -> " << error;
         EXPECT_NE(error.find(c.expected), std::string::npos) << c.line << " -> " << error;
     }
+}
+
+TEST(ScriptParseTest, TheLargestSpeedAndClockStepStillRead) {
+    std::string error;
+    EXPECT_TRUE(Script::Parse("speed 10675199\nclock +461168601842\nclock -461168601842\n", "edge.txt", error)) << error;
 }
 
 TEST(ScriptParseTest, AFileThatCannotBeReadIsRefusedByName) {

@@ -1,4 +1,13 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <future>
 
 #include <memory>
 #include <optional>
@@ -8,6 +17,7 @@
 
 #include "Bytes.hpp"
 #include "platform/log/Log.hpp"
+#include "platform/share/ClipboardKeeper.hpp"
 #include "platform/share/DesktopShareService.hpp"
 #include "platform/share/PicturesFolder.hpp"
 #include "platform/share/Process.hpp"
@@ -73,6 +83,58 @@ TEST_F(DesktopShareTest, ThePictureLandsInTheMadobeFolderUnderADatedNameAndTheTe
     EXPECT_EQ(clipboard->Text(), "next https://example.org/x") << "a link follows the text";
 }
 
+// A desktop that does not answer where the pictures go never holds up the share: the picture
+// goes to ~/Pictures meanwhile, and to the desktop's folder once it has answered.
+TEST_F(DesktopShareTest, AHangingPicturesLookupNeverHoldsUpTheShare) {
+    const char* savedHome = std::getenv("HOME");
+    const std::string home = savedHome ? savedHome : "";
+    setenv("HOME", (temp.path() / "home").c_str(), 1);
+    auto release = std::make_shared<std::promise<void>>();
+    std::shared_future<void> released = release->get_future().share();
+    const fs::path answer = temp.path() / "Desktop pictures";
+    DesktopShareService service(clipboard, [released, answer] {
+        released.wait_for(std::chrono::seconds(3));  // as a hanging xdg-user-dir, for a while
+        return answer;
+    });
+    const ShareReceipt early = service.Share("はやい", "", image);
+    EXPECT_TRUE(early.pictureSaved) << early.problem;
+    EXPECT_EQ(early.folder, temp.path() / "home" / "Pictures" / "madobe") << "the share waited for the desktop";
+    release->set_value();
+    ShareReceipt later = service.Share("あとで", "", image);
+    for (int i = 0; i < 40 && later.folder != answer / "madobe"; ++i) later = service.Share("あとで", "", image);
+    EXPECT_EQ(later.folder, answer / "madobe");
+    if (savedHome) {
+        setenv("HOME", home.c_str(), 1);
+    } else {
+        unsetenv("HOME");
+    }
+}
+
+// A pictures disk that fills up during the copy leaves no empty or cut-off picture behind.
+TEST_F(DesktopShareTest, AFullPicturesDiskLeavesNoPartOfAPicture) {
+    WriteBytes(image, std::string(64 * 1024, 'p'));
+    const fs::path pictures = temp.path() / "Pictures";
+    fs::create_directories(pictures / "madobe");
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // files in this process cannot grow past 4 KB: the disk is full for it
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{4096, 4096};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        DesktopShareService service = Service(pictures);
+        const ShareReceipt receipt = service.Share("いっぱい", "", image);
+        _exit(receipt.pictureSaved ? 1 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the share said the picture was saved";
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(pictures / "madobe")) left.push_back(entry.path().filename().string());
+    EXPECT_TRUE(left.empty()) << left.front();
+}
+
 TEST_F(DesktopShareTest, WithoutAPicturesFolderThePictureStaysInTheDataFolderAndTheTextIsStillCopied) {
     WriteBytes(temp.path() / "occupied", "a file where the folder would go");
     for (const fs::path& pictures : {fs::path(), temp.path() / "occupied"}) {
@@ -97,6 +159,74 @@ TEST_F(DesktopShareTest, OnlyAnExistingFolderNamedInFullIsOpenedAndThroughAnArgu
     EXPECT_TRUE(service.OpenFolder(r.folder));
     ASSERT_EQ(launched.size(), 1u);
     EXPECT_EQ(launched[0], (std::vector<std::string>{"xdg-open", r.folder.string()}));
+}
+
+// The window serves the clipboard and goes at quit: a keeper takes the text over then, and
+// where the desktop has none the text is also written beside the picture, as the sheet says.
+TEST_F(DesktopShareTest, TheSharedTextOutlivesTheWindow) {
+    struct Case {
+        const char* desktop;
+        std::string wayland, x11;
+        std::vector<std::string> keeper;  // the command handed the text at quit, empty for none
+    };
+    const std::vector<Case> cases = {
+        {"wayland", "wayland-0", ":0", {"/usr/bin/wl-copy"}},
+        {"x11", "", ":0", {"/usr/bin/xclip", "-selection", "clipboard"}},
+        {"no display", "", "", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.desktop);
+        std::vector<std::pair<std::vector<std::string>, std::string>> kept;
+        auto keeper = std::make_shared<ClipboardKeeper>(
+            [&](const std::vector<std::string>& argv, const std::string& input) {
+                kept.emplace_back(argv, input);
+                return true;
+            },
+            [&](const std::string& name) { return name == "WAYLAND_DISPLAY" ? c.wayland : name == "DISPLAY" ? c.x11 : ""; },
+            [](const std::string& program) { return "/usr/bin/" + program; });
+        const fs::path pictures = temp.path() / c.desktop;
+        DesktopShareService service(clipboard, [pictures] { return pictures; }, {}, keeper);
+        const ShareReceipt receipt = service.Share("サボテンの寄せ植え", "", image);
+        ASSERT_TRUE(receipt.pictureSaved && receipt.textCopied) << receipt.problem;
+        EXPECT_EQ(receipt.textFile.empty(), !c.keeper.empty());
+        if (!receipt.textFile.empty()) {
+            EXPECT_EQ(receipt.textFile.parent_path(), receipt.picture.parent_path());
+            EXPECT_EQ(receipt.textFile.stem(), receipt.picture.stem());
+            EXPECT_EQ(ReadBytes(receipt.textFile), "サボテンの寄せ植え\n");
+        }
+        EXPECT_TRUE(kept.empty()) << "nothing is handed over before the quit";
+        service.Leaving();
+        if (c.keeper.empty()) {
+            EXPECT_TRUE(kept.empty());
+        } else {
+            ASSERT_EQ(kept.size(), 1u);
+            EXPECT_EQ(kept[0].first, c.keeper);
+            EXPECT_EQ(kept[0].second, "サボテンの寄せ植え");
+        }
+
+        // something the player copied since is theirs: it is not replaced by the share text
+        kept.clear();
+        clipboard->SetText("the player's own");
+        service.Leaving();
+        EXPECT_TRUE(kept.empty());
+        clipboard->SetText("");
+    }
+    // headless: no keeper at all, so no text file either
+    DesktopShareService headless = Service(temp.path() / "headless");
+    EXPECT_TRUE(headless.Share("x", "", image).textFile.empty());
+}
+
+TEST(ClipboardKeeperTest, TheTextReachesTheKeepersInputAsItIs) {
+    const TempDir dir;
+    const fs::path out = dir.path() / "kept";
+    const std::string text = "サボテン $(id) `id` ; | \n二行目";
+    ASSERT_TRUE(ClipboardKeeper::SpawnWithInput({"/bin/sh", "-c", "cat > \"$0\"", out.string()}, text));
+    EXPECT_EQ(ReadBytes(out), text);
+    EXPECT_FALSE(ClipboardKeeper::SpawnWithInput({"/no/such/keeper"}, text));
+    // a keeper that ends without reading is a failure, not a SIGPIPE that stops the game
+    EXPECT_FALSE(ClipboardKeeper::SpawnWithInput({"/bin/true"}, std::string(1 << 20, 'x')));
+    EXPECT_FALSE(ClipboardKeeper::FindOnPath("sh").empty());
+    EXPECT_EQ(ClipboardKeeper::FindOnPath("no-such-program-of-madobe"), "");
 }
 
 TEST(PicturesFolderTest, TheDesktopsAnswerIsTakenOnlyWhenItIsOnePlainAbsoluteFolder) {

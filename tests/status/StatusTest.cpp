@@ -1,21 +1,27 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "app/status/StatusReport.hpp"
 #include "core/CatalogueLoader.hpp"
 #include "core/SaveState.hpp"
+#include "platform/log/Log.hpp"
 #include "platform/store/KeyValueStore.hpp"
 #include "platform/time/Clock.hpp"
+#include "support/FileText.hpp"
 #include "support/TempDir.hpp"
 
 namespace madobe {
@@ -75,6 +81,16 @@ TEST(StatusReportTest, TheWaterFallsADayAtATimeAndTheCactiWitherOnceItIsBelowZer
         }
         EXPECT_EQ(r.bonusWaiting, c.bonus) << label;
     }
+    // a day change a start-up already counted waits for the next one
+    SaveState paid = Watered(2, 36);
+    paid.bonusTime = Ago(10).ToBinaryText();
+    const StatusReport counted = StatusReport::Of(paid, Kinds(), kNow);
+    EXPECT_FALSE(counted.bonusWaiting);
+    ASSERT_TRUE(counted.bonusFrom);
+    EXPECT_NEAR((counted.bonusFrom->ticks - kNow.ticks) / double(kHour), 12, 1e-3);
+    paid.bonusTime = Ago(40).ToBinaryText();  // paid for an earlier watering
+    EXPECT_TRUE(StatusReport::Of(paid, Kinds(), kNow).bonusWaiting);
+
     const StatusReport never = StatusReport::Of(SaveState{}, Kinds(), kNow);
     EXPECT_FALSE(never.watered);
     EXPECT_FALSE(never.nextDrop || never.withers || never.bonusWaiting) << "never watered: no day passes";
@@ -99,7 +115,9 @@ struct Outcome {
 };
 Outcome Status(const fs::path& data, const std::string& extra = "") {
     const char* bin = std::getenv("MADOBE_BIN_DIR");
-    const std::string command = "TZ=UTC " + (fs::path(bin ? bin : ".") / "madobe").string() + " --status " + extra +
+    // Japanese, whatever the machine's locale or a player's settings say
+    const std::string command = "TZ=UTC LC_ALL= LC_MESSAGES= LANG=ja_JP.UTF-8 XDG_CONFIG_HOME=" + data.string() + " " +
+                                (fs::path(bin ? bin : ".") / "madobe").string() + " --status " + extra +
                                 " --data-dir " + data.string() + " 2>&1";
     Outcome run;
     FILE* pipe = popen(command.c_str(), "r");
@@ -110,12 +128,6 @@ Outcome Status(const fs::path& data, const std::string& extra = "") {
     return run;
 }
 
-std::string Bytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 TEST(StatusCommandTest, TellsTheSillInThePlayersWordsAndNeverWritesTheSave) {
     TempDir empty, seeded, broken;
@@ -158,24 +170,90 @@ TEST(StatusCommandTest, TellsTheSillInThePlayersWordsAndNeverWritesTheSave) {
     for (const Case& c : cases) {
         const fs::path save = *c.data / "save.sqlite3";
         const bool had = fs::exists(save);
-        const std::string before = had ? Bytes(save) : "";
+        const std::string before = had ? FileText(save) : "";
         const Outcome run = Status(*c.data);
         EXPECT_EQ(run.status, c.status) << run.out;
         for (const std::string& line : c.lines) EXPECT_NE(run.out.find(line), std::string::npos) << line << "\n--\n" << run.out;
         EXPECT_EQ(fs::exists(save), had);
         if (had) {
-            EXPECT_EQ(Bytes(save), before) << "the save must not change";
+            EXPECT_EQ(FileText(save), before) << "the save must not change";
         }
         std::size_t files = 0;
         for ([[maybe_unused]] const auto& entry : fs::directory_iterator(*c.data)) ++files;
         EXPECT_EQ(files, had ? 1u : 0u) << "no journal, lock or log is left beside the save";
     }
 
+    // Beside a killed game's save: its log is read, and not a file in the folder changes or appears.
+    TempDir killed;
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        Log::SetSink([](LogLevel, std::string_view) {});
+        {
+            auto store = KeyValueStore::Open(killed.path());
+            store->SetInt("SYOKAI", 1);
+            store->SetInt("MONEY", 100);
+        }
+        auto store = KeyValueStore::Open(killed.path());
+        store->SetInt("MONEY", 4321);
+        store->Save();
+        store->Flush();
+        _exit(0);  // no close: the commit stays in the -wal
+    }
+    int waited = 0;
+    ASSERT_EQ(waitpid(child, &waited, 0), child);
+    const auto Folder = [&] {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : fs::directory_iterator(killed.path())) files[entry.path().filename().string()] = FileText(entry.path());
+        return files;
+    };
+    const auto before = Folder();
+    ASSERT_TRUE(before.count("save.sqlite3-wal"));
+    for (const char* extra : {"", "--json"}) {
+        const Outcome run = Status(killed.path(), extra);
+        EXPECT_EQ(run.status, 0) << run.out;
+        EXPECT_NE(run.out.find(std::string(extra).empty() ? "お金: 4,321円" : "4321"), std::string::npos) << run.out;
+        EXPECT_TRUE(Folder() == before) << "the status changed or added a file beside the save";
+    }
+
     const Outcome json = Status(seeded.path(), "--json");
     EXPECT_EQ(json.status, 0);
-    for (const char* part : {"\"money\": 1234567", "\"level\": 1", "\"bonus\": {\"waiting\": true", "\"rare\": true",
-                             "\"flowering\": true", "\"stage\": 2"})
-        EXPECT_NE(json.out.find(part), std::string::npos) << part << "\n" << json.out;
+    // the cron line in the README greps for this spelling
+    EXPECT_NE(json.out.find("\"atNextStart\": "), std::string::npos) << json.out;
+    const nlohmann::json parsed = nlohmann::json::parse(json.out);
+    EXPECT_EQ(parsed["money"], 1234567);
+    EXPECT_EQ(parsed["water"]["level"], 1);
+    EXPECT_EQ(parsed["bonus"]["waiting"], true);
+    ASSERT_EQ(parsed["plants"].size(), 2u) << json.out;
+    EXPECT_EQ(parsed["plants"][0]["rare"], true);
+    EXPECT_EQ(parsed["plants"][0]["flowering"], true);
+    EXPECT_EQ(parsed["plants"][0]["size"], 1.3);
+    EXPECT_EQ(parsed["plants"][1]["stage"], 2);
+}
+
+// Names come from a table a player may edit: whatever bytes they hold, the JSON stays JSON.
+TEST(StatusReportTest, JsonKeepsAnyNameReadable) {
+    const struct {
+        std::string name;
+        std::string read;  // what a JSON reader gets back
+    } cases[] = {
+        {"金鯱", "金鯱"},
+        {"say \"hi\" \\ back", "say \"hi\" \\ back"},
+        {"tab\tnew\nline\x01" "bell\x7f", "tab\tnew\nline\x01" "bell\x7f"},
+        {std::string("nul\0in", 6), std::string("nul\0in", 6)},
+        {"broken \xff\xfe utf-8 \xe9\x87", "broken \xef\xbf\xbd\xef\xbf\xbd utf-8 \xef\xbf\xbd"},
+    };
+    for (const auto& c : cases) {
+        StatusReport r;
+        r.now = kNow;
+        r.plants.push_back({.slot = 0, .name = c.name, .size = 0.8f, .stage = Stage::kCactus});
+        const std::string out = r.Json();
+        nlohmann::json parsed;
+        ASSERT_NO_THROW(parsed = nlohmann::json::parse(out)) << out;
+        EXPECT_EQ(parsed["plants"][0]["kind"].get<std::string>(), c.read) << out;
+        for (const unsigned char ch : out)
+            EXPECT_TRUE(ch >= 0x20 || ch == '\n') << "a raw control byte " << int(ch) << " in " << out;
+    }
 }
 
 }  // namespace

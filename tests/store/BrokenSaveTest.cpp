@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <filesystem>
 #include <fstream>
@@ -50,6 +51,14 @@ std::map<std::string, std::string> Snapshot(const fs::path& dir, const std::stri
             files[relative] = ReadBytes(entry.path());
     }
     return files;
+}
+
+// A save made by hand: the statements, then a played sill's money.
+void MakeSchema(const fs::path& dir, const std::string& sql) {
+    sqlite3* db = nullptr;
+    sqlite3_open((dir / "save.sqlite3").c_str(), &db);
+    sqlite3_exec(db, (sql + "; INSERT INTO prefs(key, value) VALUES('MONEY', 500)").c_str(), nullptr, nullptr, nullptr);
+    sqlite3_close(db);
 }
 
 void MakeValidSave(const fs::path& dir, int keys) {
@@ -105,6 +114,23 @@ const BrokenCase BrokenCases[] = {
          WriteBytes(d / "save.sqlite3-shm", RandomBytes(32768, 3));
      },
      true},
+    // the right columns, but a table that refuses the store's writes
+    {"integer key", [](const fs::path& d) { MakeSchema(d, "CREATE TABLE prefs(key INTEGER PRIMARY KEY, value)"); }, true},
+    {"check on the value",
+     [](const fs::path& d) { MakeSchema(d, "CREATE TABLE prefs(key TEXT PRIMARY KEY, value CHECK(value = 500))"); }, true},
+    {"unique index on the value",
+     [](const fs::path& d) {
+         MakeSchema(d, "CREATE TABLE prefs(key TEXT PRIMARY KEY, value); CREATE UNIQUE INDEX one ON prefs(value)");
+     },
+     true},
+    {"refusing trigger",
+     [](const fs::path& d) {
+         MakeSchema(d, "CREATE TABLE prefs(key TEXT PRIMARY KEY, value); CREATE TRIGGER no AFTER INSERT ON prefs "
+                       "WHEN new.key <> 'MONEY' BEGIN SELECT RAISE(ABORT, 'no'); END");
+     },
+     true},
+    {"own table typed by hand", [](const fs::path& d) { MakeSchema(d, "create table \"prefs\" ( key text PRIMARY KEY,\n value )"); },
+     false},
     {"empty file is a new save", [](const fs::path& d) { WriteBytes(d / "save.sqlite3", ""); }, false},
     {"healthy save", [](const fs::path& d) { MakeValidSave(d, 300); }, false},
 };

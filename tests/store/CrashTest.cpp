@@ -120,5 +120,68 @@ TEST(StoreCrash, KillAtAnyMomentLeavesTheLastCommit) {
     Log::SetEchoToStderr(true);
 }
 
+// A sill as a killed game leaves it: `first` closed into the file, `then` committed only to its
+// -wal, the process gone without closing.
+void KilledSill(const fs::path& dir, int first, int then) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        Log::SetSink([](LogLevel, std::string_view) {});
+        {
+            auto store = KeyValueStore::Open(dir);
+            store->SetInt("MONEY", first);
+        }
+        auto store = KeyValueStore::Open(dir);
+        store->SetInt("MONEY", then);
+        store->Save();
+        store->Flush();
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    ASSERT_TRUE(fs::file_size(dir / "save.sqlite3-wal") > 0);
+}
+
+// Another save's -wal beside a killed (or copied) save would hand the player another sill: it
+// goes aside with a log line, and the save's own log is still replayed.
+TEST(StoreCrash, AnotherSavesLogBesideAKilledSaveIsSetAsideAndItsOwnIsReplayed) {
+    TempDir a, b;
+    KilledSill(a.path(), 111, 112);
+    KilledSill(b.path(), 221, 222);
+    std::vector<std::string> errors;
+    Log::SetEchoToStderr(false);
+    Log::SetSink([&](LogLevel level, std::string_view message) {
+        if (level == LogLevel::Error) errors.emplace_back(message);
+    });
+    const struct {
+        const char* name;
+        const fs::path& log;
+        int money;
+        bool setAside;
+    } cases[] = {{"its own log", a.path(), 112, false}, {"another save's log", b.path(), 111, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        errors.clear();
+        TempDir dir;
+        fs::copy_file(a.path() / "save.sqlite3", dir.path() / "save.sqlite3");
+        fs::copy_file(c.log / "save.sqlite3-wal", dir.path() / "save.sqlite3-wal");
+        auto store = KeyValueStore::Open(dir.path());
+        EXPECT_EQ(store->GetInt("MONEY", 0), c.money);
+        store.reset();
+        int aside = 0;
+        for (const auto& entry : fs::directory_iterator(dir.path())) {
+            aside += entry.path().filename().string().find(".broken-") != std::string::npos;
+        }
+        EXPECT_EQ(aside, c.setAside ? 1 : 0);
+        ASSERT_EQ(errors.size(), c.setAside ? 1u : 0u);
+        if (c.setAside) {
+            EXPECT_NE(errors[0].find("does not belong"), std::string::npos) << errors[0];
+        }
+    }
+    Log::SetSink({});
+    Log::SetEchoToStderr(true);
+}
+
 }  // namespace
 }  // namespace madobe

@@ -106,6 +106,32 @@ TEST_F(SaveTroubleTest, ASaveLockedByAnotherProgramShowsTheSillAndIsWrittenOnceT
     EXPECT_EQ(PrefsReader(File()).Rows().at("SIZE_NOW0").text, "1.5");
 }
 
+// The retry once a second runs in a frame: under another program's lock it fails at once
+// instead of waiting for the lock and freezing the frame.
+TEST_F(SaveTroubleTest, ARetryUnderAnotherProgramsLockNeverWaitsInAFrame) {
+    MakeSave(dir_.path(), 500);
+    auto other = std::make_unique<PrefsReader>(File());
+    ASSERT_TRUE(other->Exec("PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE"));
+    auto store = OpenPaced();
+    ASSERT_EQ(store->trouble(), SaveTrouble::Locked);
+    FaultyDisk disk;
+    store->SetInt("MONEY", 520);
+    store->Save();
+    const int tries = store->writeAttempts();
+    for (int frame = 0; frame < 300; ++frame) {
+        store->Flush();
+        now_ += 1.0 / 60;
+    }
+    EXPECT_EQ(disk.sleeps, 0) << "a frame waited for the lock";
+    EXPECT_EQ(store->trouble(), SaveTrouble::Locked);
+    other.reset();
+    now_ += 1;
+    store->Flush();
+    EXPECT_EQ(store->trouble(), SaveTrouble::None);
+    EXPECT_GE(store->writeAttempts(), tries + 1);
+    EXPECT_EQ(PrefsReader(File()).Rows().at("MONEY").text, "520");
+}
+
 TEST_F(SaveTroubleTest, AFullDiskKeepsTheChangesAndSaysSoOnceUntilThereIsRoomAgain) {
     FaultyDisk disk;
     auto store = OpenPaced();

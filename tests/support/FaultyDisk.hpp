@@ -9,7 +9,7 @@ namespace madobe {
 
 // While alive, every SQLite file is opened through a thin layer over the system's VFS that can
 // refuse writes as a full disk does (SQLITE_FULL with ENOSPC behind it), or every read as a
-// failing disk does (SQLITE_IOERR with EIO). One at a time.
+// failing disk does (SQLITE_IOERR with EIO), and that counts SQLite's waits. One at a time.
 class FaultyDisk {
 public:
     FaultyDisk() {
@@ -18,6 +18,7 @@ public:
         vfs_.zName = "madobe-faulty";
         vfs_.szOsFile = static_cast<int>(sizeof(File)) + real_->szOsFile;
         vfs_.xOpen = &Open;
+        vfs_.xSleep = &Sleep;
         vfs_.pAppData = this;
         methods_ = {};
         sqlite3_vfs_register(&vfs_, 1);
@@ -31,6 +32,7 @@ public:
 
     bool full = false;
     bool unreadable = false;
+    int sleeps = 0;  // waits SQLite made, as for another program's lock
 
 private:
     struct File {
@@ -39,6 +41,12 @@ private:
         sqlite3_file* real() { return reinterpret_cast<sqlite3_file*>(this + 1); }
     };
     static File* Of(sqlite3_file* f) { return reinterpret_cast<File*>(f); }
+
+    static int Sleep(sqlite3_vfs* vfs, int micros) {
+        auto* disk = static_cast<FaultyDisk*>(vfs->pAppData);
+        ++disk->sleeps;
+        return disk->real_->xSleep(disk->real_, micros);
+    }
 
     static int Open(sqlite3_vfs* vfs, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags) {
         auto* disk = static_cast<FaultyDisk*>(vfs->pAppData);

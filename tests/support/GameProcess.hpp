@@ -34,9 +34,14 @@ inline GameOutcome RunShell(const std::string& command) {
     return run;
 }
 
-// Runs the game with the arguments after a shell prefix (variables, a cd), without sound.
+// Runs the game with the arguments after a shell prefix (variables, a cd), without sound. It
+// speaks Japanese, whatever the machine's locale, and reads no player's settings unless the
+// prefix names a settings folder of its own.
 inline GameOutcome RunGame(const std::string& args, const std::string& prefix = "") {
-    return RunShell(prefix + " SDL_AUDIODRIVER=dummy '" + GameBinary().string() + "' " + args);
+    std::string env = prefix.find("LANG=") == std::string::npos ? " LC_ALL= LC_MESSAGES= LANG=ja_JP.UTF-8" : "";
+    if (prefix.find("XDG_CONFIG_HOME=") == std::string::npos)
+        env += " XDG_CONFIG_HOME='" + (std::filesystem::temp_directory_path() / "madobe-test-config").string() + "'";
+    return RunShell(prefix + env + " SDL_AUDIODRIVER=dummy '" + GameBinary().string() + "' " + args);
 }
 
 }  // namespace madobe

@@ -8,6 +8,7 @@
 #include "cacti/Tanemaki.hpp"
 #include "core/GameManager.hpp"
 #include "core/JobValues.hpp"
+#include "core/Texts.hpp"
 #include "mainscreen/GamePlay.hpp"
 #include "mainscreen/Message.hpp"
 #include "platform/ads/AdService.hpp"
@@ -40,6 +41,9 @@ void ResetServices() {
     JobValues::coins = 0;
     JobValues::bite = false;
     Random::Seed(GameWorld::kDefaultSeed);
+    // the suite reads the game's first language, whatever the machine's locale says
+    Texts::SetKeeper(nullptr);
+    Texts::Use(Language::Japanese);
 }
 
 }  // namespace

@@ -8,14 +8,14 @@
 #include "core/GameNumbers.hpp"
 #include "core/SaveKeys.hpp"
 #include "core/SaveState.hpp"
+#include "core/Wallet.hpp"
 #include "platform/time/Clock.hpp"
 
 namespace madobe {
 
 namespace {
 
-constexpr double kMoneyGuard = 999'999'999;  // the most money may ever be in play
-constexpr double kMoneySaved = 9'999'999;    // the most any save writes
+constexpr double kMoneySaved = Wallet::kCap;  // the most the game holds and any save writes
 
 bool GoodStage(long long kind) { return (kind >= Stage::kEmpty && kind <= Stage::kFull) || kind == Stage::kWithered; }
 
@@ -45,7 +45,7 @@ std::string Bad(const std::string& what, double value) {
 
 std::string SaveRanges::Check(const GameManager& gm) {
     const SaveState& s = gm.state;
-    if (s.money < 0 || s.money > kMoneyGuard) return Bad("money", s.money);
+    if (s.money < 0 || s.money > kMoneySaved) return Bad("money", s.money);
     if (s.water > Water::kSoaked) return Bad("water", s.water);
     if (s.potted < 0 || s.potted >= kPots) return Bad("potted", s.potted);
     if (s.vol != 0 && s.vol != 1) return Bad("vol", s.vol);
@@ -53,7 +53,7 @@ std::string SaveRanges::Check(const GameManager& gm) {
         if (s.Item[static_cast<std::size_t>(i)] != 0 && s.Item[static_cast<std::size_t>(i)] != 1)
             return Bad("Item[" + std::to_string(i) + "]", s.Item[static_cast<std::size_t>(i)]);
     }
-    for (const std::string* moment : {&s.waterTime, &s.adsTime, &s.horiTime}) {
+    for (const std::string* moment : {&s.waterTime, &s.adsTime, &s.horiTime, &s.bonusTime}) {
         if (!GoodMoment(*moment)) return "a daily moment is " + *moment;
     }
     for (int i = 0; i < kSlots; ++i) {
@@ -61,7 +61,7 @@ std::string SaveRanges::Check(const GameManager& gm) {
         const std::string n = "slot " + std::to_string(i) + " ";
         if (!GoodStage(slot.TaneKind)) return Bad(n + "stage", slot.TaneKind);
         if (slot.TanePict < 0 || slot.TanePict >= kKinds) return Bad(n + "kind", slot.TanePict);
-        if (slot.Love < 0) return Bad(n + "love", slot.Love);
+        if (slot.Love < 0 || slot.Love > CactusSlot::kMaxLove) return Bad(n + "love", slot.Love);
         if (!GoodMoment(slot.Times)) return n + "time is " + slot.Times;
         if (slot.TaneKind == Stage::kEmpty) continue;
         if (!GoodSize(slot.TaneSizeNow)) return Bad(n + "size", slot.TaneSizeNow);
@@ -87,7 +87,7 @@ std::string SaveRanges::CheckStore(const KeyValueStore& store) {
     // pot, the water of the last watering) change only when the player does that again, so an
     // edited one may stay in the file: what counts there is what the game reads of it.
     const SaveState loaded = SaveState::Load(store);
-    for (const std::string* read : {&loaded.waterTime, &loaded.adsTime, &loaded.horiTime}) {
+    for (const std::string* read : {&loaded.waterTime, &loaded.adsTime, &loaded.horiTime, &loaded.bonusTime}) {
         if (!GoodMoment(*read)) return "a daily moment reads as " + *read;
     }
     if (loaded.water < -1 || loaded.water > Water::kSoaked) return Bad("WATER reads as", loaded.water);
@@ -103,7 +103,7 @@ std::string SaveRanges::CheckStore(const KeyValueStore& store) {
         const long long kind = store.GetInt(SaveKeys::Kind(i), 0);
         if (!GoodStage(kind)) return Bad(SaveKeys::Kind(i), static_cast<double>(kind));
         if (!(why = integer(SaveKeys::Pict(i), 0, kKinds - 1)).empty()) return why;
-        if (!(why = integer(SaveKeys::Love(i), 0, 1'000'000'000)).empty()) return why;
+        if (!(why = integer(SaveKeys::Love(i), 0, CactusSlot::kMaxLove)).empty()) return why;
         if (!GoodMoment(loaded.slots[static_cast<std::size_t>(i)].Times)) return "TIME" + std::to_string(i) + " reads badly";
         if (kind == Stage::kEmpty) continue;
         const double* size = real(SaveKeys::SizeNow(i));

@@ -72,8 +72,12 @@ TEST_F(HowTaneTest, OffTheSoilTheSeedWaitsAndOnTheTrayItSproutsOneStageASecond) 
     EXPECT_FALSE(tane().sand);
     Pass(3);
     EXPECT_EQ(tane().kind, 0) << "not planted yet";
+    GameObject* hint = Find("Canvas/howto/board/pic0/hint");
+    ASSERT_TRUE(hint);
+    EXPECT_TRUE(hint->activeSelf()) << "the page says what to do";
 
     PlantOnTray();
+    EXPECT_FALSE(hint->activeSelf()) << "done: the hint goes";
     for (int stage = 1; stage <= 5; ++stage) {
         Pass(1);
         EXPECT_EQ(tane().kind, stage);
@@ -105,6 +109,7 @@ TEST_F(HowTaneTest, ASproutDraggedOffTheTrayStopsGrowing) {
     DragSeed({-300, -560});
     Step();
     EXPECT_FALSE(tane().sand);
+    EXPECT_TRUE(Find("Canvas/howto/board/pic0/hint")->activeSelf()) << "to be planted again";
     Pass(3);
     EXPECT_EQ(tane().kind, 2);
 }

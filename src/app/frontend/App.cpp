@@ -16,14 +16,16 @@
 
 #include "app/frontend/FramePacer.hpp"
 #include "app/frontend/InstanceLock.hpp"
-#include "app/script/SceneDump.hpp"
+#include "app/frontend/LogLocation.hpp"
+#include "app/frontend/PlaySession.hpp"
+#include "app/frontend/RaiseRequests.hpp"
 #include "app/script/Script.hpp"
-#include "app/script/ScriptRunner.hpp"
 #include "app/frontend/WindowSettings.hpp"
+#include "app/frontend/XConnectionGuard.hpp"
+#include "core/Texts.hpp"
 #include "platform/ads/LocalAdService.hpp"
 #include "platform/audio/AudioBackend.hpp"
 #include "platform/audio/MixerAudioBackend.hpp"
-#include "platform/input/SdlInput.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/object/Assets.hpp"
 #include "platform/object/DataDirectory.hpp"
@@ -31,16 +33,11 @@
 #include "platform/render/RenderDevice.hpp"
 #include "platform/render/Renderer.hpp"
 #include "platform/render/SdlClipboard.hpp"
-#include "platform/render/SdlSpriteLoader.hpp"
+#include "platform/share/ClipboardKeeper.hpp"
 #include "platform/share/DesktopShareService.hpp"
-#include "platform/store/KeyValueStore.hpp"
-#include "platform/thread/MainThread.hpp"
 #include "platform/time/Clock.hpp"
-#include "platform/time/ManualUtcClock.hpp"
 #include "platform/tween/TweenService.hpp"
-#include "platform/ui/Sprites.hpp"
 #include "scenes/AdvertCard.hpp"
-#include "scenes/SceneRegistry.hpp"
 
 namespace madobe {
 
@@ -78,76 +75,36 @@ int Fail(const std::string& message) {
     return Stop(message);
 }
 
-// A script's clock for the length of a run: it starts at now and moves with frame time.
-struct ScriptClockScope {
-    std::shared_ptr<ManualUtcClock> clock = std::make_shared<ManualUtcClock>(Clock::UtcNow());
-    ScriptClockScope() { Clock::Install(clock); }
-    ~ScriptClockScope() { Clock::Install(nullptr); }
-};
-
-// The world from the first scene to the last frame; the store closes when it ends. A scene
-// that cannot be built stops the run before its first frame, with the build's own message.
-// A script, when given, plays at the start of every frame.
+// The frame loop of a window or a headless run, paced as FramePacer says.
 int Play(const Options& options, RenderDevice& device, const std::filesystem::path& dataDir,
-         std::optional<Script> script) {
-    struct LoaderScope {
-        ~LoaderScope() {  // after the world they serve is gone
-            ShareService::Install(nullptr);
-            Sprites::Install(nullptr);
-        }
-    } loaderScope;
+         std::optional<Script> script, RaiseRequests& raise, const std::shared_ptr<MixerAudioBackend>& mixer) {
     // a share leaves the picture in the pictures folder and the text on the clipboard; a
     // headless run has no desktop, so the text is only recorded and no file manager starts
+    std::shared_ptr<ShareService> share;
     if (options.headless) {
-        ShareService::Install(std::make_shared<DesktopShareService>(
+        share = std::make_shared<DesktopShareService>(
             std::make_shared<RecordedClipboard>(), DesktopShareService::FolderFinder{},
             [](const std::vector<std::string>& argv) {
                 Log::Info("headless: no file manager is started for " + argv.back());
                 return true;
-            }));
-    } else {
-        ShareService::Install(std::make_shared<DesktopShareService>(std::make_shared<SdlClipboard>()));
-    }
-    std::optional<ScriptClockScope> scriptClock;  // outlives the world, whose last save reads it
-    if (script) scriptClock.emplace();
-    World world;
-    world.SetStore(KeyValueStore::Open(dataDir));
-    Sprites::Install(std::make_shared<SdlSpriteLoader>(
-        [&world](const std::string& message) { world.ReportFault(message); }));
-    std::string error;
-    if (!world.System<Renderer>().Attach(device, options.font, error)) return Fail(error);
-    SdlInput input(world);
-    std::unique_ptr<ScriptRunner> runner;
-    if (script) {
-        ScriptHost host;
-        host.screenshot = [&device](const std::filesystem::path& file, std::string& why) {
-            return device.SavePng(file, why);
-        };
-        host.quit = [&input] {
-            SDL_Event close{};
-            close.type = SDL_QUIT;
-            input.Handle(close);
-        };
-        runner = std::make_unique<ScriptRunner>(std::move(*script), std::move(host), scriptClock->clock);
-        runner->Prepare();
-    }
-    RegisterScenes(world);
-    const std::string first = options.scene.empty() ? FirstSceneName() : options.scene;
-    if (!world.LoadScene(first)) return Fail("no scene named \"" + first + "\"");
-
-    Renderer& renderer = world.System<Renderer>();
-    // work posted from other threads wakes a loop asleep between frames
-    struct WakeUp {
-        explicit WakeUp(bool on) {
-            if (!on) return;
-            MainThread::SetWakeUp([] {
-                SDL_Event wake{};
-                wake.type = SDL_USEREVENT;
-                SDL_PushEvent(&wake);
             });
+    } else {
+        share = std::make_shared<DesktopShareService>(std::make_shared<SdlClipboard>(), DesktopShareService::FolderFinder{},
+                                                      DesktopShareService::Launcher{},
+                                                      std::make_shared<ClipboardKeeper>());
+    }
+    PlaySession session(options, device, dataDir, std::move(script), std::move(share));
+    if (const int status = session.Begin(); status != 0) return status;
+    // a display that goes away takes the process with it: the quit save comes first
+    const XConnectionGuard lostDisplay([&session] { session.world().Quit(); });
+    session.BeforeStep([&raise, &device, &mixer] {
+        // the music and sounds hold while the player is in another window, and go on on return
+        if (mixer) mixer->SetPaused(device.away());
+        if (raise.Take()) {
+            Log::Info("a second copy was started: this window comes to the front instead");
+            device.Raise();
         }
-        ~WakeUp() { MainThread::SetWakeUp(nullptr); }
-    } wakeUp(!options.headless);
+    });
     Uint64 frameStart = SDL_GetPerformanceCounter();
     const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
     StopSignals signals;
@@ -155,25 +112,15 @@ int Play(const Options& options, RenderDevice& device, const std::filesystem::pa
     double played = 0;   // a window's real time so far, for --frames
     int frame = 0;
     for (; options.frames == 0 || frame < options.frames; ++frame) {
-        if (!world.fault().empty()) return Stop(world.fault());
         if (g_stopAsked) break;
         const Uint64 now = SDL_GetPerformanceCounter();
         // headless frames are exactly 1/60 s; a window measures its own
         const double dt = options.headless ? kFrame : FramePacer::Step((now - frameStart) / ticksPerSecond, planned);
         frameStart = now;
-        const bool hidden = device.hidden();
-        renderer.SetSuspended(hidden);
-        if (runner) {
-            runner->BeginFrame(world, dt);  // its quit closes the game as the window would
-            // headless, a script's end is the run's end; in a window the player carries on
-            if (options.headless && options.frames == 0 && runner->finished()) break;
-        }
-        if (!input.Poll()) break;
-        if (runner && runner->failed()) break;
-        if (input.windowChanged()) renderer.Invalidate();
-        world.Step(dt);
+        if (!session.Frame(dt)) break;
         const double spent = (SDL_GetPerformanceCounter() - frameStart) / ticksPerSecond;
         if (options.headless) {
+            if (options.unpaced) continue;  // as fast as the frames go; the session moves the clock
             // real pace, and no wait after the last frame
             if (spent < kFrame && frame + 1 != options.frames)
                 std::this_thread::sleep_for(std::chrono::duration<double>(kFrame - spent));
@@ -183,8 +130,10 @@ int Play(const Options& options, RenderDevice& device, const std::filesystem::pa
         if (options.frames > 0 && played >= options.frames * kFrame) break;
         // 60 frames a second while anything moves (or a script plays); asleep until input or
         // the next timed event when nothing does
+        World& world = session.world();
         const double next = std::min({TweenService::Get().NextWake(), world.NextTimedDestroy(), world.wakeWithin()});
-        const bool busy = renderer.drewLastFrame() || input.anyEvent() || (runner && !runner->finished());
+        const bool busy = session.busy();
+        const bool hidden = device.hidden();
         planned = FramePacer::Wait(busy, hidden, next, spent);
         if (busy || hidden || planned < kFrame) {
             if (planned > 0) std::this_thread::sleep_for(std::chrono::duration<double>(planned));
@@ -192,28 +141,19 @@ int Play(const Options& options, RenderDevice& device, const std::filesystem::pa
             SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(planned * 1000)));
         }
     }
-    if (!world.fault().empty()) return Stop(world.fault());
-    if (g_stopAsked) Log::Info("told to stop; saving");
-    // window closed (a script's quit too), told to stop or the last frame run: the game saves everything
-    world.Quit();
-    int status = 0;
-    if (runner) {
-        if (!runner->done()) runner->Interrupt("the run ended after " + std::to_string(frame) + " frames, before this line was done");
-        if (runner->failed()) {
-            Log::Error(runner->failure());
-            Stop(runner->failure());
-            status = runner->status();
-        }
-    }
-    if (!options.screenshot.empty() && !device.SavePng(options.screenshot, error)) return Fail(error);
-    if (!options.dumpScene.empty() && !SceneDump::Write(world, options.dumpScene, error)) return Fail(error);
-    return status;
+    if (g_stopAsked && session.world().fault().empty()) Log::Info("told to stop; saving");
+    return session.Finish(frame);
 }
 
 // SDL's subsystems for the lifetime of a run
 struct SdlSession {
     SdlSession() {
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        // a game left open for hours on a sill must not keep the screen awake
+        SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+        // the name the sound mixer and the desktop show for the game's stream and window
+        SDL_SetHint(SDL_HINT_APP_NAME, "まどべ");
+        SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "まどべ");
         SDL_Init(0);
         IMG_Init(IMG_INIT_PNG);
         TTF_Init();
@@ -225,7 +165,30 @@ struct SdlSession {
     }
 };
 
+// A player who starts the game from the launcher while it runs wants to see it: the running
+// window is asked to come to the front, or, when it cannot be asked, a small box says the game
+// is already open. A headless or scripted run is refused as before: it had work of its own.
+int AlreadyOpen(const Options& options, const std::filesystem::path& dataDir, const InstanceLock& lock,
+                const std::string& error) {
+    if (options.headless || !options.script.empty() || !lock.heldElsewhere()) return Fail(error);
+    if (RaiseRequests::Ask(dataDir)) return 0;
+    Fail(error);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, Texts::Get("game.name").c_str(),
+                             Texts::Get("app.already_open").c_str(), nullptr);
+    return 1;
+}
+
 }  // namespace
+
+void App::ChooseLanguage(const std::string& option) {
+    if (const auto asked = Texts::Parse(option)) {
+        Texts::Use(*asked);
+        return;
+    }
+    const auto settings = WindowSettings::Load(WindowSettings::DefaultFile());
+    const auto chosen = settings ? Texts::Parse(settings->language) : std::nullopt;
+    Texts::Use(chosen ? *chosen : Texts::FromEnvironment());
+}
 
 int App::Run(const Options& options) {
     // a script that does not parse is refused before anything is touched on disk
@@ -238,33 +201,61 @@ int App::Run(const Options& options) {
             return 2;
         }
     }
+    // without its data the game has nothing to show; say where it looked, before touching the save
+    if (const std::optional<std::string> missing = Assets::Missing()) return Stop(*missing);
     if (!options.dataDir.empty()) DataDirectory::Set(options.dataDir);
     const std::filesystem::path dataDir = DataDirectory::Path();
     std::error_code ec;
     std::filesystem::create_directories(dataDir, ec);
     InstanceLock lock;
     std::string error;
-    if (!lock.Acquire(dataDir, error)) return Fail(error);
+    if (!lock.Acquire(dataDir, error)) return AlreadyOpen(options, dataDir, lock, error);
     Log::SetVerbose(options.verbose);
-    Log::OpenFile(dataDir / "madobe.log");
+    Log::OpenFile(LogLocation::Prepare(dataDir, !options.dataDir.empty()));
     Log::Info("madobe " MADOBE_VERSION " starting; data in " + dataDir.string() + "; assets in " +
               Assets::Root().string());
 
     SdlSession sdl;
     RenderDevice device;
     const std::filesystem::path settingsFile = WindowSettings::DefaultFile();
-    const WindowSettings settings = WindowSettings::Load(settingsFile).value_or(WindowSettings{});
+    WindowSettings settings = WindowSettings::Load(settingsFile).value_or(WindowSettings{});
+    if (!Texts::LoadError().empty()) return Fail(Texts::LoadError());
+    // the menu's choice is kept at once, so a crash or a kill does not lose it
+    Texts::SetKeeper([&settings, settingsFile](Language language) {
+        settings.language = Texts::Code(language);
+        WindowSettings kept = WindowSettings::Load(settingsFile).value_or(settings);
+        kept.language = settings.language;
+        kept.Save(settingsFile);
+    });
+    struct KeeperScope {
+        ~KeeperScope() { Texts::SetKeeper(nullptr); }
+    } keeperScope;
+    if (int usableWidth = 0, usableHeight = 0; !options.headless && RenderDevice::UsableBounds(usableWidth, usableHeight)) {
+        settings.FitTo(usableWidth, usableHeight);
+    }
     const bool opened = options.headless ? device.OpenHeadless(kWidth, kHeight, error)
-                                         : device.OpenWindow("まどべ", settings.width, settings.height, error);
+                                         : device.OpenWindow(Texts::Get("game.name"), settings.width, settings.height, error);
     if (!opened) {
         Fail(error);
         Log::CloseFile();
         return 1;
     }
+    // the window's title follows the language, too
+    Texts::Hook title;
     if (!options.headless) {
-        device.SetMinimumSize(kWidth / 2, kHeight / 2);
+        title.Listen([&device] { SDL_SetWindowTitle(device.window(), Texts::Get("game.name").c_str()); });
+        device.SetMinimumSize(kWidth / 4, kHeight / 4);  // the smallest the settings keep, for small screens
         if (!device.SetIcon(Assets::Path("icon/madobe.svg"), 128, error)) Log::Error(error);
         device.SetFullscreen(settings.fullscreen || options.fullscreen);
+    }
+
+    RaiseRequests raise;  // before the SDL session ends: its listener wakes SDL's event queue
+    if (!options.headless) {
+        raise.Listen(dataDir, [] {
+            SDL_Event wake{};
+            wake.type = SDL_USEREVENT;
+            SDL_PushEvent(&wake);
+        });
     }
 
     std::shared_ptr<MixerAudioBackend> mixer;
@@ -280,7 +271,7 @@ int App::Run(const Options& options) {
     LocalAdService::Settings adverts;
     adverts.mode = options.ads;
     Ads::Install(std::make_shared<LocalAdService>(adverts, AdvertCard::Cards()));
-    const int status = Play(options, device, dataDir, std::move(script));
+    const int status = Play(options, device, dataDir, std::move(script), raise, mixer);
     if (!options.headless) {
         WindowSettings left = settings;
         left.fullscreen = device.fullscreen();

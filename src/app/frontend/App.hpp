@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "app/frontend/Options.hpp"
 
 namespace madobe {
@@ -9,6 +11,9 @@ namespace madobe {
 class App {
 public:
     static int Run(const Options& options);
+    // This run's language: --lang, else the one chosen in the menu (settings), else the
+    // system locale's.
+    static void ChooseLanguage(const std::string& option);
 };
 
 }  // namespace madobe

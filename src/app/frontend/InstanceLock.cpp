@@ -25,6 +25,7 @@ bool InstanceLock::Acquire(const std::filesystem::path& dataDir, std::string& er
         return true;
     }
     if (flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+        heldElsewhere_ = errno == EWOULDBLOCK;
         error = errno == EWOULDBLOCK ? "madobe is already running on " + dataDir.string() + "; close it first"
                                      : "cannot lock " + file.string() + ": " + std::strerror(errno);
         close(fd_);

@@ -18,9 +18,12 @@ public:
     // false when another copy holds the directory (a folder where no lock file can be made is
     // let through: nothing can be written there)
     bool Acquire(const std::filesystem::path& dataDir, std::string& error);
+    // the refusal was another copy holding the lock (not a fault of the folder)
+    bool heldElsewhere() const { return heldElsewhere_; }
 
 private:
     int fd_ = -1;
+    bool heldElsewhere_ = false;
 };
 
 }  // namespace madobe

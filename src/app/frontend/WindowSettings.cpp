@@ -1,5 +1,6 @@
 #include "app/frontend/WindowSettings.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <fstream>
@@ -7,6 +8,7 @@
 #include <system_error>
 
 #include "platform/log/Log.hpp"
+#include "platform/object/HomeFolder.hpp"
 
 namespace madobe {
 
@@ -24,8 +26,8 @@ bool ReadInt(const std::string& text, int& out) {
 std::filesystem::path WindowSettings::DefaultFile() {
     if (const char* config = std::getenv("XDG_CONFIG_HOME"); config && *config)
         return std::filesystem::path(config) / "madobe" / "settings.ini";
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return std::filesystem::path(home) / ".config" / "madobe" / "settings.ini";
+    if (const std::filesystem::path home = HomeFolder::Path(); !home.empty())
+        return home / ".config" / "madobe" / "settings.ini";
     return "madobe-settings.ini";
 }
 
@@ -35,6 +37,7 @@ std::optional<WindowSettings> WindowSettings::Load(const std::filesystem::path& 
     WindowSettings s;
     bool sawWidth = false, sawHeight = false;
     std::string line;
+    std::string unknown;  // the keys it skipped, for one log line
     int number = 0;
     while (std::getline(in, line)) {
         if (line.empty() || line[0] == '#') continue;
@@ -50,17 +53,29 @@ std::optional<WindowSettings> WindowSettings::Load(const std::filesystem::path& 
             sawHeight = true;
         } else if (key == "fullscreen" && ok && (number == 0 || number == 1)) {
             s.fullscreen = number == 1;
+        } else if (key == "lang" && (value == "ja" || value == "en")) {
+            s.language = value;
+        } else if (eq != std::string::npos && key != "width" && key != "height" && key != "fullscreen") {
+            // a later version's setting (a language this one lacks, too), or a hand-written one:
+            // the rest of the file still counts
+            unknown += (unknown.empty() ? "" : ", ") + key.substr(0, 40);
         } else {
             Log::Error("settings " + file.string() + ": ignoring the file, it has an unreadable line \"" +
                        line.substr(0, 60) + "\"");
             return std::nullopt;
         }
     }
+    if (!unknown.empty()) Log::Info("settings " + file.string() + ": skipping unknown keys " + unknown.substr(0, 200));
     if (!sawWidth || !sawHeight) {
         Log::Error("settings " + file.string() + ": ignoring the file, it has no window size");
         return std::nullopt;
     }
     return s;
+}
+
+void WindowSettings::FitTo(int usableWidth, int usableHeight) {
+    if (usableWidth > 0) width = std::clamp(width, kMinWidth, std::max(kMinWidth, usableWidth));
+    if (usableHeight > 0) height = std::clamp(height, kMinHeight, std::max(kMinHeight, usableHeight));
 }
 
 bool WindowSettings::Save(const std::filesystem::path& file) const {
@@ -71,6 +86,7 @@ bool WindowSettings::Save(const std::filesystem::path& file) const {
         std::ofstream out(partial, std::ios::trunc);
         out << "# madobe window settings\n"
             << "width=" << width << "\nheight=" << height << "\nfullscreen=" << (fullscreen ? 1 : 0) << "\n";
+        if (!language.empty()) out << "lang=" << language << "\n";
         if (!out.flush()) {
             Log::Error("settings " + file.string() + ": cannot write");
             return false;

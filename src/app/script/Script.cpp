@@ -1,10 +1,17 @@
 #include "app/script/Script.hpp"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <sstream>
+#include <string>
+
+#include "platform/store/NumberText.hpp"
+
+#include "platform/time/DateTime.hpp"
 
 namespace madobe {
 
@@ -46,11 +53,13 @@ std::vector<std::string_view> Words(std::string_view s) {
     return out;
 }
 
+constexpr long long kMaxSpeed = INT64_MAX / DateTime::TicksPerDay;
+constexpr long long kMaxClockStep = DateTime::MaxTicks / DateTime::TicksPerSecond;
+
 bool Number(std::string_view word, double& out) {
     if (!word.empty() && word.front() == '+') word.remove_prefix(1);
     if (word.empty()) return false;
-    const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), out);
-    return ec == std::errc() && end == word.data() + word.size() && std::isfinite(out);
+    return NumberText::ReadDouble(word, out) == word.size() && std::isfinite(out);
 }
 
 bool Whole(std::string_view word, long long& out) {
@@ -166,6 +175,17 @@ public:
             out_.path = words_[1];
             return {};
         }
+        if (verb == "key") {
+            const std::vector<std::string>& names = Script::KeyNames();
+            if (words_.size() != 2 || std::find(names.begin(), names.end(), words_[1]) == names.end()) {
+                std::string list;
+                for (const std::string& n : names) list += (list.empty() ? "" : ", ") + n;
+                return "key needs one key's name: " + list + " (key Tab)";
+            }
+            out_.kind = Kind::Key;
+            out_.text = words_[1];
+            return {};
+        }
         if (verb == "expect") return Expect();
         if (verb == "screenshot") {
             const auto [word, file] = Split(body_);
@@ -175,7 +195,13 @@ public:
             return {};
         }
         if (verb == "clock") return ClockLine();
-        if (verb == "speed") return Seconds(Kind::Speed, "speed needs how many times faster the clock runs, 0 or more (speed 60)");
+        if (verb == "speed") {
+            const std::string wrong = Seconds(Kind::Speed, "speed needs how many times faster the clock runs, 0 or more (speed 60)");
+            if (!wrong.empty()) return wrong;
+            // a day of play at this speed must still fit the clock's 64-bit ticks
+            if (out_.a > kMaxSpeed) return "speed may be at most " + std::to_string(kMaxSpeed) + ", or a day of it runs past the clock";
+            return {};
+        }
         if (verb == "seed") {
             long long n = 0;
             if (words_.size() != 2 || !Whole(words_[1], n) || n < 0)
@@ -190,7 +216,7 @@ public:
             return {};
         }
         return "\"" + std::string(verb) +
-               "\" is not a command; expected wait, frames, tap, drag, wheel, press, expect, screenshot, clock, "
+               "\" is not a command; expected wait, frames, tap, drag, wheel, press, key, expect, screenshot, clock, "
                "speed, seed or quit";
     }
 
@@ -237,6 +263,10 @@ private:
         }
         if (words_.size() != 2 || (words_[1].front() != '+' && words_[1].front() != '-') || !Number(words_[1], out_.a))
             return expected;
+        // a step past the range of a stored moment would wrap the clock round
+        if (std::abs(out_.a) > kMaxClockStep) {
+            return "clock may step at most " + std::to_string(kMaxClockStep) + " seconds either way, the range of a stored moment";
+        }
         out_.kind = Kind::ClockShift;
         return {};
     }
@@ -247,6 +277,12 @@ private:
 };
 
 }  // namespace
+
+const std::vector<std::string>& Script::KeyNames() {
+    static const std::vector<std::string> names = {"Tab",  "Shift+Tab", "Return", "Space",    "Up", "Down", "Left",
+                                                   "Right", "PageUp",   "PageDown", "Escape", "M",  "F11"};
+    return names;
+}
 
 std::optional<Script> Script::Parse(std::string_view text, const std::string& fileName, std::string& error) {
     Script script;

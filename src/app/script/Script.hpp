@@ -22,6 +22,8 @@ public:
     const std::vector<ScriptCommand>& commands() const { return commands_; }
     // "FILE:LINE" of a command, the start of every message about it
     std::string Where(const ScriptCommand& command) const;
+    // the keys a `key` line may press, as the keyboard names them
+    static const std::vector<std::string>& KeyNames();
 
 private:
     std::string fileName_;

@@ -16,6 +16,7 @@ struct ScriptCommand {
         Drag,        // a, b to c, d over e seconds
         Wheel,       // a, b: where; count: notches, up positive
         Press,       // path
+        Key,         // text: the key's name, as Script::KeyNames lists them
         ExpectActive,
         ExpectInactive,
         ExpectText,  // path, text

@@ -142,6 +142,9 @@ bool ScriptRunner::Run(World& world, const ScriptCommand& c, double frameSeconds
         case Kind::Press:
             Press(world, c);
             return true;
+        case Kind::Key:
+            if (host_.key) host_.key(c.text);
+            return true;
         case Kind::ExpectActive:
         case Kind::ExpectInactive:
         case Kind::ExpectText:

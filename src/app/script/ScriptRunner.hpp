@@ -19,6 +19,8 @@ struct ScriptHost {
     std::function<bool(const std::filesystem::path&, std::string&)> screenshot;
     // stop the game the way closing its window does
     std::function<void()> quit;
+    // press and let go of a key, by one of Script::KeyNames
+    std::function<void(const std::string&)> key;
 };
 
 // Plays a script on the real frame loop: the front end calls BeginFrame at the start of every

@@ -15,12 +15,18 @@ namespace madobe {
 int StatusCommand::Run(const std::filesystem::path& dataDir, bool json) {
     // the repairs a load makes are the game's business; a report of them here would read as trouble
     Log::SetEchoToStderr(false);
+    if (const std::optional<std::string> missing = Assets::Missing()) {
+        std::fprintf(stderr, "madobe: %s\n", missing->c_str());
+        return 1;
+    }
     std::string error;
-    const std::unique_ptr<KeyValueStore> snapshot = SaveSnapshot::Read(dataDir / "save.sqlite3", error);
+    bool dated = false;
+    const std::unique_ptr<KeyValueStore> snapshot = SaveSnapshot::Read(dataDir / "save.sqlite3", error, &dated);
     if (!snapshot) {
         std::fprintf(stderr, "madobe: %s\n", error.c_str());
         return 1;
     }
+    if (dated) std::fprintf(stderr, "madobe: the game's latest commits could not be read; the figures may be a second old\n");
     if (!snapshot->HasKey("SYOKAI")) {
         std::fprintf(stderr, "madobe: the save in %s has no sill yet; play once first\n", dataDir.string().c_str());
         return 1;

@@ -2,10 +2,15 @@
 
 #include <time.h>
 
+#include <cmath>
 #include <cstdio>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
+#include "core/DayCount.hpp"
 #include "core/GameNumbers.hpp"
+#include "core/Texts.hpp"
 
 namespace madobe {
 
@@ -33,26 +38,35 @@ std::string Local(DateTime moment) {
     const time_t t = static_cast<time_t>(unixSeconds);
     tm local{};
     localtime_r(&t, &local);
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%d月%d日 %02d:%02d", local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min);
-    return buf;
+    // the month's name is the nth of the table's list
+    const std::string& months = Texts::Get("cli.months");
+    std::string month = std::to_string(local.tm_mon + 1);
+    std::size_t from = 0;
+    for (int m = 0; m < local.tm_mon && from != std::string::npos; ++m) {
+        from = months.find(',', from);
+        if (from != std::string::npos) ++from;
+    }
+    if (from != std::string::npos) month = months.substr(from, months.find(',', from) - from);
+    char hh[8], mm[8];
+    std::snprintf(hh, sizeof hh, "%02d", local.tm_hour);
+    std::snprintf(mm, sizeof mm, "%02d", local.tm_min);
+    return Texts::Format("cli.moment", {{"month", month}, {"day", std::to_string(local.tm_mday)}, {"hh", hh}, {"mm", mm}});
 }
 
 std::string Yen(long long amount) {
     std::string digits = std::to_string(amount < 0 ? -amount : amount);
     for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) digits.insert(static_cast<std::size_t>(i), ",");
-    return (amount < 0 ? "-" : "") + digits + "円";
+    return (amount < 0 ? "-" : "") + Texts::Format("yen", {{"n", digits}});
 }
 
-const char* WaterWord(int level) {
-    static const char* words[] = {"かわきすぎ", "ふつう", "よいあんばい", "あげすぎ", "びちゃびちゃ"};
-    return level >= Water::kTooDry && level <= Water::kSoaked ? words[level] : "からから";
+std::string WaterWord(int level) {
+    return Texts::Get(level >= Water::kTooDry && level <= Water::kSoaked ? "water." + std::to_string(level) : "water.below");
 }
 
 std::string StageWord(int stage) {
-    if (stage == Stage::kWithered) return "枯れた";
-    if (stage >= Stage::kCactus) return "サボテン";
-    return stage <= Stage::kSeed ? "たね" : "め";
+    if (stage == Stage::kWithered) return Texts::Get("cli.stage.withered");
+    if (stage >= Stage::kCactus) return Texts::Get("cli.stage.cactus");
+    return Texts::Get(stage <= Stage::kSeed ? "cli.stage.seed" : "cli.stage.sprout");
 }
 
 std::string OneDecimal(float v) {
@@ -61,25 +75,9 @@ std::string OneDecimal(float v) {
     return buf;
 }
 
-std::string JsonString(const std::string& s) {
-    std::string out = "\"";
-    for (const unsigned char c : s) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += static_cast<char>(c);
-        } else if (c < 0x20) {
-            char buf[8];
-            std::snprintf(buf, sizeof buf, "\\u%04x", c);
-            out += buf;
-        } else {
-            out += static_cast<char>(c);
-        }
-    }
-    return out + "\"";
-}
-
-std::string JsonMoment(const std::optional<DateTime>& moment) {
-    return moment ? "\"" + moment->ToIso() + "\"" : "null";
+// an ISO 8601 UTC time, or null
+nlohmann::ordered_json JsonMoment(const std::optional<DateTime>& moment) {
+    return moment ? nlohmann::ordered_json(moment->ToIso()) : nlohmann::ordered_json(nullptr);
 }
 
 }  // namespace
@@ -98,7 +96,7 @@ StatusReport StatusReport::Of(const SaveState& state, const saboten& kinds, Date
         const auto& rows = kinds.sheets.empty() ? std::vector<saboten::Param>{} : kinds.sheets[0].list;
         const saboten::Param* row =
             s.TanePict >= 0 && s.TanePict < static_cast<int>(rows.size()) ? &rows[static_cast<std::size_t>(s.TanePict)] : nullptr;
-        p.name = row ? row->name : "?";
+        p.name = row ? Texts::Column(row->name, row->name_en, "saboten.json name " + std::to_string(row->id)) : "?";
         p.size = s.TaneSizeNow;
         p.stage = s.TaneKind;
         p.rare = s.Rea;
@@ -113,8 +111,9 @@ StatusReport StatusReport::Of(const SaveState& state, const saboten& kinds, Date
         const std::int64_t days = elapsed >= kDay ? elapsed / kDay : 0;  // a clock set back counts no day
         r.water = static_cast<int>(state.water - days);
         r.nextDrop = DateTime{watered->ticks + (days + 1) * kDay};
-        r.bonusWaiting = days >= 1;
-        if (!r.bonusWaiting) r.bonusFrom = DateTime{watered->ticks + kDay};
+        const DayCount count = DayCount::Of(state, now);
+        r.bonusWaiting = count.NewDay();
+        if (!r.bonusWaiting) r.bonusFrom = count.NextBonus();
         if (grown) {
             if (r.water < 0)
                 r.withersAtNextStart = true;
@@ -129,52 +128,69 @@ StatusReport StatusReport::Of(const SaveState& state, const saboten& kinds, Date
 
 std::string StatusReport::Text() const {
     std::ostringstream out;
-    out << "まどべ — " << Local(now) << " の窓辺\n";
-    out << "お金: " << Yen(money) << "\n";
+    const auto from = [](DateTime moment) { return Texts::Format("cli.from", {{"moment", Local(moment)}}); };
+    out << Texts::Format("cli.head", {{"moment", Local(now)}}) << "\n";
+    out << Texts::Format("cli.money", {{"money", Yen(money)}}) << "\n";
     if (!watered) {
-        out << "水: " << WaterWord(water) << "（まだ水をやっていません）\n";
+        out << Texts::Format("cli.water.never", {{"word", WaterWord(water)}}) << "\n";
     } else {
-        out << "水: " << WaterWord(water);
-        if (nextDrop) out << "（" << Local(*nextDrop) << " に " << WaterWord(water - 1) << " になります）";
+        out << Texts::Format("cli.water", {{"word", WaterWord(water)}});
+        if (nextDrop) out << Texts::Format("cli.water.drop", {{"moment", Local(*nextDrop)}, {"word", WaterWord(water - 1)}});
         out << "\n";
     }
     if (withersAtNextStart)
-        out << "枯れる: 水が足りません。次にあそぶと育ったサボテンが枯れます。すぐに水をやりましょう\n";
+        out << Texts::Get("cli.wither.now") << "\n";
     else if (withers)
-        out << "枯れる: " << Local(*withers) << " までに水をやらないと、育ったサボテンが枯れます\n";
-    out << "観察ボーナス: " << (bonusWaiting ? "次にあそぶともらえます" : bonusFrom ? Local(*bonusFrom) + " から" : "水をやった次の日から")
+        out << Texts::Format("cli.wither.at", {{"moment", Local(*withers)}}) << "\n";
+    out << Texts::Format("cli.bonus", {{"when", bonusWaiting ? Texts::Get("cli.bonus.waiting")
+                                                : bonusFrom    ? from(*bonusFrom)
+                                                               : Texts::Get("cli.bonus.after_water")}})
         << "\n";
-    out << "アルバイト: " << (jobWaiting ? "きょうはまだできます" : Local(*jobFrom) + " から") << "\n";
-    out << "広告ボーナス: " << (advertWaiting ? "きょうはまだもらえます" : Local(*advertFrom) + " から") << "\n";
-    out << "サボテン: " << plants.size() << " コ\n";
+    out << Texts::Format("cli.job", {{"when", jobWaiting ? Texts::Get("cli.job.waiting") : from(*jobFrom)}}) << "\n";
+    out << Texts::Format("cli.advert", {{"when", advertWaiting ? Texts::Get("cli.advert.waiting") : from(*advertFrom)}})
+        << "\n";
+    out << Texts::Format("cli.plants", {{"n", std::to_string(plants.size())}}) << "\n";
     for (const Plant& p : plants) {
-        out << "  " << p.slot + 1 << ". " << p.name << (p.rare ? "（レア）" : "") << "  " << StageWord(p.stage);
-        if (p.stage >= Stage::kCactus) out << "  サイズ " << OneDecimal(p.size) << "ｃｍ";
-        if (p.flowering) out << "  花がさいています";
+        out << Texts::Format("cli.plant", {{"i", std::to_string(p.slot + 1)},
+                                           {"name", p.name},
+                                           {"rare", p.rare ? Texts::Get("cli.rare") : std::string()},
+                                           {"stage", StageWord(p.stage)}});
+        if (p.stage >= Stage::kCactus) out << Texts::Format("cli.size", {{"n", OneDecimal(p.size)}});
+        if (p.flowering) out << Texts::Get("cli.flowering");
         out << "\n";
     }
     return out.str();
 }
 
 std::string StatusReport::Json() const {
-    std::ostringstream out;
-    out << "{\"now\": \"" << now.ToIso() << "\", \"money\": " << money << ", \"water\": {\"level\": " << water
-        << ", \"word\": " << JsonString(watered || (water >= 0 && water <= 4) ? WaterWord(water) : "")
-        << ", \"watered\": " << (watered ? "true" : "false") << ", \"nextDrop\": " << JsonMoment(nextDrop)
-        << "}, \"wither\": {\"atNextStart\": " << (withersAtNextStart ? "true" : "false")
-        << ", \"from\": " << JsonMoment(withers) << "}, \"bonus\": {\"waiting\": " << (bonusWaiting ? "true" : "false")
-        << ", \"from\": " << JsonMoment(bonusFrom) << "}, \"job\": {\"waiting\": " << (jobWaiting ? "true" : "false")
-        << ", \"from\": " << JsonMoment(jobFrom) << "}, \"advert\": {\"waiting\": " << (advertWaiting ? "true" : "false")
-        << ", \"from\": " << JsonMoment(advertFrom) << "}, \"plants\": [";
-    for (std::size_t i = 0; i < plants.size(); ++i) {
-        const Plant& p = plants[i];
-        out << (i ? ", " : "") << "{\"slot\": " << p.slot << ", \"kind\": " << JsonString(p.name)
-            << ", \"stage\": " << p.stage << ", \"grown\": " << (p.stage >= Stage::kCactus ? "true" : "false")
-            << ", \"withered\": " << (p.stage == Stage::kWithered ? "true" : "false") << ", \"size\": " << OneDecimal(p.size)
-            << ", \"flowering\": " << (p.flowering ? "true" : "false") << ", \"rare\": " << (p.rare ? "true" : "false") << "}";
+    using Json = nlohmann::ordered_json;  // the keys in the order a reader expects them
+    Json plantList = Json::array();
+    for (const Plant& p : plants) {
+        plantList.push_back({{"slot", p.slot},
+                             {"kind", p.name},
+                             {"stage", p.stage},
+                             {"grown", p.stage >= Stage::kCactus},
+                             {"withered", p.stage == Stage::kWithered},
+                             {"size", std::round(static_cast<double>(p.size) * 10) / 10},
+                             {"flowering", p.flowering},
+                             {"rare", p.rare}});
     }
-    out << "]}\n";
-    return out.str();
+    const Json report = {
+        {"now", now.ToIso()},
+        {"money", money},
+        {"water",
+         {{"level", water},
+          {"word", watered || (water >= 0 && water <= 4) ? WaterWord(water) : ""},
+          {"watered", watered},
+          {"nextDrop", JsonMoment(nextDrop)}}},
+        {"wither", {{"atNextStart", withersAtNextStart}, {"from", JsonMoment(withers)}}},
+        {"bonus", {{"waiting", bonusWaiting}, {"from", JsonMoment(bonusFrom)}}},
+        {"job", {{"waiting", jobWaiting}, {"from", JsonMoment(jobFrom)}}},
+        {"advert", {{"waiting", advertWaiting}, {"from", JsonMoment(advertFrom)}}},
+        {"plants", plantList},
+    };
+    // a name from an edited table may be broken UTF-8: it is shown with U+FFFD, not refused
+    return report.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 
 }  // namespace madobe

@@ -11,6 +11,7 @@ struct AudioClip {
     std::string path;
     float length = 0;            // seconds
     std::shared_ptr<void> data;  // the back end's samples
+    bool streamed = false;       // music, read from its file as it plays instead of decoded whole
 };
 
 }  // namespace madobe

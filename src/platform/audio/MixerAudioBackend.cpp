@@ -14,6 +14,12 @@ namespace madobe {
 namespace {
 constexpr int kChannels = 32;
 constexpr int kChannelBits = 6;  // 64 > kChannels
+constexpr int kMusicVoice = (1 << kChannelBits) - 1;  // the channel part of a music voice
+
+bool IsMusicFile(const std::string& assetPath) {
+    const std::size_t slash = assetPath.find_last_of('/');
+    return assetPath.compare(slash == std::string::npos ? 0 : slash + 1, 4, "bgm_") == 0;
+}
 
 int MixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 }  // namespace
@@ -21,6 +27,7 @@ int MixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f,
 MixerAudioBackend::~MixerAudioBackend() {
     if (!open_) return;
     Mix_HaltChannel(-1);
+    Mix_HaltMusic();
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -36,6 +43,7 @@ bool MixerAudioBackend::Open(std::string& error) {
         return false;
     }
     Mix_AllocateChannels(kChannels);
+    Mix_MasterVolume(MixVolume(kSumGain));
     plays_.assign(kChannels, 0);
     Uint16 format = 0;
     int channels = 2;
@@ -49,6 +57,17 @@ std::shared_ptr<AudioClip> MixerAudioBackend::Load(const std::string& assetPath)
     auto clip = std::make_shared<AudioClip>();
     clip->path = assetPath;
     if (!open_) return clip;
+    if (IsMusicFile(assetPath)) {
+        Mix_Music* music = Mix_LoadMUS(Assets::Path(assetPath).string().c_str());
+        if (!music) {
+            Log::Error("cannot load sound " + Assets::Path(assetPath).string() + ": " + Mix_GetError());
+            return clip;
+        }
+        clip->length = static_cast<float>(std::max(0.0, Mix_MusicDuration(music)));
+        clip->streamed = true;
+        clip->data = std::shared_ptr<void>(music, [](void* m) { Mix_FreeMusic(static_cast<Mix_Music*>(m)); });
+        return clip;
+    }
     Mix_Chunk* chunk = Mix_LoadWAV(Assets::Path(assetPath).string().c_str());
     if (!chunk) {
         Log::Error("cannot load sound " + Assets::Path(assetPath).string() + ": " + Mix_GetError());
@@ -60,13 +79,38 @@ std::shared_ptr<AudioClip> MixerAudioBackend::Load(const std::string& assetPath)
 }
 
 int MixerAudioBackend::Play(const AudioClip& clip, float volume, bool loop) {
-    if (!open_ || !clip.data) return 0;
+    if (!open_ || !clip.data || (paused_ && !loop)) return 0;
+    if (clip.streamed) {
+        Mix_VolumeMusic(MixVolume(volume * kSumGain));  // the master volume reaches only the channels
+        if (Mix_PlayMusic(static_cast<Mix_Music*>(clip.data.get()), loop ? -1 : 1) != 0) return 0;
+        if (paused_) Mix_PauseMusic();
+        ++musicPlays_;
+        return ((musicPlays_ & 0xffffff) << kChannelBits) | kMusicVoice;
+    }
     auto* chunk = static_cast<Mix_Chunk*>(clip.data.get());
     const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
     if (channel < 0 || channel >= kChannels) return 0;
+    if (paused_) Mix_Pause(channel);
     Mix_Volume(channel, MixVolume(volume));
     ++plays_[channel];
     return ((plays_[channel] & 0xffffff) << kChannelBits) | channel;
+}
+
+void MixerAudioBackend::SetPaused(bool paused) {
+    if (!open_ || paused == paused_) return;
+    paused_ = paused;
+    if (paused) {
+        Mix_Pause(-1);
+        Mix_PauseMusic();
+    } else {
+        Mix_Resume(-1);
+        Mix_ResumeMusic();
+    }
+}
+
+bool MixerAudioBackend::IsCurrentMusic(int voice) const {
+    return open_ && voice > 0 && (voice & kMusicVoice) == kMusicVoice &&
+           (voice >> kChannelBits) == (musicPlays_ & 0xffffff);
 }
 
 int MixerAudioBackend::ChannelOf(int voice) const {
@@ -77,14 +121,17 @@ int MixerAudioBackend::ChannelOf(int voice) const {
 }
 
 void MixerAudioBackend::Stop(int voice) {
+    if (IsCurrentMusic(voice)) Mix_HaltMusic();
     if (const int ch = ChannelOf(voice); ch >= 0) Mix_HaltChannel(ch);
 }
 
 void MixerAudioBackend::SetVolume(int voice, float volume) {
+    if (IsCurrentMusic(voice)) Mix_VolumeMusic(MixVolume(volume * kSumGain));  // the master volume reaches only the channels
     if (const int ch = ChannelOf(voice); ch >= 0) Mix_Volume(ch, MixVolume(volume));
 }
 
 bool MixerAudioBackend::IsPlaying(int voice) const {
+    if (IsCurrentMusic(voice)) return Mix_PlayingMusic() != 0;
     const int ch = ChannelOf(voice);
     return ch >= 0 && Mix_Playing(ch) != 0;
 }

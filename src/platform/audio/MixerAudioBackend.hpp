@@ -8,9 +8,16 @@
 namespace madobe {
 
 // Sound through SDL_mixer: every voice is a mixer channel; a voice id carries the channel and
-// the channel's play count, so a stale id never stops the sound that took its channel.
+// the channel's play count, so a stale id never stops the sound that took its channel. Music
+// (a sounds/bgm_ file) streams from its file through the mixer's one music voice instead of
+// being decoded whole at load; a newer music takes that voice over.
 class MixerAudioBackend : public AudioBackend {
 public:
+    // Every voice is played this much softer: the mixer adds the voices up and clips the sum,
+    // and three effects at their peaks at once (a sowing's confirmation, its coins and a gain)
+    // must still fit.
+    static constexpr float kSumGain = 0.7f;
+
     ~MixerAudioBackend() override;
     // false (and a message) when there is no sound device; the game then stays silent
     bool Open(std::string& error);
@@ -20,11 +27,18 @@ public:
     void Stop(int voice) override;
     void SetVolume(int voice, float volume) override;
     bool IsPlaying(int voice) const override;
+    // while the player is away every voice holds where it is; a loop started meanwhile waits
+    // paused, a one-off sound is left out (it would only play late)
+    void SetPaused(bool paused);
+    bool paused() const { return paused_; }
 
 private:
     int ChannelOf(int voice) const;
+    bool IsCurrentMusic(int voice) const;
     bool open_ = false;
+    bool paused_ = false;
     std::vector<int> plays_;  // per channel
+    int musicPlays_ = 0;
     int frequency_ = 44100;
     int bytesPerFrame_ = 4;
 };

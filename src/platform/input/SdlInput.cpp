@@ -1,5 +1,7 @@
 #include "platform/input/SdlInput.hpp"
 
+#include "platform/render/FullscreenSwitch.hpp"
+
 #include "platform/object/Camera.hpp"
 #include "platform/object/World.hpp"
 #include "platform/ui/CancelButton.hpp"
@@ -89,7 +91,10 @@ void SdlInput::Handle(const SDL_Event& event) {
             break;
         }
         case SDL_KEYDOWN: {
-            if (event.key.repeat) break;
+            if (event.key.repeat) {
+                if (keys_) keys_(event.key);  // a held arrow keeps moving
+                break;
+            }
             if (event.key.keysym.sym == SDLK_ESCAPE) {
                 CancelButton::PressTopMost(world_);  // the top-most dialog or panel closes first
             } else if (event.key.keysym.sym == SDLK_F11) {
@@ -97,8 +102,10 @@ void SdlInput::Handle(const SDL_Event& event) {
                 if (SDL_Window* window = SDL_GetWindowFromID(event.key.windowID)) {
                     const bool on = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) ==
                                     SDL_WINDOW_FULLSCREEN_DESKTOP;
-                    SDL_SetWindowFullscreen(window, on ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+                    SwitchFullscreen(window, !on);
                 }
+            } else if (keys_) {
+                keys_(event.key);
             }
             break;
         }

@@ -2,6 +2,8 @@
 
 #include <SDL2/SDL.h>
 
+#include <functional>
+
 namespace madobe {
 
 class World;
@@ -19,6 +21,8 @@ public:
     // shown or hidden (its picture must be drawn again)
     bool anyEvent() const { return events_ > 0; }
     bool windowChanged() const { return windowChanged_; }
+    // every other key press (and a held key's repeats) goes here; Esc and F11 are its own
+    void SetKeyHandler(std::function<void(const SDL_KeyboardEvent&)> keys) { keys_ = std::move(keys); }
 
 private:
     // window coordinates to renderer output pixels (they differ on high-density screens)
@@ -29,6 +33,7 @@ private:
     bool mouseDown_ = false;
     int events_ = 0;
     bool windowChanged_ = false;
+    std::function<void(const SDL_KeyboardEvent&)> keys_;
 };
 
 }  // namespace madobe

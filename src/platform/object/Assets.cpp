@@ -11,31 +11,48 @@ std::filesystem::path& Override() {
     return root;
 }
 
-// An installed game keeps its files in <prefix>/share/madobe beside <prefix>/bin/madobe.
-std::filesystem::path Installed() {
+#ifndef MADOBE_DATA_FROM_BIN
+#define MADOBE_DATA_FROM_BIN "../share/madobe"
+#endif
+
+bool HasTables(const std::filesystem::path& root) {
+    std::error_code ec;
+    return std::filesystem::is_directory(root / "tables", ec);
+}
+
+// The installed data from the program's folder; a build folder (it has CMakeCache.txt) has no
+// install beside it, only its link to the source tree's assets.
+std::filesystem::path Found() {
     std::error_code ec;
     const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (ec || exe.empty()) return {};
-    const std::filesystem::path share = exe.parent_path().parent_path() / "share" / "madobe";
-    if (std::filesystem::is_directory(share / "tables", ec)) return share;
-    return {};
+    const std::filesystem::path folder = exe.parent_path();
+    const std::filesystem::path installed = (folder / MADOBE_DATA_FROM_BIN).lexically_normal();
+    if (HasTables(installed)) return installed;
+    if (std::filesystem::exists(folder / "CMakeCache.txt", ec) && HasTables(folder / "assets")) return folder / "assets";
+    return installed;  // where it belongs, for the message that it is missing
 }
 }  // namespace
 
 std::filesystem::path Assets::Root() {
     if (!Override().empty()) return Override();
     if (const char* env = std::getenv("MADOBE_ASSETS"); env && *env) return env;
-    static const std::filesystem::path installed = Installed();
-    if (!installed.empty()) return installed;
-#ifdef MADOBE_SOURCE_ASSETS
-    return MADOBE_SOURCE_ASSETS;
-#else
-    return "assets";
-#endif
+    static const std::filesystem::path found = Found();
+    return found;
 }
 
 std::filesystem::path Assets::Path(const std::string& relative) { return Root() / relative; }
 
 void Assets::SetRoot(std::filesystem::path root) { Override() = std::move(root); }
+
+std::optional<std::string> Assets::Missing() {
+    const std::filesystem::path root = Root();
+    if (HasTables(root)) return std::nullopt;
+    const char* env = std::getenv("MADOBE_ASSETS");
+    if (Override().empty() && env && *env)
+        return "the game's data is missing: MADOBE_ASSETS names " + root.string() + ", which has no tables folder";
+    return "the game's data is missing: nothing at " + root.string() +
+           " (install the madobe-data package, or set MADOBE_ASSETS to the assets folder)";
+}
 
 }  // namespace madobe

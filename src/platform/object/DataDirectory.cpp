@@ -1,6 +1,9 @@
 #include "platform/object/DataDirectory.hpp"
 
 #include <cstdlib>
+#include <system_error>
+
+#include "platform/object/HomeFolder.hpp"
 
 namespace madobe {
 
@@ -14,9 +17,11 @@ std::filesystem::path& Chosen() {
 std::filesystem::path DataDirectory::Default() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
         return std::filesystem::path(xdg) / "madobe";
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return std::filesystem::path(home) / ".local" / "share" / "madobe";
-    return std::filesystem::current_path() / "madobe-data";
+    if (const std::filesystem::path home = HomeFolder::Path(); !home.empty()) return home / ".local" / "share" / "madobe";
+    // no home at all: beside where the game was started, if that folder is still there
+    std::error_code ec;
+    const std::filesystem::path here = std::filesystem::current_path(ec);
+    return ec ? std::filesystem::path("madobe-data") : here / "madobe-data";
 }
 
 std::filesystem::path DataDirectory::Path() { return Chosen().empty() ? Default() : Chosen(); }

@@ -5,7 +5,7 @@
 namespace madobe {
 
 // The game's persistent folder: the save, the log and the share picture live here.
-// $XDG_DATA_HOME/madobe, else ~/.local/share/madobe, unless the command line names one.
+// $XDG_DATA_HOME/madobe, else ~/.local/share/madobe (HomeFolder), unless the command line names one.
 class DataDirectory {
 public:
     static std::filesystem::path Path();

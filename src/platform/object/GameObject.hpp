@@ -35,6 +35,9 @@ public:
     bool destroyPending() const { return destroyPending_; }
     // the renderer's note of whether it was last drawn on screen (0: not drawn yet, 1 on, 2 off)
     std::uint8_t drawnOnScreen = 0;
+    // Shown suddenly and often (a dialog): while it is hidden the renderer makes its pictures
+    // ahead, at the size its layout gives them, so its first frame on screen makes none.
+    bool drawAhead = false;
 
     template <class T, class... Args>
     T& AddComponent(Args&&... args) {

@@ -1,6 +1,7 @@
 #include "platform/object/ScenePreparation.hpp"
 
 #include <algorithm>
+#include <chrono>
 
 namespace madobe {
 
@@ -26,11 +27,26 @@ void ScenePreparation::OnMainThread(float weight, std::function<void()> work) {
 }
 
 int ScenePreparation::Workers() {
+#ifdef __EMSCRIPTEN__
+    return 0;  // a browser build has no threads
+#else
     // every core: the main thread mostly waits for the next frame meanwhile
     return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+#endif
 }
 
 void ScenePreparation::Advance() {
+    if (Workers() == 0) {
+        // no threads: the background list is worked through here, a slice of each frame, so
+        // the frame still comes and the progress moves with every task done
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kSliceMs);
+        while (nextBackground_ < background_.size() && std::chrono::steady_clock::now() < until) {
+            Task& task = background_[nextBackground_++];
+            task.work();
+            Done(task.weight);
+        }
+        if (nextBackground_ < background_.size()) return;
+    }
     if (workers_.empty() && !background_.empty()) {
         const int n = std::min<int>(Workers(), static_cast<int>(background_.size()));
         for (int i = 0; i < n; ++i) workers_.emplace_back([this] { Work(); });

@@ -32,7 +32,10 @@ public:
     float progress() const;
     bool done() const;
 
+    // threads for the background tasks; 0 where there are none, and the main thread works
+    // through them a slice of each frame
     static int Workers();
+    static constexpr int kSliceMs = 12;
 
 private:
     struct Task {

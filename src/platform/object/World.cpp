@@ -511,12 +511,22 @@ void World::Step(double unscaledSeconds) {
 }
 
 void World::Quit() {
+    TellQuit();
+    store().Close();
+}
+
+void World::Persist() {
+    TellQuit();
+    store().Save();
+    store().Flush();
+}
+
+void World::TellQuit() {
     CollectComponents(frameComponents_);
     for (const ComponentKey& key : frameComponents_) {
         Component* c = ResolveKey(key);
         if (c && c->started_ && c->isActiveAndEnabled()) c->OnApplicationQuit();
     }
-    store().Close();
 }
 
 void World::RunStarts() {

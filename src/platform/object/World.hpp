@@ -116,6 +116,9 @@ public:
     void Step(double unscaledSeconds);
     // The game stops: every started component hears OnApplicationQuit, then the store commits.
     void Quit();
+    // The game may be stopped next without a word (a browser tab hidden, then killed): every
+    // started component hears OnApplicationQuit and the store commits now, and play goes on.
+    void Persist();
     // Real seconds until the next timed destroy comes due; infinity when none is waiting or
     // time stands still.
     double NextTimedDestroy() const;
@@ -203,6 +206,7 @@ private:
     void FlushDestroys();
     void FreeObject(GameObject& object, bool parentGoing);
     void DropFreedFromLists();
+    void TellQuit();  // OnApplicationQuit to every started component
     void RunStarts();
     void RunUpdates();
     void RunPhase(FramePhase phase);

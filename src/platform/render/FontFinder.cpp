@@ -1,5 +1,33 @@
 #include "platform/render/FontFinder.hpp"
 
+#ifdef __EMSCRIPTEN__
+
+#include <system_error>
+
+#include "platform/object/Assets.hpp"
+
+namespace madobe {
+
+// A browser has no fontconfig: the rounded font comes in the site's data, under fonts/.
+std::string FontFinder::Find(const std::vector<std::filesystem::path>& onlyDirs) {
+    for (const auto& dir : onlyDirs.empty() ? std::vector{Assets::Path("fonts")} : onlyDirs) {
+        std::error_code ec;
+        if (std::filesystem::exists(dir / kRoundedFile, ec)) return (dir / kRoundedFile).string();
+    }
+    return {};
+}
+
+// The site's data also carries a small Latin font for the signs the rounded font lacks (¥, —).
+std::string FontFinder::ForCharacter(unsigned) {
+    std::error_code ec;
+    const std::filesystem::path file = Assets::Path("fonts") / kFallbackFile;
+    return std::filesystem::exists(file, ec) ? file.string() : std::string();
+}
+
+}  // namespace madobe
+
+#else
+
 #include <fontconfig/fontconfig.h>
 
 #include <memory>
@@ -68,6 +96,32 @@ std::string Best(FcConfig* config, const char* pattern, const char* family) {
 
 }  // namespace
 
+std::string FontFinder::ForCharacter(unsigned codepoint) {
+    std::unique_ptr<FcConfig, ConfigDeleter> config(FcInitLoadConfigAndFonts());
+    if (!config) return {};
+    std::unique_ptr<FcPattern, PatternDeleter> want(FcNameParse(Str("sans-serif")));
+    if (!want) return {};
+    FcCharSet* chars = FcCharSetCreate();
+    FcCharSetAddChar(chars, codepoint);
+    FcPatternAddCharSet(want.get(), FC_CHARSET, chars);
+    FcCharSetDestroy(chars);
+    FcConfigSubstitute(config.get(), want.get(), FcMatchPattern);
+    FcDefaultSubstitute(want.get());
+    FcResult result = FcResultNoMatch;
+    std::unique_ptr<FcFontSet, SetDeleter> sorted(FcFontSort(config.get(), want.get(), FcFalse, nullptr, &result));
+    if (!sorted) return {};
+    for (int i = 0; i < sorted->nfont; ++i) {
+        FcCharSet* has = nullptr;
+        if (FcPatternGetCharSet(sorted->fonts[i], FC_CHARSET, 0, &has) != FcResultMatch || !FcCharSetHasChar(has, codepoint))
+            continue;
+        std::string file = FileOf(sorted->fonts[i]);
+        // SDL_ttf reads TrueType and OpenType, not the Type 1 fonts fontconfig also lists
+        const auto ext = std::filesystem::path(file).extension();
+        if (!file.empty() && (ext == ".ttf" || ext == ".otf" || ext == ".ttc")) return file;
+    }
+    return {};
+}
+
 std::string FontFinder::Find(const std::vector<std::filesystem::path>& onlyDirs) {
     // a configuration of our own, let go when done: the library's global one would stay for good
     std::unique_ptr<FcConfig, ConfigDeleter> own(onlyDirs.empty() ? FcInitLoadConfigAndFonts() : FcConfigCreate());
@@ -80,3 +134,5 @@ std::string FontFinder::Find(const std::vector<std::filesystem::path>& onlyDirs)
 }
 
 }  // namespace madobe
+
+#endif

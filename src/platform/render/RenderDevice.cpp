@@ -1,5 +1,7 @@
 #include "platform/render/RenderDevice.hpp"
 
+#include "platform/render/FullscreenSwitch.hpp"
+
 #include <SDL2/SDL_image.h>
 
 #include <system_error>
@@ -34,6 +36,17 @@ bool RenderDevice::OpenWindow(const std::string& title, int width, int height, s
         error = std::string("cannot start video: ") + SDL_GetError();
         return false;
     }
+    // SDL falls back to its off-screen driver when there is no display: a window nobody sees
+    // would play on for minutes, so that is refused unless it was asked for by name
+    const char* videoDriver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (videoDriver && (SDL_strcmp(videoDriver, "offscreen") == 0 || SDL_strcmp(videoDriver, "dummy") == 0) &&
+        !(asked && SDL_strcasecmp(asked, videoDriver) == 0)) {
+        error = "no display to open a window on (SDL found only its \"" + std::string(videoDriver) +
+                "\" driver); is DISPLAY or WAYLAND_DISPLAY set? --headless plays without a window";
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return false;
+    }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -49,6 +62,18 @@ bool RenderDevice::OpenWindow(const std::string& title, int width, int height, s
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     return true;
+}
+
+bool RenderDevice::UsableBounds(int& width, int& height) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    SDL_Rect usable{};
+    const bool known = SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0;
+    if (known) {
+        width = usable.w;
+        height = usable.h;
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);  // each Init is matched; the window's own keeps video up
+    return known;
 }
 
 bool RenderDevice::OpenHeadless(int width, int height, std::string& error) {
@@ -67,8 +92,19 @@ bool RenderDevice::OpenHeadless(int width, int height, std::string& error) {
     return true;
 }
 
+bool RenderDevice::away() const {
+    return window_ && (SDL_GetWindowFlags(window_) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED | SDL_WINDOW_INPUT_FOCUS)) !=
+                          SDL_WINDOW_INPUT_FOCUS;
+}
+
 bool RenderDevice::hidden() const {
     return window_ && (SDL_GetWindowFlags(window_) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) != 0;
+}
+
+bool RenderDevice::retainsFrame() const {
+    if (!window_) return renderer_ != nullptr;
+    SDL_RendererInfo info;
+    return renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 void RenderDevice::OutputSize(int& width, int& height) const {
@@ -85,8 +121,14 @@ void RenderDevice::Present() {
     if (window_) SDL_RenderPresent(renderer_);
 }
 
+void RenderDevice::Raise() {
+    if (!window_) return;
+    if (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) SDL_RestoreWindow(window_);
+    SDL_RaiseWindow(window_);
+}
+
 void RenderDevice::SetFullscreen(bool on) {
-    if (window_) SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    SwitchFullscreen(window_, on);
 }
 
 bool RenderDevice::fullscreen() const {

@@ -16,6 +16,9 @@ public:
     ~RenderDevice();
 
     bool OpenWindow(const std::string& title, int width, int height, std::string& error);
+    // What the first display can show of a window (without panels and docks); false when the
+    // video driver cannot say.
+    static bool UsableBounds(int& width, int& height);
     bool OpenHeadless(int width, int height, std::string& error);
 
     SDL_Renderer* renderer() const { return renderer_; }
@@ -23,6 +26,12 @@ public:
     bool headless() const { return window_ == nullptr; }
     // a window hidden or minimised, whose frames nobody sees
     bool hidden() const;
+    // hidden, minimised or without the keyboard focus: the player is elsewhere
+    bool away() const;
+    // Whether a frame's pixels are still there when the next one is drawn, so that only what
+    // changed needs drawing: the headless surface and a software-rendered window keep them, a
+    // GPU back buffer does not.
+    bool retainsFrame() const;
     // the drawable size in pixels
     void OutputSize(int& width, int& height) const;
 
@@ -30,6 +39,7 @@ public:
 
     // window habits; each does nothing headless
     void SetFullscreen(bool on);
+    void Raise();  // to the front of the desktop, restored if it was minimised
     bool fullscreen() const;
     // the window's size in window units, as the player left it (not the fullscreen size)
     void WindowSize(int& width, int& height) const;

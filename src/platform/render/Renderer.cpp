@@ -16,6 +16,7 @@
 #include "platform/render/SurfacePixels.hpp"
 #include "platform/render/TextLayout.hpp"
 #include "platform/thread/ParallelFor.hpp"
+#include "platform/tween/TweenService.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/RectMask.hpp"
 #include "platform/ui/Text.hpp"
@@ -31,10 +32,13 @@ SDL_Color ToSdl(Color c) {
 
 float ColumnLength(float a, float b) { return std::sqrt(a * a + b * b); }
 
-// Whether every pixel is opaque, and the rectangle that holds every pixel that is not fully
-// transparent (blitting only that skips the empty margins of a sprite).
-bool Opaque(SDL_Surface* rgba, SDL_Rect& painted) {
+// Whether every pixel is opaque, the rectangle that holds every pixel that is not fully
+// transparent (blitting only that skips the empty margins of a sprite), and whether every
+// pixel is the same (a plain colour looks the same however it is stretched).
+bool Opaque(SDL_Surface* rgba, SDL_Rect& painted, bool& uniform) {
     bool opaque = true;
+    uniform = true;
+    const Uint32 first = rgba->w > 0 && rgba->h > 0 ? *static_cast<const Uint32*>(rgba->pixels) : 0;
     int minX = rgba->w, minY = rgba->h, maxX = -1, maxY = -1;
     SDL_LockSurface(rgba);
     for (int y = 0; y < rgba->h; ++y) {
@@ -42,6 +46,7 @@ bool Opaque(SDL_Surface* rgba, SDL_Rect& painted) {
         for (int x = 0; x < rgba->w; ++x) {
             const Uint32 a = row[x] >> 24;
             if (a != 0xff) opaque = false;
+            if (row[x] != first) uniform = false;
             if (a != 0) {
                 minX = std::min(minX, x);
                 maxX = std::max(maxX, x);
@@ -65,9 +70,49 @@ SDL_Surface* InTargetFormat(SDL_Surface* surface) {
 }
 
 constexpr SDL_Rect kWhole{0, 0, 1 << 20, 1 << 20};
+
+// The whole pixels a quad from top-left a to bottom-right b covers. Within a pixel of the
+// texture part's own size it takes exactly that size: the software renderer would otherwise
+// truncate 99.7 to 99 and stretch the whole picture through its scaling path.
+SDL_Rect WholePixels(SDL_FPoint a, SDL_FPoint b, const SDL_Rect& src) {
+    const int x = static_cast<int>(std::lround(a.x));
+    const int y = static_cast<int>(std::lround(a.y));
+    int w = static_cast<int>(std::lround(b.x)) - x;
+    int h = static_cast<int>(std::lround(b.y)) - y;
+    if (src.w > 0 && std::abs((b.x - a.x) - static_cast<float>(src.w)) < 1) w = src.w;
+    if (src.h > 0 && std::abs((b.y - a.y) - static_cast<float>(src.h)) < 1) h = src.h;
+    return {x, y, w, h};
+}
 static_assert(sizeof(SDL_Vertex) == 20, "frames are compared byte for byte");
 
 bool OpaqueTexture(SDL_Texture* texture) { return SDL_GetTextureUserData(texture) != nullptr; }
+
+// Quads that stand upright with the texture the right way up are copied, not rasterised.
+bool Aligned(const SDL_Vertex* vertices, std::size_t count) {
+    for (std::size_t q = 0; q + 3 < count; q += 4) {
+        const SDL_Vertex* v = &vertices[q];
+        const bool upright = v[0].position.y == v[1].position.y && v[1].position.x == v[2].position.x &&
+                             v[2].position.y == v[3].position.y && v[3].position.x == v[0].position.x &&
+                             v[1].position.x > v[0].position.x && v[0].position.y > v[3].position.y &&
+                             v[1].tex_coord.x >= v[0].tex_coord.x && v[0].tex_coord.y >= v[3].tex_coord.y;
+        if (!upright) return false;
+    }
+    return true;
+}
+
+// the texture part an upright quad copies
+SDL_Rect SourceRect(const SDL_Vertex* v, int tw, int th) {
+    const int sx = static_cast<int>(std::lround(v[3].tex_coord.x * tw));
+    const int sy = static_cast<int>(std::lround(v[3].tex_coord.y * th));
+    return {sx, sy, static_cast<int>(std::lround(v[1].tex_coord.x * tw)) - sx,
+            static_cast<int>(std::lround(v[1].tex_coord.y * th)) - sy};
+}
+
+std::uint64_t Mix(std::uint64_t h, std::uint64_t v) {
+    h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+    h *= 0xff51afd7ed558ccdull;
+    return h ^ (h >> 29);
+}
 
 // Every picture gets a number once, shared by every renderer, so the texture cache is looked
 // up by (number, size) without building a string per image per frame. Pictures from the same
@@ -166,27 +211,103 @@ void Renderer::Draw() {
     commands_.clear();
     vertices_.clear();
     jobs_.clear();
+    ahead_.clear();
     seenGraphic_ = false;
     backdrop_ = -1;
-    for (GameObject* root : world_.Roots()) Collect(*root, clip);
+    tweens_ = world_.FindSystem<TweenService>();
+    for (GameObject* root : world_.Roots()) Collect(*root, clip, Reach{});
     MakeTextures();
-    if (!redraw_ && !ScreenCapture::Get().HasRequests() && SameAsLastFrame(w, h)) {
+    regions_.Begin(w, h);
+    bounds_.resize(commands_.size());
+    for (std::size_t i = 0; i < commands_.size(); ++i) Survey(commands_[i], bounds_[i]);
+    const bool capture = ScreenCapture::Get().HasRequests();
+    if (!redraw_ && !capture && regions_.Unchanged()) {
         drew_ = false;
+        DrawAhead();
         Evict();
         return;
     }
+    const bool full = redraw_ || capture || !dirtyRegions_ || !device_->retainsFrame();
     redraw_ = false;
     drew_ = true;
+    partial_ = !full;
 
-    // the canvas colour everywhere, then the letterbox bars on the sides that have them
+    // when the first picture is opaque and covers the whole canvas (the room's wall), filling
+    // the canvas colour first would be work thrown away
+    const bool covered = backdrop_ >= 0 && commands_[static_cast<std::size_t>(backdrop_)].texture &&
+                         commands_[static_cast<std::size_t>(backdrop_)].texture->opaque;
+    if (full) {
+        DrawAll(clip, covered);
+    } else {
+        for (const SDL_Rect& part : regions_.Rects(clip)) DrawPart(part, covered);
+    }
+    SDL_RenderSetClipRect(r, nullptr);
+    // over the parts too, which may have drawn over it; it is opaque, so drawing it twice
+    // changes nothing
+    if (focusRing_) DrawFocusRing(r, origin, size);
+    regions_.Shown();
+    DrawAhead();
+    Evict();
+    device_->Present();
+}
+
+// The pictures of hidden subtrees marked to be drawn ahead, at the size their layout gives
+// them with every scale below the marked object at 1 (a dialog waits shrunk to nothing for its
+// pop). Met every frame, so they stay cached; a missing one is made only in a frame that drew
+// nothing, one a frame, so no busy frame pays for it.
+void Renderer::DrawAhead() {
+    if (ahead_.empty()) return;
+    jobs_.clear();
+    const std::size_t budget = drew_ ? 0 : 1;
+    for (const ObjectId id : ahead_) {
+        GameObject* obj = world_.Resolve(id);
+        if (!obj || !obj->transform().isRect()) continue;
+        const Affine m = obj->transform().WorldMatrix();
+        Ahead(*obj, std::max(ColumnLength(m.a, m.b), ColumnLength(m.c, m.d)) * Camera::Main().scale());
+    }
+    if (jobs_.size() > budget) jobs_.resize(budget);
+    MakeTextures();
+}
+
+void Renderer::Ahead(GameObject& obj, float scale) {
+    if (obj.destroyPending() || !obj.transform().isRect()) return;
+    for (const auto& c : obj.components()) {
+        if (c->destroyPending() || !c->enabled() || c->role() != ComponentRole::Image) continue;
+        const auto& image = static_cast<const Image&>(*c);
+        const Sprite* sprite = image.sprite.get();
+        if (!sprite || sprite->rect.width <= 0 || sprite->rect.height <= 0) continue;
+        const Vec2 size = static_cast<const RectTransform&>(obj.transform()).size();
+        float ppt = scale;
+        if (image.type == ImageType::Simple) {
+            Vec2 drawn = size;
+            const float aspect = sprite->rect.width / sprite->rect.height;
+            if (image.preserveAspect && drawn.x > 0 && drawn.y > 0) {
+                drawn = drawn.x / drawn.y > aspect ? Vec2{drawn.y * aspect, drawn.y} : Vec2{drawn.x, drawn.x / aspect};
+            }
+            ppt = std::max(drawn.x * scale / sprite->rect.width, drawn.y * scale / sprite->rect.height);
+        }
+        if (ppt <= 0) continue;
+        std::uint64_t key = 0;
+        SpriteTexture(image.sprite, ppt, Reach{}, key);
+    }
+    const Transform& t = obj.transform();
+    for (std::size_t i = 0; i < t.childCount(); ++i) {
+        if (Transform* child = t.GetChild(i)) Ahead(child->gameObject(), scale);
+    }
+}
+
+// The canvas colour everywhere, the letterbox bars on the sides that have them, every draw.
+void Renderer::DrawAll(const SDL_Rect& clip, bool covered) {
+    SDL_Renderer* r = device_->renderer();
+    int w = 0, h = 0;
+    device_->OutputSize(w, h);
+    const Camera& camera = Camera::Main();
+    const Vec2 origin = camera.viewportOrigin();
+    const Vec2 size = camera.viewportSize();
     const SDL_Color canvas = ToSdl(kCanvas);
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);  // opaque fills skip the blender, which on
                                                         // the software renderer is several times slower
     SDL_SetRenderDrawColor(r, canvas.r, canvas.g, canvas.b, 255);
-    // when the first picture is opaque and covers the whole canvas (the room's wall), clearing
-    // the screen first would be work thrown away
-    const bool covered = backdrop_ >= 0 && commands_[static_cast<std::size_t>(backdrop_)].texture &&
-                         commands_[static_cast<std::size_t>(backdrop_)].texture->opaque;
     if (!covered) SDL_RenderClear(r);
     const SDL_Color bars = ToSdl(kLetterbox);
     SDL_SetRenderDrawColor(r, bars.r, bars.g, bars.b, 255);
@@ -209,36 +330,117 @@ void Renderer::Draw() {
         DrawQuads(c.fill ? nullptr : c.texture->texture, vertices_.data() + c.first, c.count,
                   c.fill ? kWhole : c.texture->painted);
     }
-    SDL_RenderSetClipRect(r, nullptr);
-    shownCommands_.swap(commands_);
-    shownVertices_.swap(vertices_);
-    shownWidth_ = w;
-    shownHeight_ = h;
-    Evict();
-    device_->Present();
+}
+
+// One changed rectangle of the canvas, drawn again from the canvas colour up: only the draws
+// that reach into it, each cut to it.
+void Renderer::DrawPart(const SDL_Rect& part, bool covered) {
+    SDL_Renderer* r = device_->renderer();
+    SDL_RenderSetClipRect(r, &part);
+    if (!covered) {
+        const SDL_Color canvas = ToSdl(kCanvas);
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(r, canvas.r, canvas.g, canvas.b, 255);
+        SDL_RenderFillRect(r, &part);
+    }
+    SDL_Rect current = part;
+    for (std::size_t i = 0; i < commands_.size(); ++i) {
+        const Command& c = commands_[i];
+        if (!c.fill && !c.texture) continue;
+        if (!SDL_HasIntersection(&bounds_[i], &part)) continue;
+        SDL_Rect cut;
+        if (!SDL_IntersectRect(&c.clip, &part, &cut)) continue;
+        if (!SDL_RectEquals(&cut, &current)) {
+            current = cut;
+            SDL_RenderSetClipRect(r, &current);
+        }
+        DrawQuads(c.fill ? nullptr : c.texture->texture, vertices_.data() + c.first, c.count,
+                  c.fill ? kWhole : c.texture->painted);
+    }
+}
+
+// The pixels a draw may touch (a little wider than its quads, for the rounding to whole
+// pixels), a hash of all it draws, and whether cutting it anywhere leaves the rest of its
+// pixels as they were: plain fills and pictures copied at their own size are; scaled and
+// turned ones are not.
+void Renderer::Survey(const Command& c, SDL_Rect& bounds) {
+    bounds = {0, 0, 0, 0};
+    if (c.count == 0) return;
+    const SDL_Vertex* v = vertices_.data() + c.first;
+    float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
+    for (std::uint32_t i = 1; i < c.count; ++i) {
+        x0 = std::min(x0, v[i].position.x);
+        x1 = std::max(x1, v[i].position.x);
+        y0 = std::min(y0, v[i].position.y);
+        y1 = std::max(y1, v[i].position.y);
+    }
+    if (!(x1 - x0 < 1e7f && y1 - y0 < 1e7f)) {  // NaN or far beyond any screen
+        bounds = c.clip;
+    } else {
+        const int left = static_cast<int>(std::floor(x0)) - 2, top = static_cast<int>(std::floor(y0)) - 2;
+        const SDL_Rect reach{left, top, static_cast<int>(std::ceil(x1)) + 2 - left,
+                             static_cast<int>(std::ceil(y1)) + 2 - top};
+        if (!SDL_IntersectRect(&reach, &c.clip, &bounds)) bounds = {0, 0, 0, 0};
+    }
+    std::uint64_t h = Mix(reinterpret_cast<std::uintptr_t>(c.texture), c.key);
+    h = Mix(h, (static_cast<std::uint64_t>(c.fill) << 32) | c.count);
+    h = Mix(h, (static_cast<std::uint64_t>(static_cast<std::uint32_t>(c.clip.x)) << 32) |
+                   static_cast<std::uint32_t>(c.clip.y));
+    h = Mix(h, (static_cast<std::uint64_t>(static_cast<std::uint32_t>(c.clip.w)) << 32) |
+                   static_cast<std::uint32_t>(c.clip.h));
+    for (std::uint32_t i = 0; i < c.count; ++i) {
+        std::uint32_t words[5];
+        std::memcpy(words, &v[i], sizeof words);
+        h = Mix(h, (static_cast<std::uint64_t>(words[0]) << 32) | words[1]);
+        h = Mix(h, (static_cast<std::uint64_t>(words[2]) << 32) | words[3]);
+        h = Mix(h, words[4]);
+    }
+    bool cutSafe = c.fill;
+    if (c.texture && Aligned(v, c.count)) {
+        cutSafe = true;
+        if (!c.texture->uniform) {
+            for (std::uint32_t q = 0; q + 3 < c.count && cutSafe; q += 4) {
+                const SDL_Rect src = SourceRect(v + q, c.texture->width, c.texture->height);
+                const SDL_Rect dst = WholePixels(v[q + 3].position, v[q + 1].position, src);
+                cutSafe = dst.w == src.w && dst.h == src.h;
+            }
+        }
+    }
+    regions_.Add(bounds, h, cutSafe);
+}
+
+void Renderer::SetFocusRing(std::optional<FocusRing> ring) {
+    if (ring == focusRing_) return;
+    focusRing_ = ring;
+    redraw_ = true;
+}
+
+// a dark outline inside a light one, so the ring shows on the pale panels and the dark soil
+void Renderer::DrawFocusRing(SDL_Renderer* r, Vec2 origin, Vec2 size) const {
+    const float scale = size.x / 1080;
+    const float line = std::max(2.0f, 6 * scale);
+    const float gap = 6 * scale;
+    const FocusRing& f = *focusRing_;
+    const SDL_FRect outer{origin.x + (f.x - gap) * scale - line, origin.y + (f.y - gap) * scale - line,
+                          (f.w + 2 * gap) * scale + 2 * line, (f.h + 2 * gap) * scale + 2 * line};
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+    const auto frame = [r](const SDL_FRect& o, float width, SDL_Color c) {
+        SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
+        const SDL_FRect sides[] = {{o.x, o.y, o.w, width},
+                                   {o.x, o.y + o.h - width, o.w, width},
+                                   {o.x, o.y + width, width, o.h - 2 * width},
+                                   {o.x + o.w - width, o.y + width, width, o.h - 2 * width}};
+        SDL_RenderFillRectsF(r, sides, 4);
+    };
+    frame(outer, line, SDL_Color{255, 250, 238, 255});
+    const SDL_FRect inner{outer.x + line, outer.y + line, outer.w - 2 * line, outer.h - 2 * line};
+    frame(inner, line, SDL_Color{196, 92, 38, 255});
 }
 
 void Renderer::SetSuspended(bool suspended) {
     if (suspended_ == suspended) return;
     suspended_ = suspended;
     redraw_ = true;
-}
-
-// The same draws of the same textures at the same places in the same colours. A texture a
-// draw names cannot have been freed and made again in between: it was in use until now.
-bool Renderer::SameAsLastFrame(int w, int h) const {
-    if (w != shownWidth_ || h != shownHeight_ || commands_.size() != shownCommands_.size() ||
-        vertices_.size() != shownVertices_.size())
-        return false;
-    for (std::size_t i = 0; i < commands_.size(); ++i) {
-        const Command& a = commands_[i];
-        const Command& b = shownCommands_[i];
-        if (a.texture != b.texture || a.key != b.key || a.fill != b.fill || a.first != b.first || a.count != b.count ||
-            !SDL_RectEquals(&a.clip, &b.clip))
-            return false;
-    }
-    return vertices_.empty() ||
-           std::memcmp(vertices_.data(), shownVertices_.data(), vertices_.size() * sizeof(SDL_Vertex)) == 0;
 }
 
 // Whether the first Image or Text met is an opaque-looking picture over the whole canvas; the
@@ -278,8 +480,25 @@ bool Renderer::TooLarge(const GameObject& obj, Vec2 a, Vec2 b, Vec2 c) {
 }
 
 // Depth first in sibling order; a RectMask narrows the clip for everything below it.
-void Renderer::Collect(GameObject& obj, const SDL_Rect& clip) {
-    if (obj.destroyPending() || !obj.activeSelf()) return;
+void Renderer::Collect(GameObject& obj, const SDL_Rect& clip, Reach reach) {
+    if (obj.destroyPending()) return;
+    reach.ahead = reach.ahead || obj.drawAhead;
+    if (!obj.activeSelf()) {
+        // hidden: its pictures are made ahead (a dialog's answer buttons, hidden inside it, too)
+        if (reach.ahead) ahead_.push_back(obj.id());
+        return;
+    }
+    if (tweens_) {
+        const Vec2 to = tweens_->ScaleReach(obj.id());
+        if (to.x >= 0) {
+            const Vec3 now = obj.transform().localScale;
+            auto grow = [](float target, float current) {
+                return std::abs(current) > 1e-4f ? target / std::abs(current) : 1.0f;
+            };
+            reach.factor *= std::clamp(std::max(grow(to.x, now.x), grow(to.y, now.y)), 1.0f, 1e4f);
+            reach.animated = true;
+        }
+    }
     bool masked = false;
     for (const auto& c : obj.components()) {
         if (c->destroyPending()) continue;
@@ -294,12 +513,12 @@ void Renderer::Collect(GameObject& obj, const SDL_Rect& clip) {
             NoteFirstGraphic(&image, obj);
             const int before = backdrop_;
             const std::size_t drawn = commands_.size();
-            CollectImage(image, obj, clip);
+            CollectImage(image, obj, clip, reach);
             // no draw came of it (invisible, empty): the wall test fails as it would on its pixels
             if (before >= 0 && static_cast<std::size_t>(before) == drawn && commands_.size() == drawn) backdrop_ = -1;
         } else if (role == ComponentRole::Text) {
             NoteFirstGraphic(nullptr, obj);
-            CollectText(static_cast<const Text&>(*c), obj, clip);
+            CollectText(static_cast<const Text&>(*c), obj, clip, reach);
         }
     }
     SDL_Rect inner = clip;
@@ -315,7 +534,7 @@ void Renderer::Collect(GameObject& obj, const SDL_Rect& clip) {
     }
     const Transform& t = obj.transform();
     for (std::size_t i = 0; i < t.childCount(); ++i) {
-        if (Transform* child = t.GetChild(i)) Collect(child->gameObject(), inner);
+        if (Transform* child = t.GetChild(i)) Collect(child->gameObject(), inner, reach);
     }
 }
 
@@ -327,7 +546,7 @@ void Renderer::MakeTextures() {
         [this](std::size_t i) {
             Job& job = jobs_[i];
             job.surface = MakeSurface(*job.sprite, job.file, job.width, job.height);
-            if (job.surface) job.opaque = Opaque(job.surface, job.painted);
+            if (job.surface) job.opaque = Opaque(job.surface, job.painted, job.uniform);
         },
         [] { SDL_TLSCleanup(); });  // SDL keeps its error text per thread
     for (Job& job : jobs_) {
@@ -346,6 +565,7 @@ void Renderer::MakeTextures() {
         static int opaqueMark = 1;
         if (job.opaque) SDL_SetTextureUserData(t.texture, &opaqueMark);
         t.opaque = job.opaque;
+        t.uniform = job.uniform;
         ++texturesRasterised_;
         spriteTextures_[job.key] = t;
     }
@@ -370,14 +590,7 @@ void Renderer::DrawQuads(SDL_Texture* texture, const SDL_Vertex* vertices, std::
     }
     // Axis-aligned quads go through RenderCopy: on the software renderer that is a scaled blit,
     // many times faster than rasterising two triangles per quad.
-    bool aligned = true;
-    for (std::size_t q = 0; q + 3 < count && aligned; q += 4) {
-        const SDL_Vertex* v = &vertices[q];
-        aligned = v[0].position.y == v[1].position.y && v[1].position.x == v[2].position.x &&
-                  v[2].position.y == v[3].position.y && v[3].position.x == v[0].position.x &&
-                  v[1].position.x > v[0].position.x && v[0].position.y > v[3].position.y &&
-                  v[1].tex_coord.x >= v[0].tex_coord.x && v[0].tex_coord.y >= v[3].tex_coord.y;
-    }
+    const bool aligned = Aligned(vertices, count);
     if (aligned && count > 0) {
         const SDL_Color c = vertices[0].color;
         if (texture) {
@@ -387,29 +600,34 @@ void Renderer::DrawQuads(SDL_Texture* texture, const SDL_Vertex* vertices, std::
             SDL_SetTextureAlphaMod(texture, c.a);
             for (std::size_t q = 0; q + 3 < count; q += 4) {
                 const SDL_Vertex* v = &vertices[q];
-                const SDL_FRect dst{v[3].position.x, v[3].position.y, v[1].position.x - v[3].position.x,
-                                    v[1].position.y - v[3].position.y};
-                const int sx = static_cast<int>(std::lround(v[3].tex_coord.x * tw));
-                const int sy = static_cast<int>(std::lround(v[3].tex_coord.y * th));
-                const SDL_Rect src{sx, sy, static_cast<int>(std::lround(v[1].tex_coord.x * tw)) - sx,
-                                   static_cast<int>(std::lround(v[1].tex_coord.y * th)) - sy};
+                const SDL_Rect src = SourceRect(v, tw, th);
                 if (src.w <= 0 || src.h <= 0) continue;
+                const SDL_Rect dst = WholePixels(v[3].position, v[1].position, src);
+                if (dst.w <= 0 || dst.h <= 0) continue;
                 // only the painted part of the texture: the rest is transparent anyway
                 SDL_Rect part;
                 if (!SDL_IntersectRect(&src, &painted, &part)) continue;
-                const float fx = dst.w / src.w, fy = dst.h / src.h;
-                const SDL_FRect shown{dst.x + (part.x - src.x) * fx, dst.y + (part.y - src.y) * fy, part.w * fx,
-                                      part.h * fy};
-                SDL_RenderCopyF(r, texture, &part, &shown);
+                SDL_Rect shown;
+                if (dst.w == src.w && dst.h == src.h) {
+                    shown = {dst.x + part.x - src.x, dst.y + part.y - src.y, part.w, part.h};
+                } else {
+                    const double fx = static_cast<double>(dst.w) / src.w, fy = static_cast<double>(dst.h) / src.h;
+                    const int x0 = dst.x + static_cast<int>(std::lround((part.x - src.x) * fx));
+                    const int y0 = dst.y + static_cast<int>(std::lround((part.y - src.y) * fy));
+                    const int x1 = dst.x + static_cast<int>(std::lround((part.x + part.w - src.x) * fx));
+                    const int y1 = dst.y + static_cast<int>(std::lround((part.y + part.h - src.y) * fy));
+                    shown = {x0, y0, x1 - x0, y1 - y0};
+                    if (shown.w <= 0 || shown.h <= 0) continue;
+                }
+                SDL_RenderCopy(r, texture, &part, &shown);
             }
         } else {
             SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
             SDL_SetRenderDrawBlendMode(r, c.a < 255 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
             for (std::size_t q = 0; q + 3 < count; q += 4) {
                 const SDL_Vertex* v = &vertices[q];
-                const SDL_FRect dst{v[3].position.x, v[3].position.y, v[1].position.x - v[3].position.x,
-                                    v[1].position.y - v[3].position.y};
-                SDL_RenderFillRectF(r, &dst);
+                const SDL_Rect dst = WholePixels(v[3].position, v[1].position, SDL_Rect{0, 0, 0, 0});
+                if (dst.w > 0 && dst.h > 0) SDL_RenderFillRect(r, &dst);
             }
         }
         return;
@@ -424,24 +642,45 @@ void Renderer::DrawQuads(SDL_Texture* texture, const SDL_Vertex* vertices, std::
 }
 
 // SVG sprites are rasterised at exactly the size they are drawn, so a still picture is a plain
-// blit. A size not seen before costs a rasterisation; beyond a few per frame (a scale tween)
-// the nearest size already made stands in, scaled, until the budget allows the exact one.
+// blit. Under a scale tween the picture is made once at the largest size the tween gives it
+// (or a larger one already made stands in) and scaled. A size not seen before costs a
+// rasterisation; beyond a few per frame the nearest size already made stands in, scaled,
+// until the budget allows the exact one.
 // Null with the key of the texture being made this frame, or null and key 0 for nothing.
 Renderer::Texture* Renderer::SpriteTexture(const std::shared_ptr<Sprite>& spritePtr, float pixelsPerTexel,
-                                           std::uint64_t& key) {
+                                           Reach reach, std::uint64_t& key) {
     const Sprite& sprite = *spritePtr;
     const bool svg = IsSvg(sprite.path);
+    auto sized = [&](float ppt, int& w, int& h) {
+        const float k = std::clamp(ppt, 1.0f / 64, 4.0f);
+        w = std::clamp(static_cast<int>(std::ceil(sprite.textureWidth * k - 0.01f)), 1, 4096);
+        h = std::clamp(static_cast<int>(std::ceil(sprite.textureHeight * k - 0.01f)), 1, 4096);
+    };
     int tw = sprite.textureWidth;
     int th = sprite.textureHeight;
-    if (svg) {
-        const float k = std::clamp(pixelsPerTexel, 1.0f / 64, 4.0f);
-        tw = std::clamp(static_cast<int>(std::ceil(sprite.textureWidth * k - 0.01f)), 1, 4096);
-        th = std::clamp(static_cast<int>(std::ceil(sprite.textureHeight * k - 0.01f)), 1, 4096);
-    }
+    if (svg) sized(pixelsPerTexel, tw, th);
     tw = std::clamp(tw, 0, 4096);
     th = std::clamp(th, 0, 4096);
     const std::uint32_t picture = PictureNumber(sprite);
     key = TextureKey(picture, tw, th);
+    const auto first = spriteTextures_.lower_bound(TextureKey(picture, 0, 0));
+    const auto end = spriteTextures_.lower_bound(TextureKey(picture + 1, 0, 0));
+    if (svg && reach.animated) {
+        Texture* fits = nullptr;
+        for (auto it = first; it != end; ++it) {
+            const Texture& t = it->second;
+            if (t.width >= tw && t.height >= th && (!fits || t.width < fits->width)) {
+                fits = &it->second;
+                key = it->first;
+            }
+        }
+        if (fits) {
+            fits->lastUsed = frame_;
+            return fits;
+        }
+        sized(pixelsPerTexel * reach.factor, tw, th);
+        key = TextureKey(picture, tw, th);
+    }
     if (auto it = spriteTextures_.find(key); it != spriteTextures_.end()) {
         it->second.lastUsed = frame_;
         return &it->second;
@@ -452,8 +691,7 @@ Renderer::Texture* Renderer::SpriteTexture(const std::shared_ptr<Sprite>& sprite
     if (svg && static_cast<int>(jobs_.size()) >= kRasterisePerFrame) {
         Texture* nearest = nullptr;
         std::uint64_t nearestKey = 0;
-        for (auto it = spriteTextures_.lower_bound(TextureKey(picture, 0, 0));
-             it != spriteTextures_.end() && it->first < TextureKey(picture + 1, 0, 0); ++it) {
+        for (auto it = first; it != end; ++it) {
             if (!nearest || std::abs(it->second.width - tw) < std::abs(nearest->width - tw)) {
                 nearest = &it->second;
                 nearestKey = it->first;
@@ -479,7 +717,7 @@ Renderer::Texture* Renderer::SpriteTexture(const std::shared_ptr<Sprite>& sprite
     return nullptr;
 }
 
-void Renderer::CollectImage(const Image& image, GameObject& obj, const SDL_Rect& clip) {
+void Renderer::CollectImage(const Image& image, GameObject& obj, const SDL_Rect& clip, Reach reach) {
     if (!obj.transform().isRect()) return;
     const auto* rt = static_cast<const RectTransform*>(&obj.transform());
     const Color color = image.drawnColor();
@@ -528,12 +766,13 @@ void Renderer::CollectImage(const Image& image, GameObject& obj, const SDL_Rect&
     }
     const float sx = ColumnLength(m.a, m.b) * camera.scale();
     const float sy = ColumnLength(m.c, m.d) * camera.scale();
+    if (sx <= 0 || sy <= 0) return;  // scaled to nothing: no picture to make
     const SpriteRect& sr = sprite->rect;
     float ppt = std::max(sx, sy);  // window pixels per texture pixel when sliced
     if (image.type == ImageType::Simple && sr.width > 0 && sr.height > 0) {
         ppt = std::max(size.x * sx / sr.width, size.y * sy / sr.height);
     }
-    cmd.texture = SpriteTexture(image.sprite, ppt, cmd.key);
+    cmd.texture = SpriteTexture(image.sprite, ppt, reach, cmd.key);
     if ((!cmd.texture && cmd.key == 0) || sprite->textureWidth <= 0 || sprite->textureHeight <= 0) return;
     const float tw = static_cast<float>(sprite->textureWidth);
     const float th = static_cast<float>(sprite->textureHeight);
@@ -567,19 +806,25 @@ void Renderer::CollectImage(const Image& image, GameObject& obj, const SDL_Rect&
     const float ys[4] = {lo.y, lo.y + bot, hi.y - top, hi.y};
     const float us[4] = {u0, u0 + b.left / tw, u1 - b.right / tw, u1};
     const float vs[4] = {vBottom, vBottom - b.bottom / th, vTop + b.top / th, vTop};
+    // the slices meet on whole window pixels: while a panel pops in at a fractional scale, an
+    // edge between two of them would otherwise show as a thin seam
+    auto snapped = [&](Vec2 local, float u, float v) {
+        const Vec2 p = screen(local);
+        vertices_.push_back(SDL_Vertex{{std::round(p.x), std::round(p.y)}, vc, {u, v}});
+    };
     for (int j = 0; j < 3; ++j) {
         for (int i = 0; i < 3; ++i) {
             if (xs[i + 1] <= xs[i] || ys[j + 1] <= ys[j]) continue;
-            vertex({xs[i], ys[j]}, us[i], vs[j]);
-            vertex({xs[i + 1], ys[j]}, us[i + 1], vs[j]);
-            vertex({xs[i + 1], ys[j + 1]}, us[i + 1], vs[j + 1]);
-            vertex({xs[i], ys[j + 1]}, us[i], vs[j + 1]);
+            snapped({xs[i], ys[j]}, us[i], vs[j]);
+            snapped({xs[i + 1], ys[j]}, us[i + 1], vs[j]);
+            snapped({xs[i + 1], ys[j + 1]}, us[i + 1], vs[j + 1]);
+            snapped({xs[i], ys[j + 1]}, us[i], vs[j + 1]);
         }
     }
     add();
 }
 
-void Renderer::CollectText(const Text& text, GameObject& obj, const SDL_Rect& clip) {
+void Renderer::CollectText(const Text& text, GameObject& obj, const SDL_Rect& clip, Reach reach) {
     if (!obj.transform().isRect() || text.text.empty()) return;
     const auto* rt = static_cast<const RectTransform*>(&obj.transform());
     const Color color = text.drawnColor();
@@ -587,7 +832,8 @@ void Renderer::CollectText(const Text& text, GameObject& obj, const SDL_Rect& cl
     const Affine m = rt->WorldMatrix();
     const Vec2 lo = rt->rectMin();
     const Vec2 size = rt->size();
-    const float scale = std::max(0.01f, ColumnLength(m.c, m.d) * camera.scale());
+    // laid out at the size it will reach, so a label popping in is made once
+    const float scale = std::max(0.01f, ColumnLength(m.c, m.d) * camera.scale() * reach.factor);
     auto screen = [&](Vec2 local) { return camera.WorldToScreenPoint(m.Apply(local)); };
     TrackVisibility(obj, screen(lo), screen(lo + size));
     if (color.a <= 0.0f) return;

@@ -12,6 +12,7 @@ namespace {
 struct Glyph {
     std::string utf8;
     int px;
+    TTF_Font* font = nullptr;  // the game's font, or a fallback that has this glyph
     int advance = 0;
     bool newline = false;
     // drawn on its own, `shift` pixels right of where it stands (a narrowed separator)
@@ -24,6 +25,17 @@ struct Line {
     int width = 0;
     bool wrapped = false;  // begun by a break at the width, not by '\n'
 };
+
+unsigned Codepoint(const std::string& utf8) {
+    const auto b = [&](std::size_t i) { return static_cast<unsigned char>(utf8[i]); };
+    switch (utf8.size()) {
+        case 1: return b(0);
+        case 2: return ((b(0) & 0x1fu) << 6) | (b(1) & 0x3fu);
+        case 3: return ((b(0) & 0x0fu) << 12) | ((b(1) & 0x3fu) << 6) | (b(2) & 0x3fu);
+        case 4: return ((b(0) & 0x07u) << 18) | ((b(1) & 0x3fu) << 12) | ((b(2) & 0x3fu) << 6) | (b(3) & 0x3fu);
+        default: return 0;
+    }
+}
 
 std::size_t CodepointLength(unsigned char lead) {
     if (lead < 0x80) return 1;
@@ -63,7 +75,9 @@ void NarrowSeparators(FontCache& fonts, std::vector<Glyph>& glyphs) {
     }
 }
 
+// a glyph of an English word; the yen sign goes with the number it stands before
 bool IsWordChar(const std::string& g) {
+    if (g == "\xC2\xA5") return true;
     return g.size() == 1 && (std::isalnum(static_cast<unsigned char>(g[0])) || g[0] == '\'' || g[0] == '-');
 }
 
@@ -114,7 +128,8 @@ TextLayout::Result TextLayout::Render(FontCache& fonts, const std::vector<TextPi
                 g.newline = true;
             } else if (g.utf8 != "\r") {
                 int w = 0, h = 0;
-                if (TTF_Font* font = fonts.At(px)) TTF_SizeUTF8(font, g.utf8.c_str(), &w, &h);
+                g.font = fonts.For(Codepoint(g.utf8), px);
+                if (g.font) TTF_SizeUTF8(g.font, g.utf8.c_str(), &w, &h);
                 g.advance = w;
             } else {
                 i += n;
@@ -136,25 +151,35 @@ TextLayout::Result TextLayout::Render(FontCache& fonts, const std::vector<TextPi
             lines.emplace_back();
             continue;
         }
-        if (maxWidth > 0 && !line->glyphs.empty() && line->width + g.advance > maxWidth &&
-            !NoLineStart(g.utf8) && g.utf8 != " ") {
-            Line next;
-            // an English word moves whole to the next line when it can
-            if (IsWordChar(g.utf8)) {
-                auto& v = line->glyphs;
-                auto space = std::find_if(v.rbegin(), v.rend(), [](const Glyph& x) { return x.utf8 == " "; });
+        if (maxWidth > 0 && !line->glyphs.empty() && line->width + g.advance > maxWidth && g.utf8 != " ") {
+            // an English word moves whole to the next line when it can, and so does the word a
+            // full stop or comma ends; a Japanese closing mark stays at the end of its line
+            const bool mark = NoLineStart(g.utf8);
+            const bool latinMark = mark && g.utf8.size() == 1 && IsWordChar(line->glyphs.back().utf8);
+            auto& v = line->glyphs;
+            auto space = v.rend();
+            if (IsWordChar(g.utf8) || latinMark)
+                space = std::find_if(v.rbegin(), v.rend(), [](const Glyph& x) { return x.utf8 == " "; });
+            if (!mark || space != v.rend()) {
+                Line next;
                 if (space != v.rend()) {
                     auto cut = space.base();
                     next.glyphs.assign(cut, v.end());
-                    v.erase(cut, v.end());
+                    // the space the line broke at is not part of it: a centred line stays centred
+                    v.erase(cut - 1, v.end());
                     line->width = 0;
                     for (const Glyph& x : v) line->width += x.advance;
                     for (const Glyph& x : next.glyphs) next.width += x.advance;
                 }
+                // a line that ends where a space ran past the width does not count the space
+                while (!v.empty() && v.back().utf8 == " ") {
+                    line->width -= v.back().advance;
+                    v.pop_back();
+                }
+                next.wrapped = true;
+                lines.push_back(std::move(next));
+                line = &lines.back();
             }
-            next.wrapped = true;
-            lines.push_back(std::move(next));
-            line = &lines.back();
         }
         line->glyphs.push_back(g);
         line->width += g.advance;
@@ -221,14 +246,14 @@ TextLayout::Result TextLayout::Render(FontCache& fonts, const std::vector<TextPi
                 run = first.utf8;
                 ++j;
             } else {
-                while (j < line.glyphs.size() && line.glyphs[j].px == px && !line.glyphs[j].newline &&
-                       !line.glyphs[j].alone) {
+                while (j < line.glyphs.size() && line.glyphs[j].px == px && line.glyphs[j].font == first.font &&
+                       !line.glyphs[j].newline && !line.glyphs[j].alone) {
                     run += line.glyphs[j].utf8;
                     ++j;
                 }
             }
             i = j;
-            TTF_Font* font = fonts.At(px);
+            TTF_Font* font = first.font ? first.font : fonts.At(px);
             if (!font || run.empty()) continue;
             SDL_Surface* text = TTF_RenderUTF8_Blended(font, run.c_str(), white);
             if (!text) continue;

@@ -13,6 +13,8 @@ struct ShareReceipt {
     std::filesystem::path folder;   // the folder that holds it, for the player to open
     bool pictureSaved = false;      // the picture was put where the player keeps pictures
     bool textCopied = false;        // the text is on the clipboard
+    std::filesystem::path textFile;  // the text, also written beside the picture when nothing keeps the clipboard after quitting
+    bool folderOpens = true;        // OpenFolder can show the folder (a browser cannot)
     std::string problem;            // what went wrong, for the log; empty when nothing did
 };
 
@@ -25,6 +27,8 @@ public:
                                const std::filesystem::path& image) = 0;
     // shows the folder in the desktop's file manager; false when it could not be started
     virtual bool OpenFolder(const std::filesystem::path& folder) = 0;
+    // the game is quitting, its window still open: what must outlive it is handed on
+    virtual void Leaving() {}
 
     // nullptr removes the service
     static void Install(std::shared_ptr<ShareService> service);

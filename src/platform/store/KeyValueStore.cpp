@@ -11,6 +11,7 @@
 #include <chrono>
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <optional>
@@ -20,7 +21,9 @@
 #include <vector>
 
 #include "platform/log/Log.hpp"
+#include "platform/store/NumberText.hpp"
 #include "platform/store/SqliteDatabase.hpp"
+#include "platform/store/WalCheck.hpp"
 #include "platform/time/Clock.hpp"
 
 namespace madobe {
@@ -39,11 +42,22 @@ bool Exists(const std::string& path) {
     return fs::exists(fs::symlink_status(path, ec));
 }
 
+std::function<void()>& CommitHook() {
+    static std::function<void()> hook;
+    return hook;
+}
+
+void Committed() {
+    if (CommitHook()) CommitHook()();
+}
+
 // 0 or an errno. Never replaces an existing file.
 int RenameNoReplace(const std::string& from, const std::string& to) {
+#ifdef RENAME_NOREPLACE
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
     const int error = errno;
     if (error != EINVAL && error != ENOSYS) return error;
+#endif
     // A file system without RENAME_NOREPLACE: the caller checked the name is free.
     return std::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
 }
@@ -89,18 +103,22 @@ bool ClosedCleanly(const fs::path& file) {
     return std::memcmp(header, "SQLite format 3", 16) == 0 && header[18] == 1 && header[19] == 1;
 }
 
-// A -wal with no save, or beside a save that was closed cleanly, belongs to some other save:
-// replaying it would write that save's pages into this one.
+// A -wal with no save, beside a save that was closed cleanly, or carrying another save's mark
+// belongs to some other save: replaying it would write that save's pages into this one.
 void SetAsideStrayLog(const fs::path& file) {
     const std::string wal = file.string() + "-wal";
     std::error_code ec;
     if (!fs::is_regular_file(wal, ec)) return;
     const bool orphan = !Exists(file.string());
-    const bool foreign = !orphan && fs::file_size(wal, ec) > 0 && !ec && ClosedCleanly(file);
-    if (!orphan && !foreign) return;
+    const bool written = !orphan && fs::file_size(wal, ec) > 0 && !ec;
+    const bool cleanlyClosed = written && ClosedCleanly(file);
+    const std::string notOurs = written && !cleanlyClosed ? WalCheck::Foreign(file) : std::string();
+    if (!orphan && !cleanlyClosed && notOurs.empty()) return;
     std::string why;
     const std::optional<std::string> moved = MoveAside(file, why, true);
-    const std::string what = orphan ? "with no save beside it" : "that does not belong to the save (it was closed cleanly)";
+    const std::string what = orphan          ? "with no save beside it"
+                             : cleanlyClosed ? "that does not belong to the save (it was closed cleanly)"
+                                             : "that does not belong to the save (" + notOurs + ")";
     if (moved) {
         Log::Error("Found " + wal + " " + what + "; moved it to " + *moved + "-wal");
     } else {
@@ -146,21 +164,25 @@ void MakeFloatReadable(StoredValue& value) {
     if (!number) return;
     const auto single = static_cast<float>(*number);
     if (static_cast<double>(single) != *number) return;
-    char text[32];
-    const auto written = std::to_chars(text, text + sizeof text, single);
-    if (written.ec != std::errc()) return;
+    const std::string text = NumberText::ShortestFloat(single);
     double shortest = 0;
-    const auto read = std::from_chars(text, written.ptr, shortest);
-    if (read.ec == std::errc() && static_cast<float>(shortest) == single) *number = shortest;
+    if (NumberText::ReadDouble(text, shortest) == text.size() && static_cast<float>(shortest) == single)
+        *number = shortest;
 }
 
 DateTime ModifiedAt(const fs::path& file) {
     std::error_code ec;
     const auto written = fs::last_write_time(file, ec);
     if (ec) return Clock::UtcNow();
+#if defined(_LIBCPP_VERSION) && _LIBCPP_VERSION < 14000
+    // an older libc++ has no file_clock::to_sys; its file clock counts from the Unix epoch
+    return DateTime::FromUnixMicros(
+        std::chrono::duration_cast<std::chrono::microseconds>(written.time_since_epoch()).count());
+#else
     const auto sys = std::chrono::file_clock::to_sys(written);
     return DateTime::FromUnixMicros(
         std::chrono::duration_cast<std::chrono::microseconds>(sys.time_since_epoch()).count());
+#endif
 }
 
 // The directory entry of a renamed file reaches the disk too.
@@ -221,16 +243,27 @@ std::unique_ptr<KeyValueStore> KeyValueStore::Open(const fs::path& dataDir) {
         return store;
     }
     SetAsideStrayLog(file);
+    const fs::path backup = BackupPath(file);
 
-    Loaded loaded = Load(file);
-    if (loaded.store) {
-        // a clean start of a save worth keeping refreshes the backup
-        if (!loaded.store->entries_.empty()) loaded.store->Backup();
-        return std::move(loaded.store);
+    // A save that opens but holds no sill (emptied, its table dropped, cut to nothing) beside a
+    // backup that holds one is as broken as a damaged one: starting a new game there would
+    // soon write that new game over the only good backup.
+    std::string problem;
+    if (fs::is_regular_file(file, ec) && SqliteDatabase::Check(file).ok() && SqliteDatabase::CountKeys(file) == 0 &&
+        fs::is_regular_file(backup, ec)) {
+        if (SqliteDatabase::Check(backup).ok() && SqliteDatabase::CountKeys(backup) > 0) problem = "it holds no keys";
     }
-    const std::string problem = loaded.status.message;
-    if (loaded.status.fault != SqliteDatabase::Fault::Broken) {
-        return Unwritable(file, FromStatus(loaded.status), problem);
+    if (problem.empty()) {
+        Loaded loaded = Load(file);
+        if (loaded.store) {
+            // a clean start of a save worth keeping refreshes the backup
+            if (!loaded.store->entries_.empty()) loaded.store->Backup();
+            return std::move(loaded.store);
+        }
+        problem = loaded.status.message;
+        if (loaded.status.fault != SqliteDatabase::Fault::Broken) {
+            return Unwritable(file, FromStatus(loaded.status), problem);
+        }
     }
 
     // The game must go on: keep the damaged save for a later look and bring back the backup,
@@ -245,8 +278,9 @@ std::unique_ptr<KeyValueStore> KeyValueStore::Open(const fs::path& dataDir) {
         store->trouble_ = SaveTrouble::Unreadable;
         return store;
     }
-    const fs::path backup = BackupPath(file);
-    if (fs::is_regular_file(backup, ec) && SqliteDatabase::Check(backup).ok()) {
+    // only a backup that holds a sill is brought back
+    const bool backupThere = fs::exists(fs::symlink_status(backup, ec));
+    if (fs::is_regular_file(backup, ec) && SqliteDatabase::Check(backup).ok() && SqliteDatabase::CountKeys(backup) > 0) {
         const DateTime made = ModifiedAt(backup);
         const fs::path incoming = file.string() + ".restore-new";
         fs::remove(incoming, ec);
@@ -265,16 +299,27 @@ std::unique_ptr<KeyValueStore> KeyValueStore::Open(const fs::path& dataDir) {
             MoveAside(file, ignored);
         }
     }
+    // Neither can be used: the backup goes aside as well, so that the new sill's first backup
+    // cannot take the place of whatever it still holds.
+    std::string backupNote;
+    if (backupThere) {
+        std::string backupWhy;
+        const std::optional<std::string> backupMoved = MoveAside(backup, backupWhy);
+        backupNote = backupMoved ? "; the backup could not be used either and was moved to " + *backupMoved
+                                 : "; the backup could not be used either and cannot be moved aside (" + backupWhy + ")";
+    }
     Loaded fresh = Load(file);
     if (fresh.store) {
-        Log::Error("The save " + file.string() + " was damaged (" + problem + "); moved it to " + *moved +
-                   " and started a new save");
+        Log::Error("The save " + file.string() + " was damaged (" + problem + "); moved it to " + *moved + backupNote +
+                   "; started a new save");
+        fresh.store->startedOver_ = true;
         return std::move(fresh.store);
     }
-    Log::Error("The save " + file.string() + " was damaged (" + problem + ") and moved to " + *moved +
+    Log::Error("The save " + file.string() + " was damaged (" + problem + ") and moved to " + *moved + backupNote +
                ", but a new one cannot be created (" + fresh.status.message + ")");
     auto store = Unwritable(file, FromStatus(fresh.status), fresh.status.message);
     store->fromNothing_ = true;
+    store->startedOver_ = true;
     return store;
 }
 
@@ -316,15 +361,16 @@ std::unique_ptr<KeyValueStore> KeyValueStore::InMemory() {
     return std::unique_ptr<KeyValueStore>(new KeyValueStore(std::move(opened.db), {}));
 }
 
-KeyValueStore::Loaded KeyValueStore::Load(const fs::path& file) {
+KeyValueStore::Loaded KeyValueStore::Load(const fs::path& file, int waitMs) {
+    if (waitMs < 0) waitMs = SqliteDatabase::kOpenWaitMs;
     std::error_code ec;
     const fs::file_status status = fs::status(file, ec);
     if (fs::exists(status)) {
         if (!fs::is_regular_file(status)) return {nullptr, {SqliteDatabase::Fault::Broken, "not a file"}};
-        SqliteDatabase::Status check = SqliteDatabase::Check(file);
+        SqliteDatabase::Status check = SqliteDatabase::Check(file, SqliteDatabase::Access::Read, waitMs);
         if (!check.ok()) return {nullptr, std::move(check)};
     }
-    SqliteDatabase::Opened opened = SqliteDatabase::Open(file.string());
+    SqliteDatabase::Opened opened = SqliteDatabase::Open(file.string(), SqliteDatabase::Access::Write, waitMs);
     if (!opened.db) return {nullptr, std::move(opened.status)};
     std::vector<SqliteDatabase::Row> rows;
     SqliteDatabase::Status read = opened.db->ReadAll(rows);
@@ -335,7 +381,7 @@ KeyValueStore::Loaded KeyValueStore::Load(const fs::path& file) {
     return {std::move(store), {}};
 }
 
-bool KeyValueStore::Reopen() {
+bool KeyValueStore::Reopen(bool inFrame) {
     lastTry_ = Now();
     std::error_code ec;
     fs::create_directories(file_.parent_path(), ec);
@@ -344,7 +390,7 @@ bool KeyValueStore::Reopen() {
         return false;
     }
     SetAsideStrayLog(file_);
-    Loaded loaded = Load(file_);
+    Loaded loaded = Load(file_, inFrame ? 0 : SqliteDatabase::kOpenWaitMs);
     if (!loaded.store) {
         if (loaded.status.fault == SqliteDatabase::Fault::Unavailable) trouble_ = FromStatus(loaded.status);
         return false;
@@ -446,7 +492,7 @@ void KeyValueStore::Flush() {
         if (WriteChanges(false)) saveAsked_ = false;
     } else if (!db_ && !unread_ && !file_.empty() && Now() - lastTry_ >= kRetrySeconds) {
         // nothing to write, but the player is waiting to hear that saving works again
-        if (Reopen()) {
+        if (Reopen(true)) {
             Log::Info("The save " + file_.string() + " can be written again");
             trouble_ = SaveTrouble::None;
             failing_ = false;
@@ -465,10 +511,13 @@ bool KeyValueStore::Pending() const {
 void KeyValueStore::Close() {
     if (closed_) return;  // quitting closes first, the owner's teardown again
     closed_ = !file_.empty();
-    if (!db_ && !unread_ && !file_.empty() && Pending()) Reopen();  // one last try
+    if (!db_ && !unread_ && !file_.empty() && Pending()) Reopen(false);  // one last try
     if (db_) {
         db_->SetBusyTimeout(1000);
-        if (WriteChanges(true) && !file_.empty()) db_->EndWal();
+        if (WriteChanges(true) && !file_.empty()) {
+            db_->EndWal();
+            Committed();
+        }
     } else if (!unread_) {
         WriteChanges(true);  // logs what is lost
     }
@@ -493,7 +542,7 @@ bool KeyValueStore::WriteChanges(bool closing) {
     const bool due = closing || Now() - lastTry_ >= kRetrySeconds;
     if (!db_ || failing_) {
         if (!due) return false;
-        if (!db_ && !Reopen()) {
+        if (!db_ && !Reopen(!closing)) {
             if (closing) {
                 Log::Error("Cannot write " + std::to_string(changes.size()) + " changed keys to " + where + " (" +
                            SaveTroubleName(trouble_) + "); they are lost");
@@ -527,8 +576,11 @@ bool KeyValueStore::WriteChanges(bool closing) {
     wipe_ = false;
     std::erase_if(entries_, [](const auto& item) { return !item.second.present; });
     for (auto& [key, entry] : entries_) entry.dirty = false;
+    if (!file_.empty()) Committed();
     return true;
 }
+
+void KeyValueStore::OnCommitted(std::function<void()> hook) { CommitHook() = std::move(hook); }
 
 fs::path KeyValueStore::BackupPath(const fs::path& file) { return file.string() + ".backup"; }
 
@@ -548,6 +600,7 @@ bool KeyValueStore::Backup() {
         if (!ec) {
             SyncFolder(file_.parent_path());
             Log::Debug("Backed up the save to " + target.string());
+            Committed();
             return true;
         }
     }

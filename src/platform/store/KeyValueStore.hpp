@@ -26,9 +26,10 @@ class SqliteDatabase;
 // second, never waiting in a frame. A save that exists but cannot be read is never written over.
 class KeyValueStore {
 public:
-    // Never null. A save that is not a database, fails its integrity check or is not ours is
-    // moved aside to save.sqlite3.broken-<stamp>, and the backup beside it (or a new save) takes
-    // its place. Each of these is one log line.
+    // Never null. A save that is not a database, fails its integrity check or is not ours, or
+    // holds no keys while the backup holds some, is moved aside to save.sqlite3.broken-<stamp>,
+    // and the backup beside it takes its place. When the backup cannot (missing, damaged or
+    // empty), it is moved aside too and a new save starts. Each of these is one log line.
     static std::unique_ptr<KeyValueStore> Open(const std::filesystem::path& dataDir);
     static std::unique_ptr<KeyValueStore> InMemory();
 
@@ -66,11 +67,17 @@ public:
     bool unread() const { return unread_; }
     // When the save was broken and the backup was brought back: the moment the backup was made.
     std::optional<DateTime> restoredBackup() const { return restoredBackup_; }
+    // The save was broken and no backup could bring it back: both lie aside and a new sill began.
+    bool startedOver() const { return startedOver_; }
 
     // Writes save.sqlite3.backup from the save as it is now (committed changes only), swapped in
     // whole. False when there is nothing worth keeping or it could not be written.
     bool Backup();
     static std::filesystem::path BackupPath(const std::filesystem::path& file);
+
+    // Heard after each commit, backup and close that reached the file: a browser copies its
+    // file system to lasting storage then. Main thread; nullptr removes it.
+    static void OnCommitted(std::function<void()> hook);
 
     // Seconds from a steady clock; pacing of retries and backups. Tests move it by hand.
     void SetTimeSource(std::function<double()> now);
@@ -88,12 +95,13 @@ private:
     struct Loaded;
 
     KeyValueStore(std::unique_ptr<SqliteDatabase> db, std::filesystem::path file);
-    static Loaded Load(const std::filesystem::path& file);
+    static Loaded Load(const std::filesystem::path& file, int waitMs = -1);
     static std::unique_ptr<KeyValueStore> Unwritable(const std::filesystem::path& file, SaveTrouble trouble,
                                                      const std::string& problem);
     Entry& Touch(std::string_view key);
     bool WriteChanges(bool closing);
-    bool Reopen();
+    // in a frame it never waits for another program's lock
+    bool Reopen(bool inFrame);
     bool Pending() const;
     double Now() const;
 
@@ -109,6 +117,7 @@ private:
     bool closed_ = false;
     SaveTrouble trouble_ = SaveTrouble::None;
     std::optional<DateTime> restoredBackup_;
+    bool startedOver_ = false;
     std::function<double()> now_;
     double lastTry_ = -1e300;
     double lastBackup_ = -1e300;

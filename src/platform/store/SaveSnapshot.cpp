@@ -2,9 +2,13 @@
 
 #include <sqlite3.h>
 
+#include <stdlib.h>
+
+#include <optional>
 #include <system_error>
 
 #include "platform/store/KeyValueStore.hpp"
+#include "platform/store/WalCheck.hpp"
 
 namespace madobe {
 
@@ -32,18 +36,59 @@ struct Connection {
     ~Connection() { sqlite3_close_v2(db); }
 };
 
+// A folder of its own under the temporary folder, gone with this object.
+struct TempCopy {
+    std::filesystem::path dir;
+    TempCopy(const TempCopy&) = delete;
+    TempCopy& operator=(const TempCopy&) = delete;
+    TempCopy() {
+        std::error_code ec;
+        std::string pattern = (std::filesystem::temp_directory_path(ec) / "madobe-status-XXXXXX").string();
+        if (!ec && ::mkdtemp(pattern.data())) dir = pattern;
+    }
+    ~TempCopy() {
+        std::error_code ec;
+        if (!dir.empty()) std::filesystem::remove_all(dir, ec);
+    }
+};
+
+// The save and, when it is the save's own, its log, copied into `dir`; the copy's name or none.
+std::filesystem::path CopyWithLog(const std::filesystem::path& file, const std::filesystem::path& dir) {
+    if (dir.empty()) return {};
+    std::error_code ec;
+    const std::filesystem::path copy = dir / file.filename();
+    // the save first: a checkpoint meanwhile only moves pages the log still holds
+    std::filesystem::copy_file(file, copy, ec);
+    if (ec) return {};
+    if (WalCheck::Foreign(file).empty()) {
+        std::filesystem::copy_file(file.string() + "-wal", copy.string() + "-wal", ec);
+        if (ec) return {};
+    }
+    return copy;
+}
+
 }  // namespace
 
-std::unique_ptr<KeyValueStore> SaveSnapshot::Read(const std::filesystem::path& file, std::string& error) {
+std::unique_ptr<KeyValueStore> SaveSnapshot::Read(const std::filesystem::path& file, std::string& error, bool* dated) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) {
         error = "no save at " + file.string();
         return nullptr;
     }
-    // a journal beside the save holds commits not yet in the file: read through it then
-    const bool journal = std::filesystem::exists(file.string() + "-wal", ec);
+    // A log beside the save holds commits not yet in the file. Reading through it would create
+    // the -shm and may fold the log into the file, so a copy of both is read instead.
+    const std::filesystem::path wal = file.string() + "-wal";
+    const bool logged = std::filesystem::is_regular_file(wal, ec) && std::filesystem::file_size(wal, ec) > 0 && !ec;
+    std::optional<TempCopy> temp;
+    std::filesystem::path read = file;
+    if (logged) {
+        temp.emplace();
+        const std::filesystem::path copy = CopyWithLog(file, temp->dir);
+        if (!copy.empty()) read = copy;
+        if (copy.empty() && dated) *dated = true;
+    }
     Connection c;
-    int rc = sqlite3_open_v2(FileUri(file, !journal).c_str(), &c.db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    int rc = sqlite3_open_v2(FileUri(read, read == file).c_str(), &c.db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
     sqlite3_stmt* statement = nullptr;
     if (rc == SQLITE_OK) rc = sqlite3_prepare_v2(c.db, "SELECT key, value FROM prefs", -1, &statement, nullptr);
     if (rc != SQLITE_OK) {

@@ -2,7 +2,12 @@
 
 #include <sqlite3.h>
 
+#include <cstdint>
 #include <cstdio>
+#include <random>
+#include <filesystem>
+#include <string>
+#include <system_error>
 #include <type_traits>
 #include <utility>
 #include <variant>
@@ -81,16 +86,82 @@ int OpenConnection(const std::string& file, SqliteDatabase::Access access, sqlit
     return SQLITE_MISUSE;
 }
 
+// A kill while SQLite switched the journal mode leaves a hot -journal beside the file. Only a
+// connection that may write can roll it back; a read-only one would refuse the file for good.
+void RollBackHotJournal(const std::string& file, int waitMs) {
+    std::error_code ec;
+    const std::filesystem::path journal = file + "-journal";
+    if (!std::filesystem::is_regular_file(journal, ec) || std::filesystem::file_size(journal, ec) == 0 || ec) return;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+        sqlite3_busy_timeout(db, waitMs);
+        // the first read finds the journal hot and plays it back; a read-only folder refuses,
+        // and the read-only check below says so
+        sqlite3_exec(db, "SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr);
+    }
+    sqlite3_close(db);
+}
+
+// A schema statement as compared: lower case, no quotes, no spaces but one between words.
+std::string Normalised(std::string_view sql) {
+    std::string out;
+    for (const char c : sql) {
+        if (c == '"' || c == '`' || c == '[' || c == ']') continue;
+        if (c == ' ' || c == '\t' || c == '\n' || c == '\r') {
+            if (!out.empty() && out.back() != ' ') out += ' ';
+            continue;
+        }
+        out += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    }
+    std::string tight;  // no space beside a bracket or a comma
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const bool space = out[i] == ' ';
+        const bool besidePunct = (i > 0 && (out[i - 1] == '(' || out[i - 1] == ',' || out[i - 1] == ')')) ||
+                                 (i + 1 < out.size() && (out[i + 1] == '(' || out[i + 1] == ',' || out[i + 1] == ')'));
+        if (space && besidePunct) continue;
+        tight += out[i];
+    }
+    while (!tight.empty() && tight.back() == ' ') tight.pop_back();
+    return tight;
+}
+
+// The store's own schema is prefs(key TEXT PRIMARY KEY, value) and its key's index, nothing
+// more. Anything else (another key type, a CHECK, an index, a trigger, a view) can refuse the
+// store's writes: the file is someone else's. Empty when the schema is the store's (or none).
+std::string ForeignSchema(sqlite3* db) {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT type, name, sql FROM sqlite_schema", -1, &statement, nullptr) != SQLITE_OK) {
+        return std::string("schema: ") + sqlite3_errmsg(db);
+    }
+    std::string foreign;
+    int rc = SQLITE_ROW;
+    while (foreign.empty() && (rc = sqlite3_step(statement)) == SQLITE_ROW) {
+        const auto text = [&](int column) {
+            const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+            return std::string(t ? t : "");
+        };
+        const std::string type = text(0), name = text(1), sql = text(2);
+        const bool ownTable = type == "table" && name == "prefs" &&
+                              Normalised(sql) == "create table prefs(key text primary key,value)";
+        const bool keyIndex = type == "index" && name == "sqlite_autoindex_prefs_1" && sql.empty();
+        if (!ownTable && !keyIndex) foreign = type + " " + name + (sql.empty() ? "" : ": " + sql);
+    }
+    if (foreign.empty() && rc != SQLITE_DONE) foreign = std::string("schema: ") + sqlite3_errmsg(db);
+    sqlite3_finalize(statement);
+    return foreign;
+}
+
 constexpr const char* kUpsert =
     "INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value";
 
 }  // namespace
 
-SqliteDatabase::Status SqliteDatabase::Check(const std::filesystem::path& file, Access access) {
+SqliteDatabase::Status SqliteDatabase::Check(const std::filesystem::path& file, Access access, int waitMs) {
     sqlite3* db = nullptr;
     Status status;
+    if (access == Access::Read) RollBackHotJournal(file.string(), waitMs);
     int rc = OpenConnection(file.string(), access, &db);
-    if (rc == SQLITE_OK && access == Access::Read) sqlite3_busy_timeout(db, 200);
+    if (rc == SQLITE_OK && access == Access::Read) sqlite3_busy_timeout(db, waitMs);
     sqlite3_stmt* statement = nullptr;
     if (rc == SQLITE_OK) rc = sqlite3_prepare_v2(db, "PRAGMA integrity_check(1)", -1, &statement, nullptr);
     if (rc == SQLITE_OK) rc = sqlite3_step(statement);
@@ -103,6 +174,10 @@ SqliteDatabase::Status SqliteDatabase::Check(const std::filesystem::path& file, 
                   db ? sqlite3_system_errno(db) : 0};
     }
     sqlite3_finalize(statement);
+    if (status.ok()) {
+        const std::string foreign = ForeignSchema(db);
+        if (!foreign.empty()) status = {Fault::Broken, "not the save's schema: " + foreign, SQLITE_CORRUPT, 0};
+    }
     // A prefs table of another shape is someone else's: the store could neither read nor write it.
     if (status.ok()) {
         for (const char* sql : {"SELECT key, value FROM prefs", kUpsert}) {
@@ -122,7 +197,26 @@ SqliteDatabase::Status SqliteDatabase::Check(const std::filesystem::path& file, 
     return status;
 }
 
-SqliteDatabase::Opened SqliteDatabase::Open(const std::string& file, Access access) {
+long long SqliteDatabase::CountKeys(const std::filesystem::path& file) {
+    sqlite3* db = nullptr;
+    long long count = -1;
+    sqlite3_stmt* statement = nullptr;
+    int rc = OpenConnection(file.string(), Access::Read, &db);
+    if (rc == SQLITE_OK) {
+        sqlite3_busy_timeout(db, 200);
+        rc = sqlite3_prepare_v2(db, "SELECT count(*) FROM prefs", -1, &statement, nullptr);
+        if (rc == SQLITE_OK && sqlite3_step(statement) == SQLITE_ROW) {
+            count = sqlite3_column_int64(statement, 0);
+        } else if (rc != SQLITE_OK && std::string(sqlite3_errmsg(db)).find("no such table") != std::string::npos) {
+            count = 0;
+        }
+    }
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    return count;
+}
+
+SqliteDatabase::Opened SqliteDatabase::Open(const std::string& file, Access access, int waitMs) {
     std::unique_ptr<SqliteDatabase> db(new SqliteDatabase);
     int rc = OpenConnection(file, access, &db->db_);
     if (rc != SQLITE_OK) return {nullptr, db->Fail(rc, "open")};
@@ -136,7 +230,22 @@ SqliteDatabase::Opened SqliteDatabase::Open(const std::string& file, Access acce
         // WAL: a commit is atomic and a kill leaves the last committed state. synchronous=NORMAL
         // syncs only at checkpoints: a killed game loses nothing committed, a power cut may lose
         // the last commits but never mixes them, and a frame never waits for an fsync.
-        sqlite3_busy_timeout(db->db_, 200);  // opening is not a frame
+        sqlite3_busy_timeout(db->db_, waitMs);  // opening at start-up is not a frame
+        // The save's mark, written into every commit, tells its own -wal from another save's.
+        std::uint32_t mark = 0;
+        sqlite3_stmt* version = nullptr;
+        if (sqlite3_prepare_v2(db->db_, "PRAGMA user_version", -1, &version, nullptr) == SQLITE_OK &&
+            sqlite3_step(version) == SQLITE_ROW) {
+            mark = static_cast<std::uint32_t>(sqlite3_column_int64(version, 0));
+        }
+        sqlite3_finalize(version);
+        if (mark == 0 && file != ":memory:") {
+            std::random_device random;
+            while (mark == 0 || mark > 0x7fffffffu) mark = random() & 0x7fffffffu;
+            rc = sqlite3_exec(db->db_, ("PRAGMA user_version=" + std::to_string(mark)).c_str(), nullptr, nullptr, nullptr);
+            if (rc != SQLITE_OK) return {nullptr, db->Fail(rc, "mark")};
+        }
+        if (mark != 0) db->markSql_ = "PRAGMA user_version=" + std::to_string(mark);
         const char* setup =
             "PRAGMA journal_mode=WAL;"
             "PRAGMA synchronous=NORMAL;"
@@ -164,7 +273,7 @@ SqliteDatabase::Opened SqliteDatabase::Open(const std::string& file, Access acce
 }
 
 SqliteDatabase::~SqliteDatabase() {
-    for (sqlite3_stmt* statement : {begin_, commit_, rollback_, upsert_, erase_, wipe_, select_}) {
+    for (sqlite3_stmt* statement : {begin_, commit_, rollback_, upsert_, erase_, wipe_, select_, mark_}) {
         sqlite3_finalize(statement);
     }
     // The last connection to close checkpoints the WAL into the file and removes it.
@@ -180,8 +289,10 @@ SqliteDatabase::Status SqliteDatabase::Prepare(bool writing) {
         {&upsert_, kUpsert},
         {&erase_, "DELETE FROM prefs WHERE key = ?1"},
         {&wipe_, "DELETE FROM prefs"},
+        {&mark_, markSql_.c_str()},
     };
     for (const auto& [statement, sql] : statements) {
+        if (*sql == '\0') continue;  // no mark in memory
         const int rc = sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, statement, nullptr);
         if (rc != SQLITE_OK) return Fail(rc, "prepare");
         if (!writing) break;  // a reader needs only the select
@@ -239,7 +350,8 @@ SqliteDatabase::Status SqliteDatabase::Write(bool wipe, std::span<const Change> 
     if (!begin_) return {Fault::Unavailable, "write: opened for reading only", SQLITE_READONLY, 0};
     Status status = Step(begin_, "begin");
     if (!status.ok()) return status;
-    if (wipe) status = Step(wipe_, "clear");
+    if (mark_) status = Step(mark_, "mark");
+    if (wipe && status.ok()) status = Step(wipe_, "clear");
     for (const Change& change : changes) {
         if (!status.ok()) break;
         if (change.value) {

@@ -46,11 +46,16 @@ public:
     };
 
     // Reads an existing file without writing to it (no journal change, no checkpoint), runs
-    // integrity_check and makes sure prefs has the shape the store writes, so a damaged or
-    // foreign save is judged with its bytes untouched.
-    static Status Check(const std::filesystem::path& file, Access access = Access::Read);
+    // integrity_check and makes sure the schema is the store's own (prefs and its key's index,
+    // nothing else that could refuse a write), so a damaged or foreign save is judged with its
+    // bytes untouched.
+    // `waitMs`: how long it may wait for another program's lock; a frame's retry waits not at all.
+    static constexpr int kOpenWaitMs = 200;
+    static Status Check(const std::filesystem::path& file, Access access = Access::Read, int waitMs = kOpenWaitMs);
+    // Keys in prefs of a file that passed Check; 0 when it has no prefs table, -1 when unreadable.
+    static long long CountKeys(const std::filesystem::path& file);
     // Opens the file (":memory:" for none). Write creates it and the table; the other two need both.
-    static Opened Open(const std::string& file, Access access = Access::Write);
+    static Opened Open(const std::string& file, Access access = Access::Write, int waitMs = kOpenWaitMs);
 
     ~SqliteDatabase();
     SqliteDatabase(const SqliteDatabase&) = delete;
@@ -81,6 +86,8 @@ private:
     sqlite3_stmt* erase_ = nullptr;
     sqlite3_stmt* wipe_ = nullptr;
     sqlite3_stmt* select_ = nullptr;
+    sqlite3_stmt* mark_ = nullptr;  // puts the save's mark into the commit (see WalCheck)
+    std::string markSql_;
 };
 
 struct SqliteDatabase::Opened {

@@ -1,5 +1,7 @@
 #include "platform/time/DateTime.hpp"
 
+#include <cstdint>
+
 #include <charconv>
 #include <cstdio>
 #include <ctime>
@@ -100,7 +102,13 @@ std::string DateTime::ToFileStamp() const {
 }
 
 double DateTime::SecondsSince(DateTime earlier) const {
-    return static_cast<double>(ticks - earlier.ticks) / static_cast<double>(TicksPerSecond);
+    return static_cast<double>(TicksSince(earlier)) / static_cast<double>(TicksPerSecond);
+}
+
+std::int64_t DateTime::TicksSince(DateTime earlier) const {
+    std::int64_t out = 0;
+    if (!__builtin_sub_overflow(ticks, earlier.ticks, &out)) return out;
+    return earlier.ticks < 0 ? INT64_MAX : INT64_MIN;
 }
 
 }  // namespace madobe

@@ -12,6 +12,8 @@ namespace madobe {
 struct DateTime {
     static constexpr std::int64_t TicksPerSecond = 10'000'000;
     static constexpr std::int64_t TicksPerDay = 864'000'000'000;
+    // the last moment the binary date value holds (ticks fill bits 0-61)
+    static constexpr std::int64_t MaxTicks = (std::int64_t{1} << 62) - 1;
 
     std::int64_t ticks = 0;
 
@@ -33,6 +35,8 @@ struct DateTime {
     std::string ToLocalText(const char* format) const;
 
     double SecondsSince(DateTime earlier) const;
+    // ticks from `earlier` to this moment, held at the ends of the 64-bit range rather than wrapped
+    std::int64_t TicksSince(DateTime earlier) const;
 
     auto operator<=>(const DateTime&) const = default;
 };

@@ -7,7 +7,8 @@
 
 namespace madobe {
 
-// A clock that moves only when told to. Atomic because the log reads it from other threads.
+// A clock that moves only when told to, within the moments a save can hold. Atomic because the
+// log reads it from other threads.
 class ManualUtcClock : public UtcClock {
 public:
     explicit ManualUtcClock(DateTime start = {});

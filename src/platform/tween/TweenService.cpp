@@ -315,6 +315,18 @@ void TweenService::Unlink(std::uint32_t i) {
     r.boundNext = r.boundPrev = 0;
 }
 
+Vec2 TweenService::ScaleReach(ObjectId id) const {
+    Vec2 reach{-1, -1};
+    if (id.index >= boundHead_.size()) return reach;
+    for (std::uint32_t i = boundHead_[id.index]; i != 0; i = At(i).boundNext) {
+        const Record& r = At(i);
+        if (r.target != id || r.kind != Kind::Scale || r.state != State::Live || r.targetLost) continue;
+        reach.x = std::max(reach.x, std::abs(r.to.x));
+        reach.y = std::max(reach.y, std::abs(r.to.y));
+    }
+    return reach;
+}
+
 void TweenService::OnObjectDestroyed(ObjectId id) {
     if (id.index >= boundHead_.size()) return;
     // the list may also hold records of an earlier object with the same index

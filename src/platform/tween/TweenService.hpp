@@ -65,6 +65,10 @@ public:
     // the time to the next delayed call or delayed start while only those wait, infinity when
     // nothing is left. A loop with nothing else to do may sleep that long.
     double NextWake() const;
+    // The largest scale, per axis, that the scale tweens bound to this object (running or
+    // waiting in a sequence) will give it; negative when none is bound. The renderer makes a
+    // picture once at that size instead of at every size on the way.
+    Vec2 ScaleReach(ObjectId id) const;
 
 private:
     friend class madobe::Tween;

@@ -114,6 +114,16 @@ std::vector<GameObject*> EventSystem::RaycastAll(Vec2 screen) {
     return out;
 }
 
+ObjectId EventSystem::ClickTargetAt(Vec2 screen) {
+    GameObject* top = RaycastTop(screen);
+    return top ? FindHandler<IPointerClickHandler>(world_, top->id()) : ObjectId{};
+}
+
+ObjectId EventSystem::DragTargetAt(Vec2 screen) {
+    GameObject* top = RaycastTop(screen);
+    return top ? FindHandler<IBeginDragHandler, IDragHandler, IEndDragHandler>(world_, top->id()) : ObjectId{};
+}
+
 GameObject* EventSystem::RaycastTop(Vec2 screen) {
     const std::vector<Candidate> candidates = Candidates(world_);
     for (auto it = candidates.rbegin(); it != candidates.rend(); ++it) {

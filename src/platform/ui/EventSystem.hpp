@@ -44,6 +44,10 @@ public:
     // is the top-most. Valid until objects are next created or destroyed.
     std::vector<GameObject*> RaycastAll(Vec2 screen);
     GameObject* RaycastTop(Vec2 screen);
+    // what a press at the point would reach: the object it would click, and the one it would
+    // drag (empty when none)
+    ObjectId ClickTargetAt(Vec2 screen);
+    ObjectId DragTargetAt(Vec2 screen);
 
     bool IsPointerOverObject(int pointerId) const;
 

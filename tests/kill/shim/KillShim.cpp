@@ -1,7 +1,9 @@
 // Preloaded into the game by the kill harness: counts the calls that write to the save and its
 // companions, and at call number $MADOBE_KILL_AT_WRITE kills the process before that call runs,
-// as a crash at that very point would. With $MADOBE_COUNT_WRITES set to a file, writes the
-// count there at exit instead.
+// as a crash at that very point would. Unlinks of those files and their syncs are counted apart
+// as well, for $MADOBE_KILL_AT_UNLINK and $MADOBE_KILL_AT_FSYNC: SQLite commits a journal by
+// deleting it, and a sync is where a power cut would stop it. With $MADOBE_COUNT_WRITES set to
+// a file, writes the three counts there at exit ("writes unlinks syncs").
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -17,7 +19,11 @@
 namespace {
 
 std::atomic<long> g_calls{0};
+std::atomic<long> g_unlinks{0};
+std::atomic<long> g_syncs{0};
 long g_target = -1;
+long g_unlinkTarget = -1;
+long g_syncTarget = -1;
 
 bool IsSave(int fd) {
     char link[64];
@@ -34,6 +40,17 @@ void Count(int fd) {
     if (++g_calls == g_target) raise(SIGKILL);
 }
 
+void CountSync(int fd) {
+    if (!IsSave(fd)) return;
+    if (++g_syncs == g_syncTarget) raise(SIGKILL);
+    if (++g_calls == g_target) raise(SIGKILL);
+}
+
+void CountUnlink(const char* path) {
+    if (!path || !std::strstr(path, "save.sqlite3")) return;
+    if (++g_unlinks == g_unlinkTarget) raise(SIGKILL);
+}
+
 template <class F>
 F Next(const char* name) {
     return reinterpret_cast<F>(dlsym(RTLD_NEXT, name));
@@ -41,13 +58,15 @@ F Next(const char* name) {
 
 __attribute__((constructor)) void Begin() {
     if (const char* at = std::getenv("MADOBE_KILL_AT_WRITE")) g_target = std::atol(at);
+    if (const char* at = std::getenv("MADOBE_KILL_AT_UNLINK")) g_unlinkTarget = std::atol(at);
+    if (const char* at = std::getenv("MADOBE_KILL_AT_FSYNC")) g_syncTarget = std::atol(at);
 }
 
 __attribute__((destructor)) void End() {
     const char* file = std::getenv("MADOBE_COUNT_WRITES");
     if (!file) return;
     if (FILE* out = std::fopen(file, "w")) {
-        std::fprintf(out, "%ld\n", g_calls.load());
+        std::fprintf(out, "%ld %ld %ld\n", g_calls.load(), g_unlinks.load(), g_syncs.load());
         std::fclose(out);
     }
 }
@@ -82,14 +101,32 @@ ssize_t writev(int fd, const struct iovec* parts, int count) {
 
 int fsync(int fd) {
     static auto real = Next<int (*)(int)>("fsync");
-    Count(fd);
+    CountSync(fd);
     return real(fd);
 }
 
 int fdatasync(int fd) {
     static auto real = Next<int (*)(int)>("fdatasync");
-    Count(fd);
+    CountSync(fd);
     return real(fd);
+}
+
+int unlink(const char* path) {
+    static auto real = Next<int (*)(const char*)>("unlink");
+    CountUnlink(path);
+    return real(path);
+}
+
+int unlinkat(int dir, const char* path, int flags) {
+    static auto real = Next<int (*)(int, const char*, int)>("unlinkat");
+    CountUnlink(path);
+    return real(dir, path, flags);
+}
+
+int remove(const char* path) {
+    static auto real = Next<int (*)(const char*)>("remove");
+    CountUnlink(path);
+    return real(path);
 }
 
 int ftruncate(int fd, off_t length) {

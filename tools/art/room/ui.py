@@ -186,8 +186,7 @@ def info_panel():
     s.path(rrect(650, 88, 136, 150, 34), fill=SHADOW, opacity=0.2)
     s.path(rrect(650, 80, 134, 150, 34, rng, 0.6), fill=WOOD, stroke=WOOD_DK, stroke_width=4.5)
     s.stroke("M670 92L760 92", WOOD_LT, 4)
-    # a chevron on the tab pointing out (right) = pull to open
-    s.stroke("M722 128L746 155L722 182", PAPER, 11)
+    # the chevron on the tab is a picture of its own (tab_chevron.svg): it turns with the board
     # the board
     x, y, bw, bh, r, t = 6, 4, 700, 300, 38, 20
     s.path(rrect(x + 2, y + 9, bw - 4, bh, r), fill=SHADOW, opacity=0.2)
@@ -200,6 +199,13 @@ def info_panel():
     for ny in (y + 98, y + 196):
         s.stroke(f"M{x + t + 30} {ny}L{x + bw - t - 30} {ny}", "#eadbbf", 3,
                  stroke_dasharray="10 10")
+    return s
+
+
+def tab_chevron():
+    """The side panel's tab chevron, pointing right (pull to open); turned round when open."""
+    s = Svg(60, 80, seed=11)
+    s.stroke("M18 13L42 40L18 67", PAPER, 11)
     return s
 
 
@@ -918,6 +924,7 @@ def build(out):
         "inset.svg": inset(),
         "header.svg": header(),
         "info_panel.svg": info_panel(),
+        "tab_chevron.svg": tab_chevron(),
         "plate.svg": plate(),
         "coin_plate.svg": badge_plate("coin"),
         "water_plate.svg": badge_plate("water"),

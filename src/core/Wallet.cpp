@@ -1,0 +1,26 @@
+#include "core/Wallet.hpp"
+
+#include <algorithm>
+
+#include "core/SaveState.hpp"
+#include "platform/object/World.hpp"
+#include "platform/store/KeyValueStore.hpp"
+
+namespace madobe {
+
+int Wallet::money() const { return state_.money; }
+
+int Wallet::Earn(int amount) { return Change(amount); }
+
+int Wallet::Spend(int amount) { return Change(-static_cast<long long>(amount)); }
+
+int Wallet::Change(long long amount) {
+    state_.money = static_cast<int>(std::clamp<long long>(state_.money + amount, 0, kCap));
+    KeyValueStore& store = World::Current().store();
+    state_.WriteMoney(store);
+    store.Save();
+    changed.Invoke(static_cast<int>(std::clamp<long long>(amount, -kCap, kCap)));
+    return state_.money;
+}
+
+}  // namespace madobe

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "platform/share/ShareService.hpp"
+
+namespace madobe {
+
+// Sharing in a browser: the page's Web Share with the PNG where the browser has it; otherwise
+// the picture is downloaded and the text copied to the clipboard. Either way the game's own
+// share sheet then says where they went. The page provides Module.madobeShare (web/madobe.js).
+class WebShareService : public ShareService {
+public:
+    // where the browser's downloads go, as the share sheet names it
+    static constexpr const char* kDownloads = "/ダウンロード";
+
+    ShareReceipt Share(const std::string& text, const std::string& link, const std::filesystem::path& image) override;
+    // a page cannot open the player's folders
+    bool OpenFolder(const std::filesystem::path& folder) override { return false; }
+};
+
+}  // namespace madobe
