@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "core/CatalogueRow.hpp"
 #include "core/GameManager.hpp"
 #include "core/GameNumbers.hpp"
 #include "core/SceneRefs.hpp"
 #include "core/Texts.hpp"
-#include "mainscreen/GamePlay.hpp"
 #include "shop/Shop.hpp"
 
 namespace madobe {
@@ -17,13 +17,6 @@ using namespace ItemSlot;
 using namespace SoundEffect;
 
 constexpr int kUnmarkedRow = kFirstSand;  // the white sand never shows its stamp, owned or not
-
-const shop::Param* Record(const GameManager& gm, int i) {
-    if (!gm.ShopData || gm.ShopData->sheets.empty()) return nullptr;
-    const auto& list = gm.ShopData->sheets[0].list;
-    if (i < 0 || i >= static_cast<int>(list.size())) return nullptr;
-    return &list[static_cast<std::size_t>(i)];
-}
 
 }  // namespace
 
@@ -37,13 +30,9 @@ void ShopNode::Change(int i) {
     GameManager* gm = Manager();
     if (!gm) return;
     if (i >= 0 && i < kItems && gm->state.Item[i] == 1 && number != kUnmarkedRow) SetActive(no, true);
-    const shop::Param* row = Record(*gm, i);
+    const shop::Param* row = CatalogueRow(gm->ShopData, i);
     if (!row) return;
-    const std::string where = "shop.json row " + std::to_string(i);
-    SetText(names, Texts::Column(row->name, row->name_en, where + " name"));
-    SetText(count, Texts::Format("yen", {{"n", GamePlay::N0(row->buy_money)}}));
-    SetText(text, Texts::Column(row->text, row->text_en, where + " text"));
-    hook_.Listen([this] { Change(number); });
+    Words(*row, "shop.json");
     if (Image* picture = img.Get(); picture && i < static_cast<int>(gm->shop.size()))
         picture->sprite = gm->shop[static_cast<std::size_t>(i)];
 }
@@ -73,7 +62,7 @@ void ShopNode::Select() {
         CMPlay(*at);
         return;
     }
-    const shop::Param* row = number > kBasicSoil && number < kItems ? Record(*gm, number) : nullptr;
+    const shop::Param* row = number > kBasicSoil && number < kItems ? CatalogueRow(gm->ShopData, number) : nullptr;
     if (!row || gm->state.Item[number] == 1 || gm->state.money < row->buy_money) {
         at->SE(kRefuse);
         if (row) Refused(*at, Texts::Get(gm->state.Item[number] == 1 ? "refuse.owned" : "refuse.money"));
@@ -85,7 +74,7 @@ void ShopNode::Select() {
     if (number <= kSoil4) {
         Soil(*at);
     } else if (number == kRareSoil) {
-        Soil_(*at);
+        RareSoil(*at);
     } else if (number <= kAmpoule3) {
         Anple(*at);
     } else if (number == kFlower) {
@@ -114,7 +103,7 @@ void ShopNode::NewSoil(Shop& at, std::string body) {
 
 void ShopNode::Soil(Shop& at) { NewSoil(at, Texts::Get("notice.soil.text")); }
 
-void ShopNode::Soil_(Shop& at) { NewSoil(at, Texts::Get("notice.rare_soil.text")); }
+void ShopNode::RareSoil(Shop& at) { NewSoil(at, Texts::Get("notice.rare_soil.text")); }
 
 void ShopNode::Anple(Shop& at) {
     at.SE(kConfirm);
@@ -139,36 +128,25 @@ void ShopNode::SakusakuFlower(Shop& at) {
 // The rival item is given up with the purchase and saved with it: whenever the game is
 // closed, exactly one of the two cat items is owned, and a second purchase within the
 // notice's delay keeps what it paid for.
-void ShopNode::Cat1(Shop& at) {
-    at.SE(kConfirm);
-    at.Toziru();
-    at.ToggleMenu();
-    if (GameManager* gm = at.gm.Get()) {
-        gm->state.Item[kBarrier] = 0;
-        gm->AllSave();
-    }
-    at.Later([ref = Ref<Shop>(at)] {
-        Shop* s = ref.Get();
-        if (!s) return;
-        s->SE(kUpgrade);
-        s->Notice(Texts::Get("notice.cat_food.title"), Texts::Get("notice.cat_food.text"));
-        s->Cat(true);
-    });
-}
+void ShopNode::Cat1(Shop& at) { CatItem(at, true); }
 
-void ShopNode::Cat2(Shop& at) {
+void ShopNode::Cat2(Shop& at) { CatItem(at, false); }
+
+void ShopNode::CatItem(Shop& at, bool food) {
+    if (food) at.SE(kConfirm);
     at.Toziru();
     at.ToggleMenu();
     if (GameManager* gm = at.gm.Get()) {
-        gm->state.Item[kCatFood] = 0;
+        gm->state.Item[food ? kBarrier : kCatFood] = 0;
         gm->AllSave();
     }
-    at.Later([ref = Ref<Shop>(at)] {
+    at.Later([ref = Ref<Shop>(at), food] {
         Shop* s = ref.Get();
         if (!s) return;
-        s->SE(kLoss);
-        s->Notice(Texts::Get("notice.barrier.title"), Texts::Get("notice.barrier.text"));
-        s->Cat(false);
+        s->SE(food ? kUpgrade : kLoss);
+        s->Notice(Texts::Get(food ? "notice.cat_food.title" : "notice.barrier.title"),
+                  Texts::Get(food ? "notice.cat_food.text" : "notice.barrier.text"));
+        s->Cat(food);
     });
 }
 
