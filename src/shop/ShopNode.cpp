@@ -92,12 +92,10 @@ void ShopNode::Select() {
 void ShopNode::NewSoil(Shop& at, std::string body) {
     at.SE(kConfirm);
     at.Toziru();
-    at.Later([ref = Ref<Shop>(at), body = std::move(body)] {
-        Shop* s = ref.Get();
-        if (!s) return;
-        s->SE(kUpgrade);
-        s->Notice(Texts::Get("notice.upgrade.title"), body);
-        if (GameManager* gm = s->gm.Get()) gm->SoilSet();
+    at.Later([body = std::move(body)](Shop& s) {
+        s.SE(kUpgrade);
+        s.Notice(Texts::Get("notice.upgrade.title"), body);
+        if (GameManager* gm = s.gm.Get()) gm->SoilSet();
     });
 }
 
@@ -108,14 +106,12 @@ void ShopNode::RareSoil(Shop& at) { NewSoil(at, Texts::Get("notice.rare_soil.tex
 void ShopNode::Anple(Shop& at) {
     at.SE(kConfirm);
     at.Toziru();
-    at.Later([ref = Ref<Shop>(at)] {
-        Shop* s = ref.Get();
-        if (!s) return;
-        s->SE(kUpgrade);
-        const GameManager* gm = s->gm.Get();
+    at.Later([](Shop& s) {
+        s.SE(kUpgrade);
+        const GameManager* gm = s.gm.Get();
         int n = 1;
         for (int slot = kAmpoule1; gm && slot <= kAmpoule3; ++slot) n += gm->state.Item[slot];
-        s->Notice(Texts::Get("notice.upgrade.title"), Texts::Format("notice.ampoule.text", {{"n", std::to_string(n)}}));
+        s.Notice(Texts::Get("notice.upgrade.title"), Texts::Format("notice.ampoule.text", {{"n", std::to_string(n)}}));
     });
 }
 
@@ -140,13 +136,11 @@ void ShopNode::CatItem(Shop& at, bool food) {
         gm->state.Item[food ? kBarrier : kCatFood] = 0;
         gm->AllSave();
     }
-    at.Later([ref = Ref<Shop>(at), food] {
-        Shop* s = ref.Get();
-        if (!s) return;
-        s->SE(food ? kUpgrade : kLoss);
-        s->Notice(Texts::Get(food ? "notice.cat_food.title" : "notice.barrier.title"),
-                  Texts::Get(food ? "notice.cat_food.text" : "notice.barrier.text"));
-        s->Cat(food);
+    at.Later([food](Shop& s) {
+        s.SE(food ? kUpgrade : kLoss);
+        s.Notice(Texts::Get(food ? "notice.cat_food.title" : "notice.barrier.title"),
+                 Texts::Get(food ? "notice.cat_food.text" : "notice.barrier.text"));
+        s.Cat(food);
     });
 }
 
@@ -158,12 +152,10 @@ void ShopNode::Sand(Shop& at) {
     gm->state.Item[number] = 1;
     gm->AllSave();
     const bool off = number == kPlainSoil;
-    at.Later([ref = Ref<Shop>(at), off] {
-        Shop* s = ref.Get();
-        if (!s) return;
-        s->SE(off ? kLoss : kUpgrade);
-        s->Notice(Texts::Get(off ? "notice.sand_off.title" : "notice.sand_on.title"),
-                  Texts::Get(off ? "notice.sand_off.text" : "notice.sand_on.text"));
+    at.Later([off](Shop& s) {
+        s.SE(off ? kLoss : kUpgrade);
+        s.Notice(Texts::Get(off ? "notice.sand_off.title" : "notice.sand_on.title"),
+                 Texts::Get(off ? "notice.sand_off.text" : "notice.sand_on.text"));
     });
     gm->SoilSet();
     gm->AllSave();
