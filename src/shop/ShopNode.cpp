@@ -33,8 +33,8 @@ void ShopNode::Change(int i) {
     const shop::Param* row = CatalogueRow(gm->ShopData, i);
     if (!row) return;
     Words(*row, "shop.json");
-    if (Image* picture = img.Get(); picture && i < static_cast<int>(gm->shop.size()))
-        picture->sprite = gm->shop[static_cast<std::size_t>(i)];
+    if (Image* picture = img.Get(); picture && i < static_cast<int>(gm->pictures.shop.size()))
+        picture->sprite = gm->pictures.shop[static_cast<std::size_t>(i)];
 }
 
 void ShopNode::Update() {
@@ -70,7 +70,7 @@ void ShopNode::Select() {
     }
     gm->wallet.Spend(row->buy_money);  // committed with the item it bought
     gm->state.Item[number] = 1;
-    gm->AllSave();
+    gm->saves.AllSave();
     if (number <= kSoil4) {
         Soil(*at);
     } else if (number == kRareSoil) {
@@ -134,7 +134,7 @@ void ShopNode::CatItem(Shop& at, bool food) {
     at.ToggleMenu();
     if (GameManager* gm = at.gm.Get()) {
         gm->state.Item[food ? kBarrier : kCatFood] = 0;
-        gm->AllSave();
+        gm->saves.AllSave();
     }
     at.Later([food](Shop& s) {
         s.SE(food ? kUpgrade : kLoss);
@@ -150,7 +150,7 @@ void ShopNode::Sand(Shop& at) {
     if (!gm) return;
     for (int s = kFirstSand; s <= kPlainSoil; ++s) gm->state.Item[s] = 0;
     gm->state.Item[number] = 1;
-    gm->AllSave();
+    gm->saves.AllSave();
     const bool off = number == kPlainSoil;
     at.Later([off](Shop& s) {
         s.SE(off ? kLoss : kUpgrade);
@@ -158,7 +158,7 @@ void ShopNode::Sand(Shop& at) {
                  Texts::Get(off ? "notice.sand_off.text" : "notice.sand_on.text"));
     });
     gm->SoilSet();
-    gm->AllSave();
+    gm->saves.AllSave();
 }
 
 void ShopNode::CMPlay(Shop& at) {
