@@ -131,7 +131,7 @@ void ShopNode::Select() {
     if (number <= kSoil4) {
         Soil();
     } else if (number == kRareSoil) {
-        Soil_();
+        RareSoil();
     } else if (number <= kAmpoule3) {
         Anple();
     } else if (number == kFlower) {
@@ -147,7 +147,7 @@ void ShopNode::Select() {
 
 void ShopNode::Soil() { NewSoil(Texts::Get("notice.soil.text")); }
 
-void ShopNode::Soil_() { NewSoil(Texts::Get("notice.rare_soil.text")); }
+void ShopNode::RareSoil() { NewSoil(Texts::Get("notice.rare_soil.text")); }
 
 void ShopNode::Anple() {
     SE(kConfirm);

@@ -40,15 +40,15 @@ private:
     Texts::Hook hook_;
     void Refused(const std::string& line);
     void Soil();
-    void Soil_();  // the rare soil
-    void Anple();
-    void SakusakuFlower();
+    void RareSoil();
+    void Anple();           // アンプル, an ampoule: one of the three growth boosters
+    void SakusakuFlower();  // さくさくフラワー, the flower item: it makes a cactus flower at once
     void Cat1();  // cat food
     void Cat2();  // cat barrier
     void Sand();
     void CMPlay();
-    void CM();
-    void SABOHORI();
+    void CM();        // the advert row's question: watch a commercial for the day's reward
+    void SABOHORI();  // サボ掘り, "cactus digging": the job row's question
 };
 
 }  // namespace madobe
