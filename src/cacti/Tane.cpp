@@ -88,13 +88,13 @@ GrowthStep Tane::Grow() {
     const GrowthStep step = GrowthRule{}.Step(Live(*gm), gm->Kind(TanePict), gm->state.Item, gm->state.water, sand);
     // no step: a step now would write a live stage over the withering already saved
     if (!step.stepped) return step;
-    gm->TimeSave(number, lastDateTime);
+    gm->saves.TimeSave(number, lastDateTime);
     kind = step.stage;
     if (step.cactus() && !sprawtOff) SpOff();
     gm->state.slots[static_cast<std::size_t>(number)].TaneKind = kind;
     // the frame's one commit carries the stage with the step's time and size: a quit or a kill
     // a moment after a sprout turns cannot make it a sprout again
-    gm->KindSave(number);
+    gm->saves.KindSave(number);
     if (!step.cactus()) {
         sprawt_img = Ref<Image>(ImageOf(sprawt));
         Show(sprawt_img.Get(), sprawts, kind);
@@ -106,7 +106,7 @@ GrowthStep Tane::Grow() {
         const float drawn = DrawnScale(step.size);
         image->localScale = {drawn, drawn, 0};
     }
-    gm->SizeSave(number, step.size);
+    gm->saves.SizeSave(number, step.size);
     if (step.flowers) Flower();
     if (step.offshoot) Child();
     return step;
@@ -147,7 +147,7 @@ void Tane::Kareta() {
     if (Image* img = saboten_img.Get() ? saboten_img.Get() : ImageOf(saboten)) img->color = kWithered;
     if (GameManager* gm = GameManager::Instance()) {
         gm->state.slots[static_cast<std::size_t>(number)].TaneKind = Stage::kWithered;
-        gm->AllSave();
+        gm->saves.AllSave();
     }
 }
 
@@ -212,7 +212,7 @@ void Tane::OnTouch(const PointerEventData& data) {
     const Vec3 at = t->localPosition;
     t->localPosition = {std::clamp(at.x, -GameLayout::kPlantHalfWidth, GameLayout::kPlantHalfWidth),
                         std::clamp(at.y, GameLayout::kPlantBottom, GameLayout::kPlantTop), at.z};
-    if (GameManager* gm = GameManager::Instance()) gm->XYSave(gameObject());
+    if (GameManager* gm = GameManager::Instance()) gm->saves.XYSave(gameObject());
 }
 
 void Tane::SabTap() {
