@@ -148,6 +148,7 @@ public:
     }
 
     GamePlay& play() { return *GamePlay::Instance(); }
+    GameManager& gm() { return *GameManager::Instance(); }
     Message& message() { return *Message::Instance(); }
     void CloseNotice() {
         if (Message* m = Message::Instance()) m->Toziru();
@@ -196,15 +197,15 @@ int Main(int argc, char** argv) {
         const std::vector<Scenario> scenarios = {
             {"idle", 3.0, [] {}},
             {"watering", 5.5, [&] { bench.play().Water(); }},
-            {"sale", 2.5, [&] { bench.play().Money(112000); }},
+            {"sale", 2.5, [&] { bench.gm().wallet.Earn(112000); }},
             {"dialog", 2.0, [&] { bench.message().MessagePrint(sale, "112,000円で売れました！"); }},
             {"all", 5.5,
              [&] {
                  bench.play().Water();
-                 bench.play().Money(112000);
+                 bench.gm().wallet.Earn(112000);
                  bench.message().MessagePrint(sale, "112,000円で売れました！");
              }},
-            {"purchase", 2.5, [&] { bench.play().Money(-400000); }},
+            {"purchase", 2.5, [&] { bench.gm().wallet.Spend(400000); }},
         };
         for (const Scenario& s : scenarios) {
             if (!only.empty() && only != s.name) continue;

@@ -175,7 +175,7 @@ void TaneAction::Sell() {
             if (!action) return;
             action->ClearSlot(slot);
             GameManager* gm = GameManager::Instance();
-            if (gm) gm->signals.Money(price);
+            if (gm) gm->wallet.Earn(price);  // committed with the emptied slot
             if (gm) gm->AllSave();
             action->sell = false;
             if (gm) gm->signals.PrintText();

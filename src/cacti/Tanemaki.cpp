@@ -78,7 +78,7 @@ void Tanemaki::Maki(int number) {
     }
     SE(SoundEffect::kConfirm);
     SabotenCriate(number);
-    gm->signals.Money(-row->buy_money);
+    gm->wallet.Spend(row->buy_money);  // committed with the seed it bought
     NodeCrear();
     if (GameObject* panel = tanemaki.Get()) panel->SetActive(false);
 }

@@ -9,13 +9,12 @@
 
 namespace madobe {
 
-// What core and cacti ask of the folders above them: the main screen's sounds, money, labels
+// What core and cacti ask of the folders above them: the main screen's sounds, labels
 // and notices, and the sowing controller's plants. The scene that builds the main screen sets
 // each one (call down, signal up), so these folders never include the screens. A signal that
 // is not set does nothing, as in a scene without that screen.
 struct SillSignals {
     std::function<void(int n)> se;                    // GamePlay::SE
-    std::function<void(int amount)> money;            // GamePlay::Money
     std::function<void()> printText;                  // GamePlay::PrintText
     std::function<void()> sodatekataSelect;           // GamePlay::SodatekataSelect
     std::function<void(const std::string&, const std::string&)> messagePrint;  // Message::MessagePrint
@@ -26,9 +25,6 @@ struct SillSignals {
 
     void SE(int n) const {
         if (se) se(n);
-    }
-    void Money(int amount) const {
-        if (money) money(amount);
     }
     void PrintText() const {
         if (printText) printText();

@@ -80,7 +80,6 @@ std::string GamePlay::MoneyLabel(long long money) { return Texts::Format("plate.
 
 void GamePlay::Start() {
     SE_audioSource = Ref<AudioSource>(gameObject().GetComponent<AudioSource>());
-    if (GameManager* gm = GameManager::Instance(); gm && !listening_) Listen(*gm);
     if (JobValues::coins > 0) Coins();
     // the plates' words follow a switch of language at once
     hook_.Listen([this] { PrintText(); });
@@ -192,25 +191,6 @@ void GamePlay::PrintText() {
 }
 
 void GamePlay::ShowMoney(int value) { SetText(MoneyText, MoneyLabel(value)); }
-
-void GamePlay::Money(int amount) {
-    GameManager* gm = GameManager::Instance();
-    if (!gm) return;
-    if (!listening_) Listen(*gm);
-    if (amount > 0) {
-        gm->wallet.Earn(amount);
-    } else {
-        gm->wallet.Spend(-amount);
-    }
-}
-
-void GamePlay::Listen(GameManager& gm) {
-    listening_ = true;
-    const Ref<GamePlay> self(this);
-    gm.wallet.changed.AddListener([self](int amount) {
-        if (GamePlay* play = self.Get()) play->ShowChange(amount);
-    });
-}
 
 // The wallet has the money already; this counts the label to it and throws the coins.
 void GamePlay::ShowChange(int amount) {

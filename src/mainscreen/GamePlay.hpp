@@ -71,10 +71,10 @@ public:
     void PrintText();                    // refreshes the sill's three labels
     void SE(int num);                    // plays sound effect num (SoundEffect::)
 
-    // Adds (above 0) or spends (0 or less) money through the wallet, which saves it. Every
-    // change of the wallet, from here or any earner, counts the label to the new money over a
-    // second, from whatever it shows (so overlapping changes all land), and throws the coins.
-    void Money(int amount);
+    // Every change of the wallet (the scene connects it here) counts the label to the new
+    // money over a second, from whatever it shows (so overlapping changes all land), and
+    // throws the coins.
+    void ShowChange(int amount);
     // pays out the job's earnings
     void Coins();
     // CriateCoin throws a coin of a gain (falling onto the sill), CriateCoin_ one of a spending
@@ -97,8 +97,6 @@ private:
     Texts::Hook hook_;
     AudioSource* Player();
     void ShowMoney(int value);
-    void Listen(GameManager& gm);
-    void ShowChange(int amount);
     void ThrowCoin(const Prefab& coin, float from, float to, Ease ease);
     void Pour();
     void Drops();
@@ -106,7 +104,6 @@ private:
 
     int shownMoney_ = 0;  // what the money label shows while it counts
     Tween count_;
-    bool listening_ = false;  // to this scene's wallet
 };
 
 }  // namespace madobe

@@ -535,6 +535,10 @@ void BuildControllers(Built& b, CatalogueLoader::Tables tables) {
     play.coin_10 = PictureTemplate("coin_10", "sprites/coins/coin10.svg");
     play.coin_100 = PictureTemplate("coin_100", "sprites/coins/coin100.svg");
     play.coin_1000 = PictureTemplate("coin_1000", "sprites/coins/note1000.svg");
+    const Ref<GamePlay> shown(play);
+    manager.wallet.changed.AddListener([shown](int amount) {
+        if (GamePlay* p = shown.Get()) p->ShowChange(amount);
+    });
     play.startShare = [] {
         if (ShareController* s = ShareController::Instance()) s->Share();
     };

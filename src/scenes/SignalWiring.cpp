@@ -14,13 +14,6 @@ void SignalWiring::Wire(GameManager& manager) {
     s.se = [](int n) {
         if (GamePlay* play = GamePlay::Instance()) play->SE(n);
     };
-    s.money = [&manager](int amount) {
-        if (amount > 0) {
-            manager.wallet.Earn(amount);
-        } else {
-            manager.wallet.Spend(-amount);
-        }
-    };
     s.printText = [] {
         if (GamePlay* play = GamePlay::Instance()) play->PrintText();
     };

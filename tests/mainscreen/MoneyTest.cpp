@@ -35,7 +35,7 @@ TEST_F(MoneyTest, EachChangeSoundsCountsAndThrowsCoins) {
         Open();
         play().MoneyText->text = "stale";
 
-        play().Money(c.amount);
+        c.amount < 0 ? gm().wallet.Spend(-c.amount) : gm().wallet.Earn(c.amount);
         EXPECT_EQ(Effects(), c.effects) << c.amount;
         EXPECT_EQ(CoinsNamed("coin_10"), c.tens) << c.amount;
         EXPECT_EQ(CoinsNamed("coin_1"), c.ones) << c.amount;
@@ -97,14 +97,14 @@ TEST(CoinShowerTest, SmallCoinsWhileTheyFitLargerOnesAsNeededAndNeverMoreThanASh
 TEST_F(MoneyTest, ABigChangeThrowsLargerCoinsOnTheSameTimingAndTheMoneyStaysExact) {
     store().SetInt(SaveKeys::kMoney, 500'000);
     Open();
-    play().Money(112'345);
+    gm().wallet.Earn(112'345);
     EXPECT_EQ(Effects(), (std::vector<int>{6, 8}));
     EXPECT_EQ(CoinsNamed("coin_1000"), 112);
     EXPECT_EQ(CoinsNamed("coin_100"), 3);
     EXPECT_EQ(CoinsNamed("coin_10"), 4);
     EXPECT_EQ(CoinsNamed("coin_1"), 5);
     EXPECT_EQ(gm().state.money, 612'345);
-    play().Money(-400'000);  // the dearest shop item
+    gm().wallet.Spend(400'000);  // the dearest shop item
     EXPECT_EQ(static_cast<int>(Children(coin_space).size()), 124 + 150);
     EXPECT_EQ(gm().state.money, 212'345);
     Frames(1.1);
@@ -119,13 +119,13 @@ TEST_F(MoneyTest, ABigChangeThrowsLargerCoinsOnTheSameTimingAndTheMoneyStaysExac
 TEST_F(MoneyTest, AChangeSavesTheNewMoneyAtOnce) {
     store().SetInt(SaveKeys::kMoney, 1'200'000);
     Open();
-    play().Money(10);
+    gm().wallet.Earn(10);
     EXPECT_EQ(store().GetInt(SaveKeys::kMoney, -1), 1'200'010);
     EXPECT_EQ(gm().state.money, 1'200'010) << "the amount is added to the money as it was at the call";
-    play().Money(20'000'000);
+    gm().wallet.Earn(20'000'000);
     EXPECT_EQ(gm().state.money, 9'999'999) << "the one cap";
     EXPECT_EQ(store().GetInt(SaveKeys::kMoney, -1), 9'999'999);
-    play().Money(-9'000'000);
+    gm().wallet.Spend(9'000'000);
     EXPECT_EQ(store().GetInt(SaveKeys::kMoney, -1), 999'999);
     Frames(1.1);
     EXPECT_EQ(MoneyLabel(), Yen(999'999));
@@ -135,7 +135,7 @@ TEST_F(MoneyTest, AChangeSavesTheNewMoneyAtOnce) {
 TEST_F(MoneyTest, ASpendingIsInTheMoneyBeforeTheNextPurchaseIsChecked) {
     store().SetInt(SaveKeys::kMoney, 100);
     Open();
-    play().Money(-80);
+    gm().wallet.Spend(80);
     EXPECT_EQ(gm().state.money, 20) << "a second tap in the same second must not find 100 yen";
     gm().AllSave();
     EXPECT_EQ(store().GetInt(SaveKeys::kMoney, -1), 20);
@@ -144,12 +144,12 @@ TEST_F(MoneyTest, ASpendingIsInTheMoneyBeforeTheNextPurchaseIsChecked) {
 TEST_F(MoneyTest, OverlappingCountsAllLandAndTheLabelEndsOnTheMoney) {
     store().SetInt(SaveKeys::kMoney, 500);
     Open();
-    play().Money(120);
+    gm().wallet.Earn(120);
     Frames(0.3);
-    play().Money(-80);
-    play().Money(35);
+    gm().wallet.Spend(80);
+    gm().wallet.Earn(35);
     Frames(0.4);
-    play().Money(7);
+    gm().wallet.Earn(7);
     EXPECT_EQ(gm().state.money, 582);
     Frames(0.5);
     EXPECT_NE(MoneyLabel(), Yen(582)) << "the last count is still running";

@@ -191,7 +191,7 @@ TEST_F(WaterTest, TheEndCutsEverySoundStillPlayingOnTheEffectPlayer) {
     Open();
     play().Water();
     Frames(4.0);
-    play().Money(10);  // a coin sound late in the watering
+    gm().wallet.Earn(10);  // a coin sound late in the watering
     const std::size_t plays = audio->plays().size();
     ASSERT_EQ(Effects(), (std::vector<int>{1, 4, 5, 6, 8}));
     // the music on the manager's player plays on; every effect is cut

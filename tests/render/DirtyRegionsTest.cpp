@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "core/GameManager.hpp"
 #include "mainscreen/GamePlay.hpp"
 #include "mainscreen/Message.hpp"
 #include "platform/object/Camera.hpp"
@@ -99,7 +100,7 @@ TEST_F(DrawnSillTest, TheSillADialogAndACoinShowerLookTheSameDrawnInPartsAsInFul
     EXPECT_GT(Compare(40, "the dialog popping in and standing"), 10);
     game->message().Toziru();
     game->Wait(1.0);
-    game->play().Money(112000);
+    game->gm().wallet.Earn(112000);
     EXPECT_GT(Compare(50, "a big sale's coin shower"), 20);
 }
 
