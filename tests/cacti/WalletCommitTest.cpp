@@ -40,7 +40,7 @@ TEST_F(WalletCommitTest, AKillAtAnyFrameFindsTheMoneyAndTheSlotItPaidForTogether
         Fresh();
         PlayedBefore();
         Kind(6).buy_money = 40;
-        Store().SetInt("MONEY", 50);
+        store().SetInt("MONEY", 50);
         // the seed takes the first free slot, which is 3 once the cactus has gone
         for (int slot : {0, 1, 2}) SaveSlot(slot, {.stage = 7, .size = 0.5f, .x = -300.0f + 60 * slot, .time = Now()});
         if (c.before.kind != "0") SaveSlot(3, {.kind = 2, .stage = 7, .size = 1.5f, .x = 200, .time = Now()});
