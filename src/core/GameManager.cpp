@@ -63,7 +63,7 @@ void GameManager::AllSave() {
 
 void GameManager::XYSave(Ref<GameObject> cactus) {
     GameObject* obj = cactus.Get();
-    const int slot = obj ? signals.SlotOf(*obj) : -1;
+    const int slot = obj ? plants.SlotOf(*obj) : -1;
     if (slot < 0 || slot >= kSlots) {
         Log::Error("XYSave: not a plant with a slot of 0-9");
         return;
@@ -140,7 +140,7 @@ void GameManager::Plant(int slot, const CactusSlot& cactus) {
 }
 
 void GameManager::SortsPos() {
-    std::vector<Ref<GameObject>>* list = signals.PlantList();
+    std::vector<Ref<GameObject>>* list = plants.List();
     if (!list) return;
     auto& plants = *list;
     // a plant already gone sorts last; it keeps the comparison a strict order
@@ -188,8 +188,7 @@ void GameManager::Start() {
             }
         }
         if (withered) {
-            signals.SE(SoundEffect::kWitherDry);
-            signals.MessagePrint(Texts::Get("notice.withered.title"), Texts::Get("notice.too_dry.text"));
+            events.driedOut.Invoke();
             state.water = 0;
         }
     }
@@ -204,7 +203,7 @@ void GameManager::Start() {
 
     for (int i = 0; i < kSlots; ++i) {
         if (state.slots[static_cast<std::size_t>(i)].TaneKind < Stage::kSeed) continue;
-        signals.SabotenCriate_(i);
+        events.plantRestored.Invoke(i);
         SortsPos();
     }
 
@@ -219,12 +218,12 @@ void GameManager::Start() {
         state.water = kNewGameWater;
         state.WriteWater(Store());  // the level shown now is the one the next start shows
         AllSave();
-        signals.SodatekataSelect();
+        events.firstLaunch.Invoke();
     }
 
     state.Item[ItemSlot::kBasicSoil] = 1;  // always owned
 
-    signals.PrintText();
+    events.sillChanged.Invoke();
     SoilSet();
 }
 
@@ -259,7 +258,7 @@ void GameManager::Day(bool care) {
 
 void GameManager::Bonus() {
     bonusDue = true;
-    signals.SE(SoundEffect::kConfirm);
+    events.bonusCounted.Invoke();
     const Ref<GameManager> self(this);
     TweenService::Get().DelayedCall(
         kBonusDelay,
@@ -268,8 +267,7 @@ void GameManager::Bonus() {
             if (!gm || !gm->bonusDue) return;
             gm->bonusDue = false;
             const int n = Random::Range(kBonusLow, kBonusHigh);
-            gm->signals.MessagePrint(Texts::Get("notice.bonus.title"),
-                                     Texts::Format("notice.bonus.text", {{"n", std::to_string(n)}}));
+            gm->events.bonusPaid.Invoke(n);
             gm->wallet.Earn(n);
         },
         gameObject().id());

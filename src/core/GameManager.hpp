@@ -8,7 +8,8 @@
 
 #include "core/GameNumbers.hpp"
 #include "core/SaveState.hpp"
-#include "core/SillSignals.hpp"
+#include "core/SillEvents.hpp"
+#include "core/SillPlants.hpp"
 #include "core/SingletonComponent.hpp"
 #include "core/Wallet.hpp"
 #include "core/potted.hpp"
@@ -47,8 +48,9 @@ public:
     std::shared_ptr<const madobe::shop> ShopData;
     Ref<Image> SoilPict;  // its picture follows the sands owned
     Ref<GameObject> cat;  // at the window while the cat food is in effect
-    // what start-up and the saves ask of the screens and plants above
-    SillSignals signals;
+    // what start-up and the plants tell the screens above, and where the saves find the plants
+    SillEvents events;
+    SillPlants plants;
 
     DateTime lastDateTime;  // the last watering, set by WaterSave
     // decided at start-up only: the advert reward (Arubaito) and the digging job (hori) may be

@@ -139,13 +139,13 @@ void GamePlay::TanemakiSelect() {
 void GamePlay::PottedSelect() {
     SE(SoundEffect::kConfirm);
     SetActive(potted, true);
-    if (pottedList) pottedList();
+    pottedOpened.Invoke();
 }
 
 void GamePlay::ShopSelect() {
     SE(SoundEffect::kConfirm);
     SetActive(shop, true);
-    if (shopList) shopList();
+    shopOpened.Invoke();
 }
 
 void GamePlay::SodatekataSelect() {
@@ -158,7 +158,7 @@ void GamePlay::Share() {
     if (GameObject* board = menuboad.Get())
         TweenService::Get().MoveLocalY(board->transform(), kMenuClosedY, 0.01f);
     SE(SoundEffect::kConfirm);
-    if (startShare) startShare();
+    shareAsked.Invoke();
 }
 
 void GamePlay::Vol() {

@@ -15,6 +15,7 @@
 #include "platform/object/Ref.hpp"
 #include "platform/tween/Ease.hpp"
 #include "platform/tween/Tween.hpp"
+#include "platform/ui/Event.hpp"
 #include "platform/ui/Text.hpp"
 
 namespace madobe {
@@ -51,11 +52,11 @@ public:
     // the larger coin and the note of big showers
     Prefab coin_100;
     Prefab coin_1000;
-    // set by the scene: fill the pot and shop lists, which live above this screen
-    std::function<void()> pottedList;
-    std::function<void()> shopList;
-    // set by the scene: starts the share controller's routine, which lives above this screen
-    std::function<void()> startShare;
+    // the pot panel and the shop opened, for the lists that live above this screen
+    Event<> pottedOpened;
+    Event<> shopOpened;
+    // the share button, for the share controller above this screen
+    Event<> shareAsked;
 
     void MenuOpen();         // slides the menu board out, or back when it is out
     void StateTable(int i);  // slides side panel i out, or back

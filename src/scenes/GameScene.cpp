@@ -539,9 +539,9 @@ void BuildControllers(Built& b, CatalogueLoader::Tables tables) {
     manager.wallet.changed.AddListener([shown](int amount) {
         if (GamePlay* p = shown.Get()) p->ShowChange(amount);
     });
-    play.startShare = [] {
+    play.shareAsked.AddListener([] {
         if (ShareController* s = ShareController::Instance()) s->Share();
-    };
+    });
 }
 
 void BindButtons(Built& b) {
