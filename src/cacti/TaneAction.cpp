@@ -178,7 +178,7 @@ void TaneAction::Sell() {
             action->ClearSlot(slot);
             GameManager* gm = GameManager::Instance();
             if (gm) gm->wallet.Earn(price);  // committed with the emptied slot
-            if (gm) gm->AllSave();
+            if (gm) gm->saves.AllSave();
             action->sell = false;
             if (gm) gm->events.sillChanged.Invoke();
         },
@@ -211,7 +211,7 @@ void TaneAction::Dell(GameObject& plant) {
             TaneAction* action = self.Get();
             if (!action) return;
             action->ClearSlot(slot);
-            if (GameManager* gm = GameManager::Instance()) gm->AllSave();
+            if (GameManager* gm = GameManager::Instance()) gm->saves.AllSave();
             action->sell = false;
         },
         objectId());
@@ -227,7 +227,7 @@ void TaneAction::SakusakuFlower() {
     gm->state.slots[static_cast<std::size_t>(tane->number)].Love = kFlowerLove;
     tane->Grow();
     gm->state.Item[ItemSlot::kFlower] = 0;
-    gm->AllSave();
+    gm->saves.AllSave();
     Toziru();
     gm->events.flowered.Invoke();
 }

@@ -96,8 +96,8 @@ void Tanemaki::SabotenCriate(int number) {
         sown.Rea = true;
         tane.rea = true;
     }
-    gm->Plant(slot, sown);
-    gm->AllSave();
+    gm->saves.Plant(slot, sown);
+    gm->saves.AllSave();
     Raise(&SillEvents::sillChanged);
 }
 
@@ -159,9 +159,9 @@ void Tanemaki::SabotenChild(int number, float x, float y) {
     offshoot.TaneX = x;
     offshoot.TaneY = y;
     offshoot.Rea = rare;
-    gm->Plant(slot, offshoot);
-    gm->AllSave();
-    gm->XYSave(*plant);
+    gm->saves.Plant(slot, offshoot);
+    gm->saves.AllSave();
+    gm->saves.XYSave(*plant);
     Raise(&SillEvents::sillChanged);
 }
 
