@@ -27,6 +27,7 @@
 #include "core/GameNumbers.hpp"
 #include "mainscreen/GamePlay.hpp"
 #include "mainscreen/Message.hpp"
+#include "mainscreen/Watering.hpp"
 #include "platform/audio/AudioBackend.hpp"
 #include "platform/audio/SilentAudioBackend.hpp"
 #include "platform/log/Log.hpp"
@@ -149,6 +150,7 @@ public:
 
     GamePlay& play() { return *GamePlay::Instance(); }
     GameManager& gm() { return *GameManager::Instance(); }
+    Watering& watering() { return *world_->FindFirst<Watering>(); }
     Message& message() { return *Message::Instance(); }
     void CloseNotice() {
         if (Message* m = Message::Instance()) m->Toziru();
@@ -196,12 +198,12 @@ int Main(int argc, char** argv) {
         };
         const std::vector<Scenario> scenarios = {
             {"idle", 3.0, [] {}},
-            {"watering", 5.5, [&] { bench.play().Water(); }},
+            {"watering", 5.5, [&] { bench.watering().Water(); }},
             {"sale", 2.5, [&] { bench.gm().wallet.Earn(112000); }},
             {"dialog", 2.0, [&] { bench.message().MessagePrint(sale, "112,000円で売れました！"); }},
             {"all", 5.5,
              [&] {
-                 bench.play().Water();
+                 bench.watering().Water();
                  bench.gm().wallet.Earn(112000);
                  bench.message().MessagePrint(sale, "112,000円で売れました！");
              }},

@@ -31,7 +31,7 @@ public:
     SaveState state;
     // every change of state.money goes through here
     Wallet wallet{state};
-    // what start-up and the saves ask of the screens and plants above
+    // what start-up and the plants tell the screens above, and where the saves find the plants
     SillEvents events;
     SillPlants plants;
     // the pot, soil and cat pictures and the sprite lists, set by the scene

@@ -8,6 +8,7 @@
 
 #include "core/GameManager.hpp"
 #include "mainscreen/GamePlay.hpp"
+#include "mainscreen/Watering.hpp"
 #include "mainscreen/Message.hpp"
 #include "platform/object/Camera.hpp"
 #include "platform/render/DirtyRegions.hpp"
@@ -94,7 +95,7 @@ protected:
 };
 
 TEST_F(DrawnSillTest, TheSillADialogAndACoinShowerLookTheSameDrawnInPartsAsInFull) {
-    game->play().Water();  // the watering can crosses the sill
+    game->world->FindFirst<Watering>()->Water();  // the watering can crosses the sill
     EXPECT_GT(Compare(90, "watering the full sill"), 30);
     game->message().MessagePrint("サボテンを売った", "112,000円で売れました！");
     EXPECT_GT(Compare(40, "the dialog popping in and standing"), 10);
