@@ -31,7 +31,7 @@ void Plates() {
 void SignalWiring::Wire(GameManager& manager) {
     SillEvents& on = manager.events;
     on.plantRestored.AddListener([](int slot) {
-        if (Tanemaki* sow = Tanemaki::Instance()) sow->SabotenCriate_(slot);
+        if (Tanemaki* sow = Tanemaki::Instance()) sow->SabotenRestore(slot);
     });
     on.driedOut.AddListener([] {
         Sound(SoundEffect::kWitherDry);
