@@ -14,7 +14,7 @@
 namespace madobe {
 
 void PotPanel::Build(GameObject& panel, GameObject& canvas) {
-    Potted& potted = ListController::Build<Potted>("Potted", panel, canvas, &GamePlay::pottedList);
+    Potted& potted = ListController::Build<Potted>("Potted", panel, canvas, &GamePlay::pottedOpened);
     potted.list.node = Prefab{"node", [pottedRef = Ref<Potted>(potted)](GameObject& root) {
                                   ListRow::Parts parts = ListRow::Build(root, "stamp.in_use");
                                   // the pots are wide: as wide as the well's rounded frame lets

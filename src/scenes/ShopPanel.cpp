@@ -40,7 +40,7 @@ void FixedRow(const Ref<Shop>& shop, Transform* list, const char* objectName, in
 }  // namespace
 
 void ShopPanel::Build(GameObject& panel, GameObject& canvas, AdController& ads) {
-    Shop& shop = ListController::Build<Shop>("Shop", panel, canvas, &GamePlay::shopList);
+    Shop& shop = ListController::Build<Shop>("Shop", panel, canvas, &GamePlay::shopOpened);
     const Ref<Shop> shopRef(shop);
     shop.message = World::Current().FindFirst<Message>();
     shop.waiting = World::Current().FindFirst<Waiting>();
@@ -57,12 +57,12 @@ void ShopPanel::Build(GameObject& panel, GameObject& canvas, AdController& ads) 
     FixedRow(shopRef, list, "job", ShopNode::kJobRow, "sprites/ui/icon_job.svg", "shop.job.name", "shop.job.text");
 
     if (Message* message = shop.message.Get()) {
-        message->AdsPlay = [shopRef] {
+        message->advertAccepted.AddListener([shopRef] {
             if (Shop* s = shopRef.Get()) s->AdsPlay();
-        };
-        message->Sabohori = [shopRef] {
+        });
+        message->jobAccepted.AddListener([shopRef] {
             if (Shop* s = shopRef.Get()) s->Sabohori();
-        };
+        });
     }
     if (GameObject* cat = canvas.Find("cat")) cat->AddComponent<CatVisit>();
 }
