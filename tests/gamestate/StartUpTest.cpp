@@ -260,8 +260,8 @@ TEST_F(StartUp, EveryStoredKeyReachesItsField) {
     EXPECT_EQ(gm.audioSource->volume(), 0.0f);
     EXPECT_EQ(gm.state.water, 4);
     EXPECT_EQ(gm.state.potted, 17);
-    EXPECT_EQ(gm.pot->sprite, gm.pots[17]);
-    EXPECT_TRUE(gm.cat->activeSelf()) << "cat food is out";
+    EXPECT_EQ(gm.pictures.pot->sprite, gm.pictures.pots[17]);
+    EXPECT_TRUE(gm.pictures.cat->activeSelf()) << "cat food is out";
     EXPECT_EQ(Label("MoneyText"), "4,321<size=30> 円</size>");
     EXPECT_EQ(Label("WaterText"), "びちゃびちゃ");
     EXPECT_TRUE(LinesWith("Save:").empty());
@@ -269,7 +269,7 @@ TEST_F(StartUp, EveryStoredKeyReachesItsField) {
     store().SetInt("ITEM10", 0);
     store().SetInt("VOL", 1);
     GameManager& again = StartSill();
-    EXPECT_FALSE(again.cat->activeSelf());
+    EXPECT_FALSE(again.pictures.cat->activeSelf());
     EXPECT_EQ(again.audioSource->volume(), 1.0f);
 }
 
@@ -288,11 +288,11 @@ TEST_F(StartUp, TheFirstLaunchStartsANewGameOnce) {
     EXPECT_EQ(Effects(), (std::vector<int>{1, 2})) << "the how-to button's confirmation, then its first page's tap";
     EXPECT_EQ(Label("MoneyText"), "100<size=30> 円</size>");
     EXPECT_EQ(Label("WaterText"), "ふつう");
-    EXPECT_EQ(gm.SoilPict->sprite, gm.sandPict[0]);
+    EXPECT_EQ(gm.pictures.SoilPict->sprite, gm.pictures.sandPict[0]);
 
     // the next start, with no time gone by, shows the level the player saw, and no new game
     gm.state.money = 250;
-    gm.AllSave();
+    gm.saves.AllSave();
     world->Step(kFrame);
     audio->ClearPlays();
     GameManager& again = StartSill();
@@ -330,7 +330,7 @@ TEST_F(StartUp, SoilSetUnlocksKindsForGoodAndTheLastSandWins) {
         const int soil = kinds[k].soil;
         EXPECT_EQ(gm.seed_get[k], soil == 0 || soil == 3 ? 1 : 0) << "kind " << k << " on soil " << soil;
     }
-    EXPECT_EQ(gm.SoilPict->sprite, gm.sandPict[6]) << "slot 17 is the later sand";
+    EXPECT_EQ(gm.pictures.SoilPict->sprite, gm.pictures.sandPict[6]) << "slot 17 is the later sand";
 
     // once sowable, always sowable; the sand picture follows the items
     gm.state.Item[3] = 0;
@@ -342,7 +342,7 @@ TEST_F(StartUp, SoilSetUnlocksKindsForGoodAndTheLastSandWins) {
             EXPECT_EQ(gm.seed_get[k], 1) << k;
         }
     }
-    EXPECT_EQ(gm.SoilPict->sprite, gm.sandPict[0]);
+    EXPECT_EQ(gm.pictures.SoilPict->sprite, gm.pictures.sandPict[0]);
 }
 
 // The care a day of too much water gives stops at the cap that reading a save repairs to.
@@ -354,7 +354,7 @@ TEST_F(StartUp, LoveAtItsCapStaysThereThroughADayOfTooMuchWater) {
     store().SetInt(SaveKeys::Love(0), CactusSlot::kMaxLove);
     GameManager& gm = StartSill();
     EXPECT_EQ(gm.state.slots[0].Love, CactusSlot::kMaxLove);
-    gm.AllSave();
+    gm.saves.AllSave();
     EXPECT_EQ(store().GetInt(SaveKeys::Love(0), -1), CactusSlot::kMaxLove);
 }
 

@@ -135,7 +135,7 @@ TEST_F(MoneyTest, ASpendingIsInTheMoneyBeforeTheNextPurchaseIsChecked) {
     Open();
     play().Money(-80);
     EXPECT_EQ(gm().state.money, 20) << "a second tap in the same second must not find 100 yen";
-    gm().AllSave();
+    gm().saves.AllSave();
     EXPECT_EQ(store().GetInt(SaveKeys::kMoney, -1), 20);
 }
 
