@@ -41,7 +41,7 @@ void Tane::Start() {
 
     lastDateTime = Clock::UtcNow();
     if (GameManager* gm = GameManager::Instance()) {
-        const std::string& saved = gm->state.slots[static_cast<std::size_t>(number)].Times;
+        const std::string& saved = gm->state.slots[static_cast<std::size_t>(number)].grownAt;
         if (!saved.empty()) {
             if (auto moment = DateTime::ParseBinaryText(saved)) {
                 lastDateTime = *moment;
@@ -76,8 +76,8 @@ CactusSlot Tane::Live(const GameManager& gm) const {
     CactusSlot plant = gm.state.slots[static_cast<std::size_t>(number)];
     // the save holds the withering the watering decided; until it shows, the plant keeps its
     // stage, and a new seed is 0 until its first step though sowing saved 1
-    plant.TaneKind = withering ? Stage::kWithered : kind;
-    plant.Love = love;
+    plant.stage = withering ? Stage::kWithered : kind;
+    plant.love = love;
     return plant;
 }
 
@@ -85,13 +85,13 @@ GrowthStep Tane::Grow() {
     lastDateTime = Clock::UtcNow();
     GameManager* gm = GameManager::Instance();
     if (!gm || number < 0 || number >= kSlots) return {};
-    const GrowthStep step = GrowthRule{}.Step(Live(*gm), gm->Kind(TanePict), gm->state.Item, gm->state.water, sand);
+    const GrowthStep step = GrowthRule{}.Step(Live(*gm), gm->Kind(TanePict), gm->state.items, gm->state.water, sand);
     // no step: a step now would write a live stage over the withering already saved
     if (!step.stepped) return step;
     gm->saves.TimeSave(number, lastDateTime);
     kind = step.stage;
     if (step.cactus() && !sprawtOff) SpOff();
-    gm->state.slots[static_cast<std::size_t>(number)].TaneKind = kind;
+    gm->state.slots[static_cast<std::size_t>(number)].stage = kind;
     // the frame's one commit carries the stage with the step's time and size: a quit or a kill
     // a moment after a sprout turns cannot make it a sprout again
     gm->saves.KindSave(number);
@@ -146,7 +146,7 @@ void Tane::Kareta() {
     // watering may wither a plant whose images are not cached yet
     if (Image* img = saboten_img.Get() ? saboten_img.Get() : ImageOf(saboten)) img->color = kWithered;
     if (GameManager* gm = GameManager::Instance()) {
-        gm->state.slots[static_cast<std::size_t>(number)].TaneKind = Stage::kWithered;
+        gm->state.slots[static_cast<std::size_t>(number)].stage = Stage::kWithered;
         gm->saves.AllSave();
     }
 }
@@ -156,7 +156,7 @@ void Tane::ShowSaved() {
     if (!gm || number < 0 || number >= kSlots) return;
     if (kind >= Stage::kCactus) {
         SpOff();
-        const float drawn = DrawnScale(gm->state.slots[static_cast<std::size_t>(number)].TaneSizeNow);
+        const float drawn = DrawnScale(gm->state.slots[static_cast<std::size_t>(number)].size);
         if (GameObject* s = saboten.Get()) s->transform().localScale = {drawn, drawn, 0};
         Show(ImageOf(saboten), rea ? sabotens_ : sabotens, TanePict);
         if (kind >= Stage::kWithered) {
@@ -173,7 +173,7 @@ void Tane::Restore() {
     if (GameObject* s = saboten.Get()) sabo_rect = Ref<Transform>(s->transform());
     GameManager* gm = GameManager::Instance();
     if (!gm) return;
-    const float drawn = DrawnScale(gm->state.slots[static_cast<std::size_t>(number)].TaneSizeNow);
+    const float drawn = DrawnScale(gm->state.slots[static_cast<std::size_t>(number)].size);
     auto showSize = [this, drawn] {
         if (Transform* s = sabo_rect.Get()) s->localScale = {drawn, drawn, 0};
     };

@@ -43,7 +43,7 @@ public:
 
     int RESPAWN_TIME = 1;  // seconds per step; the kind's speed once a cactus
     DateTime lastDateTime;
-    int TanePict = 0;  // the kind; the size is the slot's TaneSizeNow
+    int TanePict = 0;  // the kind; the size is the slot's size
     int kind = 1;      // the growth stage (Stage::)
     int number = 0;    // its cactus slot, 0-9
     int love = 0;

@@ -72,7 +72,7 @@ void TaneAction::Sabotap(GameObject& plant) {
     SetActive(menu, true);
 
     int grown = 0;
-    for (const CactusSlot& slot : gm->state.slots) grown += slot.TaneKind >= Stage::kCactus ? 1 : 0;
+    for (const CactusSlot& slot : gm->state.slots) grown += slot.stage >= Stage::kCactus ? 1 : 0;
     SetActive(next, grown != 1);
     SetActive(forward, grown != 1);
 
@@ -81,7 +81,7 @@ void TaneAction::Sabotap(GameObject& plant) {
         picture && tane->TanePict >= 0 && tane->TanePict < static_cast<int>(pictures.size()))
         picture->sprite = pictures[static_cast<std::size_t>(tane->TanePict)];
     const saboten::Param* row = gm->Kind(tane->TanePict);
-    const float size = gm->state.slots[static_cast<std::size_t>(tane->number)].TaneSizeNow;
+    const float size = gm->state.slots[static_cast<std::size_t>(tane->number)].size;
     sell_money = Price(size, row ? row->sell_money : 0, tane->rea);
     sellObj = Ref<GameObject>(plant);
     Words();
@@ -92,7 +92,7 @@ void TaneAction::Sabotap(GameObject& plant) {
 
     AlphaAll(*tanemaki, &plant, kOthersAlpha);
 
-    if (gm->state.Item[ItemSlot::kFlower] == 1) {
+    if (gm->state.items[ItemSlot::kFlower] == 1) {
         SetActive(sakusaku, true);
         SetActive(uru, false);
     }
@@ -138,7 +138,7 @@ void TaneAction::Next(int i) {
     for (int visited = 0; visited < kSlots && !found; ++visited) {
         n = ((n + i) % kSlots + kSlots) % kSlots;
         // a cactus fresh from the sprout is passed over
-        found = gm->state.slots[static_cast<std::size_t>(n)].TaneKind > Stage::kCactus;
+        found = gm->state.slots[static_cast<std::size_t>(n)].stage > Stage::kCactus;
     }
     if (!found) return;
     for (const Ref<GameObject>& p : tanemaki->PlantList) {
@@ -224,9 +224,9 @@ void TaneAction::SakusakuFlower() {
     GameManager* gm = GameManager::Instance();
     if (!tane || !gm) return;
     tane->love = kFlowerLove;
-    gm->state.slots[static_cast<std::size_t>(tane->number)].Love = kFlowerLove;
+    gm->state.slots[static_cast<std::size_t>(tane->number)].love = kFlowerLove;
     tane->Grow();
-    gm->state.Item[ItemSlot::kFlower] = 0;
+    gm->state.items[ItemSlot::kFlower] = 0;
     gm->saves.AllSave();
     Toziru();
     gm->events.flowered.Invoke();
@@ -244,7 +244,7 @@ void TaneAction::Words() {
     // the English name carries the Japanese one as a small line under the panel's title
     const bool english = Texts::Current() == Language::English && row && !row->name_en.empty();
     SetText(namesJa, english ? row->name : std::string());
-    const float size = gm->state.slots[static_cast<std::size_t>(tane->number)].TaneSizeNow;
+    const float size = gm->state.slots[static_cast<std::size_t>(tane->number)].size;
     SetText(miri, Texts::Format("action.size", {{"n", OneDecimal(size)}}));
     SetText(sells, Texts::Format("action.price", {{"n", std::to_string(sell_money)}}));
 }

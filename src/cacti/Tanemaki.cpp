@@ -86,14 +86,14 @@ void Tanemaki::SabotenCriate(int number) {
     plant->transform().localScale = {1, 1, 1};
 
     CactusSlot sown;
-    sown.TanePict = number;
-    sown.TaneSizeNow = CactusSlot::kSownSize;
-    sown.TaneKind = Stage::kSeed;  // the live seed's 0 would read as an empty slot at the next start
-    sown.TaneX = GameLayout::kSeedOnPot.x;
-    sown.TaneY = GameLayout::kSeedOnPot.y;
-    const int odds = gm->state.Item[ItemSlot::kRareSoil] == 1 ? kRareSoilOdds : kSeedRareOdds;
+    sown.kind = number;
+    sown.size = CactusSlot::kSownSize;
+    sown.stage = Stage::kSeed;  // the live seed's 0 would read as an empty slot at the next start
+    sown.x = GameLayout::kSeedOnPot.x;
+    sown.y = GameLayout::kSeedOnPot.y;
+    const int odds = gm->state.items[ItemSlot::kRareSoil] == 1 ? kRareSoilOdds : kSeedRareOdds;
     if (Random::Range(0, odds) == 1) {
-        sown.Rea = true;
+        sown.rare = true;
         tane.rea = true;
     }
     gm->saves.Plant(slot, sown);
@@ -106,17 +106,17 @@ void Tanemaki::SabotenRestore(int number) {
     if (!gm || number < 0 || number >= kSlots) return;
     GameObject* plant = MakePlant();
     if (!plant) return;
-    plant->transform().localPosition = {gm->state.slots[static_cast<std::size_t>(number)].TaneX,
-                                        gm->state.slots[static_cast<std::size_t>(number)].TaneY, 0};
+    plant->transform().localPosition = {gm->state.slots[static_cast<std::size_t>(number)].x,
+                                        gm->state.slots[static_cast<std::size_t>(number)].y, 0};
     plant->transform().localScale = {1, 1, 1};
     Tane& tane = *plant->GetComponent<Tane>();
     const CactusSlot& saved = gm->state.slots[static_cast<std::size_t>(number)];
-    tane.TanePict = saved.TanePict;
+    tane.TanePict = saved.kind;
     tane.number = number;
-    tane.kind = saved.TaneKind;
-    tane.rea = saved.Rea;
+    tane.kind = saved.stage;
+    tane.rea = saved.rare;
     tane.saisakusei = true;
-    tane.love = saved.Love;
+    tane.love = saved.love;
     PlantList.emplace_back(*plant);
     tane.ShowSaved();  // the first frame shows it as it was left, not as a seed with its marker
 
@@ -140,7 +140,7 @@ void Tanemaki::SabotenChild(int number, float x, float y) {
     Tane& tane = *plant->GetComponent<Tane>();
     tane.TanePict = number;
     tane.kind = Stage::kCactus;
-    const int odds = gm->state.Item[ItemSlot::kRareSoil] == 1 ? kRareSoilOdds : kOffshootRareOdds;
+    const int odds = gm->state.items[ItemSlot::kRareSoil] == 1 ? kRareSoilOdds : kOffshootRareOdds;
     const bool rare = Random::Range(0, odds) == 0;
     if (rare) tane.rea = true;
     tane.number = slot;
@@ -153,12 +153,12 @@ void Tanemaki::SabotenChild(int number, float x, float y) {
     tane.SpOff();
 
     CactusSlot offshoot;
-    offshoot.TanePict = number;
-    offshoot.TaneSizeNow = CactusSlot::kOffshootSize;
-    offshoot.TaneKind = Stage::kCactus;
-    offshoot.TaneX = x;
-    offshoot.TaneY = y;
-    offshoot.Rea = rare;
+    offshoot.kind = number;
+    offshoot.size = CactusSlot::kOffshootSize;
+    offshoot.stage = Stage::kCactus;
+    offshoot.x = x;
+    offshoot.y = y;
+    offshoot.rare = rare;
     gm->saves.Plant(slot, offshoot);
     gm->saves.AllSave();
     gm->saves.XYSave(*plant);

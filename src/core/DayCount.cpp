@@ -9,15 +9,15 @@ namespace madobe {
 
 DayCount DayCount::Of(const SaveState& state, DateTime now) {
     DayCount c;
-    const std::optional<DateTime> watered = DateTime::ParseBinaryText(state.waterTime);
-    if (state.waterTime.empty() || !watered) return c;
+    const std::optional<DateTime> watered = DateTime::ParseBinaryText(state.wateredAt);
+    if (state.wateredAt.empty() || !watered) return c;
     c.watered = true;
     c.watering = *watered;
     const std::int64_t elapsed = now.TicksSince(*watered);
     c.days = elapsed >= DateTime::TicksPerDay ? elapsed / DateTime::TicksPerDay : 0;
     // a bonus from before this watering counted the days of an earlier one
-    if (const std::optional<DateTime> paid = DateTime::ParseBinaryText(state.bonusTime);
-        !state.bonusTime.empty() && paid && paid->ticks >= watered->ticks) {
+    if (const std::optional<DateTime> paid = DateTime::ParseBinaryText(state.bonusPaidAt);
+        !state.bonusPaidAt.empty() && paid && paid->ticks >= watered->ticks) {
         c.counted = (paid->ticks - watered->ticks) / DateTime::TicksPerDay;
     }
     return c;

@@ -23,10 +23,10 @@ void GameManager::SoilSet() {
     } else {
         for (int k = 0; k < SABOTEN_MAX; ++k) {
             const int s = kinds->sheets[0].list[k].soil;
-            if (s >= 0 && s < kItems && state.Item[s] == 1) seed_get[k] = 1;
+            if (s >= 0 && s < kItems && state.items[s] == 1) seed_get[k] = 1;
         }
     }
-    pictures.ShowSoil(state.Item);
+    pictures.ShowSoil(state.items);
 }
 
 void GameManager::Update() {

@@ -48,7 +48,7 @@ public:
     bool Arubaito = false;
     bool hori = false;
     std::array<int, kKinds> seed_get{};  // per kind: 1 = sowable; from the soils owned, never stored
-    Ref<AudioSource> audioSource;        // this object's player; its volume follows state.vol
+    Ref<AudioSource> audioSource;        // this object's player; its volume follows state.sound
 
     // row k of the cactus catalogue, nullptr past its end
     const saboten::Param* Kind(int k) const;

@@ -18,15 +18,15 @@ bool Owned(const GrowthRule::Items& items, int slot) { return items[static_cast<
 GrowthStep GrowthRule::Step(const CactusSlot& plant, const saboten::Param* row, const Items& items, int water,
                             bool onSoil, Draw draw) const {
     GrowthStep step;
-    step.stage = plant.TaneKind;
-    step.size = plant.TaneSizeNow;
-    step.withered = plant.TaneKind >= Stage::kWithered;
+    step.stage = plant.stage;
+    step.size = plant.size;
+    step.withered = plant.stage >= Stage::kWithered;
     if (step.withered || !onSoil) return step;
     step.stepped = true;
-    step.stage = std::min(plant.TaneKind + 1, Stage::kFull);
+    step.stage = std::min(plant.stage + 1, Stage::kFull);
     if (!step.cactus()) return step;
 
-    step.size = plant.TaneSizeNow + SizeStep(items, water);
+    step.size = plant.size + SizeStep(items, water);
     if (step.size >= maxSize) {
         step.capped = true;
         step.size = maxSize;
@@ -48,7 +48,7 @@ float GrowthRule::SizeStep(const Items& items, int water) {
 }
 
 bool GrowthRule::Flowers(const CactusSlot& plant, const saboten::Param* row) {
-    return row && plant.Love >= row->kobuki;
+    return row && plant.love >= row->kobuki;
 }
 
 int GrowthRule::Seconds(int stage, const saboten::Param* row) {

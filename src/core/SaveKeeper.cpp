@@ -37,8 +37,8 @@ void SaveKeeper::XYSave(Ref<GameObject> cactus) {
         return;
     }
     CactusSlot& s = state_.slots[static_cast<std::size_t>(slot)];
-    s.TaneX = obj->transform().localPosition.x;
-    s.TaneY = obj->transform().localPosition.y;
+    s.x = obj->transform().localPosition.x;
+    s.y = obj->transform().localPosition.y;
     state_.WriteXY(Store(), slot);
     Store().Save();
     pictures_.SortsPos();
@@ -46,7 +46,7 @@ void SaveKeeper::XYSave(Ref<GameObject> cactus) {
 
 void SaveKeeper::SizeSave(int slot, float scale) {
     if (!SlotOk(slot, "SizeSave")) return;
-    state_.slots[static_cast<std::size_t>(slot)].TaneSizeNow = scale;
+    state_.slots[static_cast<std::size_t>(slot)].size = scale;
     state_.WriteSize(Store(), slot);
     Store().Save();
 }
@@ -59,7 +59,7 @@ void SaveKeeper::KindSave(int slot) {
 
 void SaveKeeper::TimeSave(int slot, DateTime moment) {
     if (!SlotOk(slot, "TimeSave")) return;
-    // the slot's Times keeps the moment it was loaded with: only a restart reads it again
+    // the slot's grownAt keeps the moment it was loaded with: only a restart reads it again
     SaveState::WriteTime(Store(), slot, moment.ToBinaryText());
     Store().Save();
 }
@@ -71,7 +71,7 @@ void SaveKeeper::VolSave() {
 
 void SaveKeeper::WaterSave() {
     lastDateTime = Clock::UtcNow();
-    state_.waterTime = lastDateTime.ToBinaryText();
+    state_.wateredAt = lastDateTime.ToBinaryText();
     state_.WriteWater(Store());
     for (int i = 0; i < kSlots; ++i) state_.WriteLove(Store(), i);  // the care the watering gave
     Store().Save();
@@ -88,13 +88,13 @@ void SaveKeeper::MoneySave() {
 }
 
 void SaveKeeper::AdsSave() {
-    state_.adsTime = Clock::UtcNow().ToBinaryText();
+    state_.rewardTakenAt = Clock::UtcNow().ToBinaryText();
     state_.WriteAds(Store());
     Store().Save();
 }
 
 void SaveKeeper::HoriSave() {
-    state_.horiTime = Clock::UtcNow().ToBinaryText();
+    state_.jobPaidAt = Clock::UtcNow().ToBinaryText();
     state_.WriteHori(Store());
     Store().Save();
 }
@@ -103,7 +103,7 @@ void SaveKeeper::Plant(int slot, const CactusSlot& cactus) {
     if (!SlotOk(slot, "Plant")) return;
     CactusSlot& s = state_.slots[static_cast<std::size_t>(slot)];
     s = cactus;
-    s.Times.clear();
+    s.grownAt.clear();
     SaveState::WriteTime(Store(), slot, "");
 }
 

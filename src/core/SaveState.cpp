@@ -194,12 +194,12 @@ std::string ReadTime(const KeyValueStore& store, std::string_view key, DateTime 
 
 // ---------------------------------------------------------------- the game's own ranges
 
-int StageRule(int kind) {
-    if (kind < Stage::kEmpty) return Stage::kEmpty;  // no such stage: the slot is empty
+int StageRule(int stage) {
+    if (stage < Stage::kEmpty) return Stage::kEmpty;  // no such stage: the slot is empty
     // stages 10-14 do not occur; 9 is the last cactus stage
-    if (kind > Stage::kFull && kind < Stage::kWithered) return Stage::kFull;
-    if (kind > Stage::kWithered) return Stage::kWithered;  // above 14 already counts as withered
-    return kind;
+    if (stage > Stage::kFull && stage < Stage::kWithered) return Stage::kFull;
+    if (stage > Stage::kWithered) return Stage::kWithered;  // above 14 already counts as withered
+    return stage;
 }
 
 float OnSill(float v, float low, float high) { return std::isnan(v) ? 0.0f : std::clamp(v, low, high); }
@@ -209,13 +209,13 @@ bool GoodSize(float size) { return std::isfinite(size) && size > 0 && size < FLT
 
 // Sizes the game writes: an emptied slot's 0, a seed's 0.3, a cactus between the offshoot's
 // 0.1 and the cap of 2.0. A size far outside would be drawn hundreds of windows large.
-float SizeRule(int kind, float size) {
-    if (kind == Stage::kEmpty) {
+float SizeRule(int stage, float size) {
+    if (stage == Stage::kEmpty) {
         if (size == 0 || (size >= CactusSlot::kOffshootSize && size <= CactusSlot::kMaxSize)) return size;
         return 0;  // as a sale leaves it; never read until the slot is filled again
     }
     if (GoodSize(size) && size >= CactusSlot::kOffshootSize && size <= CactusSlot::kMaxSize) return size;
-    if (kind <= Stage::kLastSprout) return CactusSlot::kSownSize;
+    if (stage <= Stage::kLastSprout) return CactusSlot::kSownSize;
     if (std::isnan(size)) return CactusSlot::kOffshootSize;
     return std::clamp(size, CactusSlot::kOffshootSize, CactusSlot::kMaxSize);
 }
@@ -224,12 +224,12 @@ int ZeroOrOne(int v) { return v == 1 ? 1 : 0; }
 }  // namespace
 
 void CactusSlot::Empty() {
-    TaneX = 0;
-    TaneY = 0;
-    TanePict = 0;
-    TaneSizeNow = 0;
-    TaneKind = Stage::kEmpty;
-    Times.clear();
+    x = 0;
+    y = 0;
+    kind = 0;
+    size = 0;
+    stage = Stage::kEmpty;
+    grownAt.clear();
 }
 
 // Every key, each repaired to the nearest value the game writes (one error line per repair),
@@ -241,33 +241,33 @@ SaveState SaveState::Load(const KeyValueStore& store) {
     s.money = ReadInt(store, SaveKeys::kMoney, 0, [](int v) { return Wallet::Capped(v); });
     for (int i = 0; i < kSlots; ++i) {
         CactusSlot& slot = s.slots[static_cast<std::size_t>(i)];
-        slot.TanePict = ReadInt(store, SaveKeys::Pict(i), 0, [](int v) { return std::clamp(v, 0, kKinds - 1); });
+        slot.kind = ReadInt(store, SaveKeys::Pict(i), 0, [](int v) { return std::clamp(v, 0, kKinds - 1); });
         // a plant stored off the sill could be neither seen nor tapped: it comes back onto it
-        slot.TaneX = ReadFloat(store, SaveKeys::X(i), 0.0f, [](float v) {
+        slot.x = ReadFloat(store, SaveKeys::X(i), 0.0f, [](float v) {
             return OnSill(v, -GameLayout::kPlantHalfWidth, GameLayout::kPlantHalfWidth);
         });
-        slot.TaneY = ReadFloat(store, SaveKeys::Y(i), 0.0f, [](float v) {
+        slot.y = ReadFloat(store, SaveKeys::Y(i), 0.0f, [](float v) {
             return OnSill(v, GameLayout::kPlantBottom, GameLayout::kPlantTop);
         });
-        slot.TaneKind = ReadInt(store, SaveKeys::Kind(i), Stage::kEmpty, StageRule);
-        const int kind = slot.TaneKind;
-        slot.TaneSizeNow = ReadFloat(store, SaveKeys::SizeNow(i), 1.0f, [kind](float v) { return SizeRule(kind, v); });
-        slot.Times = ReadTime(store, SaveKeys::Time(i), now);
-        slot.Love = ReadInt(store, SaveKeys::Love(i), 0, [](int v) { return std::clamp(v, 0, CactusSlot::kMaxLove); });
-        slot.Rea = ReadInt(store, SaveKeys::Rea(i), 0) == 1;  // any other value is plainly not rare
+        slot.stage = ReadInt(store, SaveKeys::Kind(i), Stage::kEmpty, StageRule);
+        const int stage = slot.stage;
+        slot.size = ReadFloat(store, SaveKeys::SizeNow(i), 1.0f, [stage](float v) { return SizeRule(stage, v); });
+        slot.grownAt = ReadTime(store, SaveKeys::Time(i), now);
+        slot.love = ReadInt(store, SaveKeys::Love(i), 0, [](int v) { return std::clamp(v, 0, CactusSlot::kMaxLove); });
+        slot.rare = ReadInt(store, SaveKeys::Rea(i), 0) == 1;  // any other value is plainly not rare
     }
-    for (int i = 0; i < kItems; ++i) s.Item[static_cast<std::size_t>(i)] = ReadInt(store, SaveKeys::Item(i), 0, ZeroOrOne);
-    s.vol = ReadInt(store, SaveKeys::kVol, 1, [](int v) { return v != 0 ? 1 : 0; });
+    for (int i = 0; i < kItems; ++i) s.items[static_cast<std::size_t>(i)] = ReadInt(store, SaveKeys::Item(i), 0, ZeroOrOne);
+    s.sound = ReadInt(store, SaveKeys::kVol, 1, [](int v) { return v != 0 ? 1 : 0; });
     // watering stores 0-4, or what a dry spell left below 0; every level below 0 acts alike
     s.water = ReadInt(store, SaveKeys::kWater, 0, [](int v) { return std::clamp(v, -1, static_cast<int>(Water::kSoaked)); });
-    s.waterTime = ReadTime(store, SaveKeys::kWaterTime, now);
-    s.adsTime = ReadTime(store, SaveKeys::kAds, now);
-    s.horiTime = ReadTime(store, SaveKeys::kHori, now);
-    s.bonusTime = ReadTime(store, SaveKeys::kBonus, now);
-    s.potted = ReadInt(store, SaveKeys::kPotted, 0, [](int v) { return std::clamp(v, 0, kPots - 1); });
+    s.wateredAt = ReadTime(store, SaveKeys::kWaterTime, now);
+    s.rewardTakenAt = ReadTime(store, SaveKeys::kAds, now);
+    s.jobPaidAt = ReadTime(store, SaveKeys::kHori, now);
+    s.bonusPaidAt = ReadTime(store, SaveKeys::kBonus, now);
+    s.pot = ReadInt(store, SaveKeys::kPotted, 0, [](int v) { return std::clamp(v, 0, kPots - 1); });
     // Only the first start-up ever writes SYOKAI, so any stored value of another type still
     // means the game has run before.
-    s.syokai = ReadInt(store, SaveKeys::kSyokai, 0, [](int v) { return v == 0 ? 0 : 1; }, 1);
+    s.launched = ReadInt(store, SaveKeys::kSyokai, 0, [](int v) { return v == 0 ? 0 : 1; }, 1);
     return s;
 }
 
@@ -275,48 +275,48 @@ void SaveState::WriteAll(KeyValueStore& store) {
     money = std::min(money, Wallet::kCap);  // the wallet's cap: no save holds less than the player has
     for (int i = 0; i < kSlots; ++i) {
         const CactusSlot& slot = slots[static_cast<std::size_t>(i)];
-        store.SetInt(SaveKeys::Pict(i), slot.TanePict);
-        store.SetInt(SaveKeys::Kind(i), slot.TaneKind);
-        store.SetFloat(SaveKeys::X(i), slot.TaneX);
-        store.SetFloat(SaveKeys::Y(i), slot.TaneY);
-        store.SetFloat(SaveKeys::SizeNow(i), slot.TaneSizeNow);
-        store.SetInt(SaveKeys::Love(i), slot.Love);
-        store.SetInt(SaveKeys::Rea(i), slot.Rea ? 1 : 0);
-        if (Log::Verbose()) Log::Debug("i:" + std::to_string(i) + "・サイズ：" + FloatText(slot.TaneSizeNow));
+        store.SetInt(SaveKeys::Pict(i), slot.kind);
+        store.SetInt(SaveKeys::Kind(i), slot.stage);
+        store.SetFloat(SaveKeys::X(i), slot.x);
+        store.SetFloat(SaveKeys::Y(i), slot.y);
+        store.SetFloat(SaveKeys::SizeNow(i), slot.size);
+        store.SetInt(SaveKeys::Love(i), slot.love);
+        store.SetInt(SaveKeys::Rea(i), slot.rare ? 1 : 0);
+        if (Log::Verbose()) Log::Debug("i:" + std::to_string(i) + "・サイズ：" + FloatText(slot.size));
     }
-    for (int i = 0; i < kItems; ++i) store.SetInt(SaveKeys::Item(i), Item[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < kItems; ++i) store.SetInt(SaveKeys::Item(i), items[static_cast<std::size_t>(i)]);
     store.SetInt(SaveKeys::kMoney, money);
 }
 
 void SaveState::WriteXY(KeyValueStore& store, int slot) const {
     const CactusSlot& s = slots[static_cast<std::size_t>(slot)];
-    store.SetFloat(SaveKeys::X(slot), s.TaneX);
-    store.SetFloat(SaveKeys::Y(slot), s.TaneY);
+    store.SetFloat(SaveKeys::X(slot), s.x);
+    store.SetFloat(SaveKeys::Y(slot), s.y);
 }
 
 void SaveState::WriteSize(KeyValueStore& store, int slot) const {
-    const float size = slots[static_cast<std::size_t>(slot)].TaneSizeNow;
+    const float size = slots[static_cast<std::size_t>(slot)].size;
     store.SetFloat(SaveKeys::SizeNow(slot), size);
     if (Log::Verbose()) Log::Debug("i:" + std::to_string(slot) + "保存：" + FloatText(size));  // built only when shown
 }
 
 void SaveState::WriteKind(KeyValueStore& store, int slot) const {
-    store.SetInt(SaveKeys::Kind(slot), slots[static_cast<std::size_t>(slot)].TaneKind);
+    store.SetInt(SaveKeys::Kind(slot), slots[static_cast<std::size_t>(slot)].stage);
 }
 
 void SaveState::WriteTime(KeyValueStore& store, int slot, const std::string& moment) {
     store.SetString(SaveKeys::Time(slot), moment);
 }
 
-void SaveState::WriteVol(KeyValueStore& store) const { store.SetInt(SaveKeys::kVol, vol); }
+void SaveState::WriteVol(KeyValueStore& store) const { store.SetInt(SaveKeys::kVol, sound); }
 
 void SaveState::WriteWater(KeyValueStore& store) const {
-    store.SetString(SaveKeys::kWaterTime, waterTime);
+    store.SetString(SaveKeys::kWaterTime, wateredAt);
     store.SetInt(SaveKeys::kWater, water);
 }
 
 void SaveState::WritePotted(KeyValueStore& store) const {
-    store.SetInt(SaveKeys::kPotted, potted);
+    store.SetInt(SaveKeys::kPotted, pot);
     store.SetInt(SaveKeys::kMoney, money);
 }
 
@@ -325,16 +325,16 @@ void SaveState::WriteMoney(KeyValueStore& store) {
     store.SetInt(SaveKeys::kMoney, money);
 }
 
-void SaveState::WriteAds(KeyValueStore& store) const { store.SetString(SaveKeys::kAds, adsTime); }
+void SaveState::WriteAds(KeyValueStore& store) const { store.SetString(SaveKeys::kAds, rewardTakenAt); }
 
-void SaveState::WriteHori(KeyValueStore& store) const { store.SetString(SaveKeys::kHori, horiTime); }
+void SaveState::WriteHori(KeyValueStore& store) const { store.SetString(SaveKeys::kHori, jobPaidAt); }
 
-void SaveState::WriteSyokai(KeyValueStore& store) const { store.SetInt(SaveKeys::kSyokai, syokai); }
+void SaveState::WriteSyokai(KeyValueStore& store) const { store.SetInt(SaveKeys::kSyokai, launched); }
 
 void SaveState::WriteLove(KeyValueStore& store, int slot) const {
-    store.SetInt(SaveKeys::Love(slot), slots[static_cast<std::size_t>(slot)].Love);
+    store.SetInt(SaveKeys::Love(slot), slots[static_cast<std::size_t>(slot)].love);
 }
 
-void SaveState::WriteBonus(KeyValueStore& store) const { store.SetString(SaveKeys::kBonus, bonusTime); }
+void SaveState::WriteBonus(KeyValueStore& store) const { store.SetString(SaveKeys::kBonus, bonusPaidAt); }
 
 }  // namespace madobe

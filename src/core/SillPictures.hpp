@@ -23,7 +23,7 @@ public:
     SillPictures& operator=(const SillPictures&) = delete;
 
     // set by the scene
-    Ref<Image> pot;                                 // its picture is pots[state.potted]
+    Ref<Image> pot;                                 // its picture is pots[state.pot]
     std::vector<std::shared_ptr<Sprite>> pots;      // by pot number, kPots
     std::vector<std::shared_ptr<Sprite>> shop;      // shop icons by item slot, kItems
     std::vector<std::shared_ptr<Sprite>> sandPict;  // 0 plain soil, 1-8 the sands of item slots 12-19

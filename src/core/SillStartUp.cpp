@@ -42,7 +42,7 @@ void SillStartUp::Run(GameManager& gm) {
     SaveState& state = gm.state;
     gm.audioSource = Ref<AudioSource>(gm.gameObject().GetComponent<AudioSource>());
     state = SaveState::Load(Store());
-    if (AudioSource* player = gm.audioSource.Get()) player->SetVolume(state.vol != 0 ? 1.0f : 0.0f);
+    if (AudioSource* player = gm.audioSource.Get()) player->SetVolume(state.sound != 0 ? 1.0f : 0.0f);
 
     // Day change: the stored level falls one step per whole day since the watering. Only the
     // days no earlier start-up counted give care, and they pay one bonus; the care and the
@@ -50,22 +50,22 @@ void SillStartUp::Run(GameManager& gm) {
     const DayCount days = DayCount::Of(state, Clock::UtcNow());
     for (std::int64_t d = 1; d <= days.days; ++d) Day(state, d > days.counted);
     if (days.NewDay()) {
-        state.bonusTime = Clock::UtcNow().ToBinaryText();
+        state.bonusPaidAt = Clock::UtcNow().ToBinaryText();
         for (int i = 0; i < kSlots; ++i) state.WriteLove(Store(), i);
         state.WriteBonus(Store());
         Store().Save();
         Bonus(gm);
     }
 
-    gm.Arubaito = DayGone(state.adsTime);
-    gm.hori = DayGone(state.horiTime);
+    gm.Arubaito = DayGone(state.rewardTakenAt);
+    gm.hori = DayGone(state.jobPaidAt);
 
     // Left dry too long: every grown cactus withers.
     if (state.water < 0) {
         bool withered = false;
         for (CactusSlot& slot : state.slots) {
-            if (slot.TaneKind >= Stage::kCactus) {
-                slot.TaneKind = Stage::kWithered;
+            if (slot.stage >= Stage::kCactus) {
+                slot.stage = Stage::kWithered;
                 withered = true;
             }
         }
@@ -75,29 +75,29 @@ void SillStartUp::Run(GameManager& gm) {
         }
     }
 
-    gm.pictures.ShowPot(state.potted);
+    gm.pictures.ShowPot(state.pot);
 
     for (int i = 0; i < kSlots; ++i) {
-        if (state.slots[static_cast<std::size_t>(i)].TaneKind < Stage::kSeed) continue;
+        if (state.slots[static_cast<std::size_t>(i)].stage < Stage::kSeed) continue;
         gm.events.plantRestored.Invoke(i);
         gm.pictures.SortsPos();
     }
 
-    if (GameObject* c = gm.pictures.cat.Get()) c->SetActive(state.Item[ItemSlot::kCatFood] == 1);
+    if (GameObject* c = gm.pictures.cat.Get()) c->SetActive(state.items[ItemSlot::kCatFood] == 1);
 
     // A save that is there but could not be read is no first launch: its player is not new.
-    if (state.syokai == 0 && !Store().unread()) {
-        state.syokai = 1;
+    if (state.launched == 0 && !Store().unread()) {
+        state.launched = 1;
         state.WriteSyokai(Store());
         state.money = kNewGameMoney;
-        state.Item[ItemSlot::kPlainSoil] = 1;
+        state.items[ItemSlot::kPlainSoil] = 1;
         state.water = kNewGameWater;
         state.WriteWater(Store());  // the level shown now is the one the next start shows
         gm.saves.AllSave();
         gm.events.firstLaunch.Invoke();
     }
 
-    state.Item[ItemSlot::kBasicSoil] = 1;  // always owned
+    state.items[ItemSlot::kBasicSoil] = 1;  // always owned
 
     gm.events.sillChanged.Invoke();
     gm.SoilSet();
@@ -116,7 +116,7 @@ void SillStartUp::Day(SaveState& state, bool care) {
     if (water != Water::kGood || !care) return;
     // the day the level leaves "あげすぎ" counts as care for every plant on the sill
     for (CactusSlot& slot : state.slots) {
-        if (slot.TaneKind >= Stage::kSeed && slot.Love < CactusSlot::kMaxLove) ++slot.Love;
+        if (slot.stage >= Stage::kSeed && slot.love < CactusSlot::kMaxLove) ++slot.love;
     }
 }
 

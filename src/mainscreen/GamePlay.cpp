@@ -131,8 +131,8 @@ void GamePlay::Vol() {
     SE(SoundEffect::kConfirm);
     GameManager* gm = game.Get();
     if (!gm) return;
-    gm->state.vol = gm->state.vol != 0 ? 0 : 1;
-    if (AudioSource* player = gm->audioSource.Get()) player->SetVolume(gm->state.vol != 0 ? 1.0f : 0.0f);
+    gm->state.sound = gm->state.sound != 0 ? 0 : 1;
+    if (AudioSource* player = gm->audioSource.Get()) player->SetVolume(gm->state.sound != 0 ? 1.0f : 0.0f);
     gm->saves.VolSave();
 }
 

@@ -8,7 +8,7 @@ void SoundIcon::Update() {
     const GameManager* gm = GameManager::Instance();
     Image* img = image.Get();
     if (!gm || !img) return;
-    const std::shared_ptr<Sprite>& wanted = gm->state.vol != 0 ? on : off;
+    const std::shared_ptr<Sprite>& wanted = gm->state.sound != 0 ? on : off;
     if (wanted && img->sprite != wanted) img->SetSprite(wanted);
 }
 

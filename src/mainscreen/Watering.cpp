@@ -61,7 +61,7 @@ void Watering::Water() {
                 if (tane->kind < Stage::kCactus) continue;
                 tane->love = std::min(tane->love + 1, CactusSlot::kMaxLove);
                 if (tane->number >= 0 && tane->number < kSlots)
-                    gm->state.slots[static_cast<std::size_t>(tane->number)].Love = tane->love;
+                    gm->state.slots[static_cast<std::size_t>(tane->number)].love = tane->love;
             }
         } else if (water >= Water::kTooMuch) {
             water = Water::kSoaked;
@@ -71,7 +71,7 @@ void Watering::Water() {
             for (Tane* tane : Plants()) {
                 if (tane->kind < Stage::kCactus) continue;
                 tane->withering = true;
-                gm->state.slots[static_cast<std::size_t>(tane->number)].TaneKind = Stage::kWithered;
+                gm->state.slots[static_cast<std::size_t>(tane->number)].stage = Stage::kWithered;
                 doomed = true;
             }
             if (doomed) gm->saves.AllSave();

@@ -26,10 +26,10 @@ std::string ShareController::ShareText(const GameManager* gm) {
     std::string names;
     for (int slot = 0; gm && slot < kSlots; ++slot) {
         const CactusSlot& s = gm->state.slots[static_cast<std::size_t>(slot)];
-        if (s.TaneKind < Stage::kSeed) continue;  // an empty slot, whatever kind it held before
-        const saboten::Param* row = gm->Kind(s.TanePict);
+        if (s.stage < Stage::kSeed) continue;  // an empty slot, whatever kind it held before
+        const saboten::Param* row = gm->Kind(s.kind);
         if (!row) {
-            Log::Error("share: slot " + std::to_string(slot) + " holds kind " + std::to_string(s.TanePict) +
+            Log::Error("share: slot " + std::to_string(slot) + " holds kind " + std::to_string(s.kind) +
                        ", which the catalogue does not have");
             continue;
         }

@@ -29,7 +29,7 @@ void ShopNode::Change(int i) {
     number = i;
     GameManager* gm = Manager();
     if (!gm) return;
-    if (i >= 0 && i < kItems && gm->state.Item[i] == 1 && number != kUnmarkedRow) SetActive(no, true);
+    if (i >= 0 && i < kItems && gm->state.items[i] == 1 && number != kUnmarkedRow) SetActive(no, true);
     const shop::Param* row = CatalogueRow(gm->ShopData, i);
     if (!row) return;
     Words(*row, "shop.json");
@@ -63,13 +63,13 @@ void ShopNode::Select() {
         return;
     }
     const shop::Param* row = number > kBasicSoil && number < kItems ? CatalogueRow(gm->ShopData, number) : nullptr;
-    if (!row || gm->state.Item[number] == 1 || gm->state.money < row->buy_money) {
+    if (!row || gm->state.items[number] == 1 || gm->state.money < row->buy_money) {
         at->SE(kRefuse);
-        if (row) Refused(*at, Texts::Get(gm->state.Item[number] == 1 ? "refuse.owned" : "refuse.money"));
+        if (row) Refused(*at, Texts::Get(gm->state.items[number] == 1 ? "refuse.owned" : "refuse.money"));
         return;
     }
     gm->wallet.Spend(row->buy_money);  // committed with the item it bought
-    gm->state.Item[number] = 1;
+    gm->state.items[number] = 1;
     gm->saves.AllSave();
     if (number <= kSoil4) {
         Soil(*at);
@@ -110,7 +110,7 @@ void ShopNode::Anple(Shop& at) {
         s.SE(kUpgrade);
         const GameManager* gm = s.gm.Get();
         int n = 1;
-        for (int slot = kAmpoule1; gm && slot <= kAmpoule3; ++slot) n += gm->state.Item[slot];
+        for (int slot = kAmpoule1; gm && slot <= kAmpoule3; ++slot) n += gm->state.items[slot];
         s.Notice(Texts::Get("notice.upgrade.title"), Texts::Format("notice.ampoule.text", {{"n", std::to_string(n)}}));
     });
 }
@@ -133,7 +133,7 @@ void ShopNode::CatItem(Shop& at, bool food) {
     at.Toziru();
     at.ToggleMenu();
     if (GameManager* gm = at.gm.Get()) {
-        gm->state.Item[food ? kBarrier : kCatFood] = 0;
+        gm->state.items[food ? kBarrier : kCatFood] = 0;
         gm->saves.AllSave();
     }
     at.Later([food](Shop& s) {
@@ -148,8 +148,8 @@ void ShopNode::Sand(Shop& at) {
     at.Toziru();
     GameManager* gm = at.gm.Get();
     if (!gm) return;
-    for (int s = kFirstSand; s <= kPlainSoil; ++s) gm->state.Item[s] = 0;
-    gm->state.Item[number] = 1;
+    for (int s = kFirstSand; s <= kPlainSoil; ++s) gm->state.items[s] = 0;
+    gm->state.items[number] = 1;
     gm->saves.AllSave();
     const bool off = number == kPlainSoil;
     at.Later([off](Shop& s) {

@@ -43,9 +43,9 @@ GrowthStep HowTane::Grow() {
     // always the plain step: the practice plant ignores ampoules and the water level, and
     // with no catalogue row it neither flowers nor puts out offshoots
     CactusSlot plant;
-    plant.TaneKind = kind;
+    plant.stage = kind;
     const Transform* image = sabo_rect.Get();
-    plant.TaneSizeNow = image ? image->localScale.x : 0;
+    plant.size = image ? image->localScale.x : 0;
     const GrowthStep step = GrowthRule{.maxSize = kMaxSize}.Step(plant, nullptr, {}, Water::kNormal, sand);
     if (!step.stepped) return step;
     kind = step.stage;

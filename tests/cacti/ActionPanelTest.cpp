@@ -134,7 +134,7 @@ TEST_F(ActionPanelTest, SellingPausesGrowthThenPaysThePriceShownAndEmptiesTheSlo
     EXPECT_EQ(gm().state.money, 200);
     EXPECT_FALSE(sold);
     EXPECT_FALSE(action().sell);
-    EXPECT_EQ(gm().state.slots[3].TaneKind, 0);
+    EXPECT_EQ(gm().state.slots[3].stage, 0);
     Step();
     EXPECT_FLOAT_EQ(SizeOf(5), 0.51f);
 
@@ -173,7 +173,7 @@ TEST_F(ActionPanelTest, TappingAWitheredPlantRemovesItWithoutPayment) {
     EXPECT_FALSE(withered) << "gone after 0.8 s";
     Wait(0.2);
     EXPECT_EQ(gm().state.money, 10);
-    EXPECT_EQ(gm().state.slots[2].TaneKind, 0);
+    EXPECT_EQ(gm().state.slots[2].stage, 0);
     EXPECT_FALSE(action().sell);
 }
 
@@ -241,10 +241,10 @@ TEST_F(ActionPanelTest, ASaleOrRemovalNeverClearsASlotThatANewSeedTookMeanwhile)
         sow().Maki(4);
         ASSERT_TRUE(PlantIn(0)) << "the freed slot is taken by the seed";
         Wait(1.0);
-        EXPECT_EQ(gm().state.slots[0].TaneKind, 1);
-        EXPECT_EQ(gm().state.slots[0].TanePict, 4);
-        EXPECT_FLOAT_EQ(gm().state.slots[0].TaneSizeNow, 0.3f);
-        EXPECT_FLOAT_EQ(gm().state.slots[0].TaneY, -100);
+        EXPECT_EQ(gm().state.slots[0].stage, 1);
+        EXPECT_EQ(gm().state.slots[0].kind, 4);
+        EXPECT_FLOAT_EQ(gm().state.slots[0].size, 0.3f);
+        EXPECT_FLOAT_EQ(gm().state.slots[0].y, -100);
         EXPECT_EQ(gm().state.money, stage < 15 ? 190 : 90);
 
         Restart();
@@ -274,10 +274,10 @@ TEST_F(ActionPanelTest, ACactusOnItsWayOutMakesNoStepIntoItsRefilledSlot) {
     ASSERT_TRUE(PlantIn(0));
     Wait(0.5);  // past the first completion, before the second
     EXPECT_FALSE(action().sell);
-    EXPECT_EQ(gm().state.slots[0].TaneKind, 1);
-    EXPECT_FLOAT_EQ(gm().state.slots[0].TaneSizeNow, 0.3f);
+    EXPECT_EQ(gm().state.slots[0].stage, 1);
+    EXPECT_FLOAT_EQ(gm().state.slots[0].size, 0.3f);
     Wait(0.5);
-    EXPECT_EQ(gm().state.slots[0].TaneKind, 1);
+    EXPECT_EQ(gm().state.slots[0].stage, 1);
     EXPECT_FLOAT_EQ(store().GetFloat("SIZE_NOW0", 0), 0.3f);
     EXPECT_EQ(store().GetString("TIME0", "x"), "");
     EXPECT_EQ(gm().state.money, 290);
@@ -295,10 +295,10 @@ TEST_F(ActionPanelTest, TheFlowerItemReplacesSellingAndMakesTheCactusFlower) {
     action().SakusakuFlower();
     Tane* cactus = PlantIn(0);
     EXPECT_EQ(cactus->love, 100);
-    EXPECT_EQ(gm().state.slots[0].Love, 100);
+    EXPECT_EQ(gm().state.slots[0].love, 100);
     EXPECT_EQ(cactus->kind, 8);
     EXPECT_TRUE(cactus->flower->activeSelf());
-    EXPECT_EQ(gm().state.Item[9], 0);
+    EXPECT_EQ(gm().state.items[9], 0);
     EXPECT_FALSE(action().menu->activeSelf());
     Message* message = Message::Instance();
     EXPECT_TRUE(message->all->activeSelf());

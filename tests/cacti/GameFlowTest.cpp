@@ -89,14 +89,14 @@ TEST_F(GameFlowTest, SowDragGrowAndSellThroughTheGameScene) {
     const std::string prefix = "売却価格：";
     ASSERT_EQ(sells.rfind(prefix, 0), 0u) << sells;
     const int price = std::stoi(sells.substr(prefix.size()));
-    EXPECT_EQ(price, static_cast<int>(gm.state.slots[0].TaneSizeNow * static_cast<float>(kind0.sell_money)) * (gm.state.slots[0].Rea ? 10 : 1));
+    EXPECT_EQ(price, static_cast<int>(gm.state.slots[0].size * static_cast<float>(kind0.sell_money)) * (gm.state.slots[0].rare ? 10 : 1));
 
     TapAt(Where(*menu->Find("uru")));
     EXPECT_FALSE(menu->activeSelf());
     Step(60);
     EXPECT_TRUE(Tanemaki::Instance()->PlantList.empty());
     EXPECT_EQ(gm.state.money, 100 - kind0.buy_money + price);
-    EXPECT_EQ(gm.state.slots[0].TaneKind, 0);
+    EXPECT_EQ(gm.state.slots[0].stage, 0);
 
     Start();
     EXPECT_TRUE(Tanemaki::Instance()->PlantList.empty()) << "the sold cactus stays sold";

@@ -27,9 +27,9 @@ saboten::Param Row() {
 
 CactusSlot Plant(int stage, float size, int love = 0) {
     CactusSlot plant;
-    plant.TaneKind = stage;
-    plant.TaneSizeNow = size;
-    plant.Love = love;
+    plant.stage = stage;
+    plant.size = size;
+    plant.love = love;
     return plant;
 }
 

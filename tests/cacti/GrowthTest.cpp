@@ -30,7 +30,7 @@ TEST_F(GrowthTest, ASeedOnTheSoilStepsOncePerSecondAndTurnsIntoACactusAtTheSixth
         Advance(1);
         Step();
         EXPECT_EQ(seed->kind, stage);
-        EXPECT_EQ(gm().state.slots[0].TaneKind, stage);
+        EXPECT_EQ(gm().state.slots[0].stage, stage);
         EXPECT_EQ(SpriteOf(seed->sprawt), "sprites/cacti/sprout" + std::to_string(stage) + ".svg");
         EXPECT_TRUE(seed->sprawt->activeSelf());
         EXPECT_TRUE(seed->circle_line->activeSelf());

@@ -37,23 +37,23 @@ protected:
         std::vector<std::string> out;
         for (int slot = 0; slot < 3; ++slot) {
             CactusSlot plant = gm().state.slots[static_cast<std::size_t>(slot)];
-            const saboten::Param* row = gm().Kind(plant.TanePict);
-            DateTime last = *DateTime::ParseBinaryText(plant.Times);
-            int seconds = plant.TaneKind >= Stage::kCactus ? GrowthRule::Seconds(plant.TaneKind, row) : 1;
+            const saboten::Param* row = gm().Kind(plant.kind);
+            DateTime last = *DateTime::ParseBinaryText(plant.grownAt);
+            int seconds = plant.stage >= Stage::kCactus ? GrowthRule::Seconds(plant.stage, row) : 1;
             for (int f = 1; f <= kHour; ++f) {
                 const DateTime now{start.ticks + f * kFrameTicks};
                 const auto step = [&] {
-                    const GrowthStep made = GrowthRule{}.Step(plant, row, gm().state.Item, gm().state.water, true);
+                    const GrowthStep made = GrowthRule{}.Step(plant, row, gm().state.items, gm().state.water, true);
                     last = now;
-                    plant.TaneKind = made.stage;
-                    plant.TaneSizeNow = made.size;
+                    plant.stage = made.stage;
+                    plant.size = made.size;
                     if (made.cactus()) seconds = GrowthRule::Seconds(made.stage, row);
                     return made;
                 };
                 GrowthRule::CatchUp(now.TicksSince(last), step, [&] { return seconds; }, CactusSlot::kMaxSize);
             }
-            out.push_back(std::to_string(plant.TaneKind) + " " + std::to_string(plant.TaneSizeNow) + " " +
-                          last.ToBinaryText() + " " + std::to_string(plant.Love));
+            out.push_back(std::to_string(plant.stage) + " " + std::to_string(plant.size) + " " +
+                          last.ToBinaryText() + " " + std::to_string(plant.love));
         }
         return out;
     }
@@ -67,7 +67,7 @@ protected:
                 continue;
             }
             out.push_back(std::to_string(t->kind) + " " + std::to_string(SizeOf(slot)) + " " +
-                          t->lastDateTime.ToBinaryText() + " " + std::to_string(gm().state.slots[static_cast<std::size_t>(slot)].Love));
+                          t->lastDateTime.ToBinaryText() + " " + std::to_string(gm().state.slots[static_cast<std::size_t>(slot)].love));
         }
         return out;
     }

@@ -53,7 +53,7 @@ Tane* SillTest::PlantIn(int slot) {
 }
 
 float SillTest::SizeOf(int slot) {
-    return PlantIn(slot) ? gm().state.slots[static_cast<std::size_t>(slot)].TaneSizeNow : -1;
+    return PlantIn(slot) ? gm().state.slots[static_cast<std::size_t>(slot)].size : -1;
 }
 
 float SillTest::DrawnOf(int slot) {

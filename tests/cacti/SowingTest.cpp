@@ -94,7 +94,7 @@ TEST_F(SowingTest, ANewSeedOrOffshootTakesTheLowestFreeSlot) {
             sow().SabotenCriate(7);
         }
         ASSERT_TRUE(PlantIn(2));
-        EXPECT_EQ(gm().state.slots[2].TaneKind, offshoot ? 6 : 1);
+        EXPECT_EQ(gm().state.slots[2].stage, offshoot ? 6 : 1);
         EXPECT_EQ(sow().PlantList.size(), 4u);
     }
 }
@@ -153,8 +153,8 @@ TEST_P(RareTest, RareDrawsFollowTheRareSoil) {
             sow().SabotenCriate(1);
         }
         ASSERT_TRUE(PlantIn(0));
-        EXPECT_EQ(PlantIn(0)->rea, gm().state.slots[0].Rea);
-        rare += gm().state.slots[0].Rea ? 1 : 0;
+        EXPECT_EQ(PlantIn(0)->rea, gm().state.slots[0].rare);
+        rare += gm().state.slots[0].rare ? 1 : 0;
         ClearSill();
         if (i % 100 == 99) Step();
     }

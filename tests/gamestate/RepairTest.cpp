@@ -56,57 +56,57 @@ const RepairCase RepairCases[] = {
      "text \"1500\"", "1500"},
     {"MONEY", [](S& s) { s.SetFloat("MONEY", 1500); }, nullptr, [](G& g) { EXPECT_EQ(g.state.money, 1500); },
      "1500.0", "1500"},
-    {"PICT2", [](S& s) { s.SetInt("PICT2", 25); }, nullptr, [](G& g) { EXPECT_EQ(g.state.slots[2].TanePict, 19); }, "25",
+    {"PICT2", [](S& s) { s.SetInt("PICT2", 25); }, nullptr, [](G& g) { EXPECT_EQ(g.state.slots[2].kind, 19); }, "25",
      "19"},
-    {"PICT2", [](S& s) { s.SetInt("PICT2", -3); }, nullptr, [](G& g) { EXPECT_EQ(g.state.slots[2].TanePict, 0); }, "-3",
+    {"PICT2", [](S& s) { s.SetInt("PICT2", -3); }, nullptr, [](G& g) { EXPECT_EQ(g.state.slots[2].kind, 0); }, "-3",
      "0"},
     {"POTTED", [](S& s) { s.SetInt("POTTED", 39); }, nullptr,
      [](G& g) {
-         EXPECT_EQ(g.state.potted, 38);
+         EXPECT_EQ(g.state.pot, 38);
          EXPECT_EQ(g.pictures.pot->sprite, g.pictures.pots[38]);
      },
      "39", "38"},
-    {"POTTED", [](S& s) { s.SetInt("POTTED", -1); }, nullptr, [](G& g) { EXPECT_EQ(g.state.potted, 0); }, "-1",
+    {"POTTED", [](S& s) { s.SetInt("POTTED", -1); }, nullptr, [](G& g) { EXPECT_EQ(g.state.pot, 0); }, "-1",
      "0"},
-    {"KIND4", [](S& s) { s.SetInt("KIND4", 12); }, nullptr, [](G& g) { EXPECT_EQ(g.state.slots[4].TaneKind, 9); }, "12",
+    {"KIND4", [](S& s) { s.SetInt("KIND4", 12); }, nullptr, [](G& g) { EXPECT_EQ(g.state.slots[4].stage, 9); }, "12",
      "9"},
-    {"KIND4", [](S& s) { s.SetInt("KIND4", 16); }, nullptr, [](G& g) { EXPECT_EQ(g.state.slots[4].TaneKind, 15); }, "16",
+    {"KIND4", [](S& s) { s.SetInt("KIND4", 16); }, nullptr, [](G& g) { EXPECT_EQ(g.state.slots[4].stage, 15); }, "16",
      "15"},
-    {"KIND4", [](S& s) { s.SetInt("KIND4", -2); }, nullptr, [](G& g) { EXPECT_EQ(g.state.slots[4].TaneKind, 0); }, "-2",
+    {"KIND4", [](S& s) { s.SetInt("KIND4", -2); }, nullptr, [](G& g) { EXPECT_EQ(g.state.slots[4].stage, 0); }, "-2",
      "0"},
-    {"KIND4", [](S& s) { s.SetFloat("KIND4", 7); }, nullptr, [](G& g) { EXPECT_EQ(g.state.slots[4].TaneKind, 7); }, "7.0",
+    {"KIND4", [](S& s) { s.SetFloat("KIND4", 7); }, nullptr, [](G& g) { EXPECT_EQ(g.state.slots[4].stage, 7); }, "7.0",
      "7"},
     {"SIZE_NOW1",
      [](S& s) {
          s.SetInt("KIND1", 3);
          s.SetFloat("SIZE_NOW1", -1);
      },
-     nullptr, [](G& g) { EXPECT_EQ(g.state.slots[1].TaneSizeNow, 0.3f); }, "-1.0", "0.3"},
+     nullptr, [](G& g) { EXPECT_EQ(g.state.slots[1].size, 0.3f); }, "-1.0", "0.3"},
     {"SIZE_NOW1",
      [](S& s) {
          s.SetInt("KIND1", 7);
          s.SetFloat("SIZE_NOW1", 0);
      },
-     nullptr, [](G& g) { EXPECT_EQ(g.state.slots[1].TaneSizeNow, 0.1f); }, "0.0", "0.1"},
+     nullptr, [](G& g) { EXPECT_EQ(g.state.slots[1].size, 0.1f); }, "0.0", "0.1"},
     {"SIZE_NOW1", [](S& s) { s.SetInt("KIND1", 15); },
      "insert or replace into prefs values ('SIZE_NOW1', 9e999)",
-     [](G& g) { EXPECT_EQ(g.state.slots[1].TaneSizeNow, 2.0f); }, "3.4028235e+38", "2.0"},
+     [](G& g) { EXPECT_EQ(g.state.slots[1].size, 2.0f); }, "3.4028235e+38", "2.0"},
     {"SIZE_NOW1",
      [](S& s) {
          s.SetInt("KIND1", 7);
          s.SetInt("SIZE_NOW1", 1);
      },
-     nullptr, [](G& g) { EXPECT_EQ(g.state.slots[1].TaneSizeNow, 1.0f); }, "1", "1.0"},
+     nullptr, [](G& g) { EXPECT_EQ(g.state.slots[1].size, 1.0f); }, "1", "1.0"},
     {"SIZE_NOW1",
      [](S& s) {
          s.SetInt("KIND1", 7);
          s.SetString("SIZE_NOW1", "big");
      },
-     nullptr, [](G& g) { EXPECT_EQ(g.state.slots[1].TaneSizeNow, 1.0f); }, "text \"big\"", "1.0"},
+     nullptr, [](G& g) { EXPECT_EQ(g.state.slots[1].size, 1.0f); }, "text \"big\"", "1.0"},
     {"SIZE_NOW5",  // an empty slot's size is never read, and selling leaves 0 there
-     [](S& s) { s.SetFloat("SIZE_NOW5", 0); }, nullptr, [](G& g) { EXPECT_EQ(g.state.slots[5].TaneSizeNow, 0.0f); },
+     [](S& s) { s.SetFloat("SIZE_NOW5", 0); }, nullptr, [](G& g) { EXPECT_EQ(g.state.slots[5].size, 0.0f); },
      nullptr, nullptr},
-    {"TIME3", [](S& s) { s.SetString("TIME3", "12:00"); }, nullptr, [](G& g) { EXPECT_EQ(g.state.slots[3].Times, ""); },
+    {"TIME3", [](S& s) { s.SetString("TIME3", "12:00"); }, nullptr, [](G& g) { EXPECT_EQ(g.state.slots[3].grownAt, ""); },
      "text \"12:00\"", "empty text"},
     {"WATER_TIME",
      [](S& s) {
@@ -119,9 +119,9 @@ const RepairCase RepairCases[] = {
      "text \"soon\"", "empty text"},
     {"HORI", [](S& s) { s.SetInt("HORI", 5); }, nullptr, [](G& g) { EXPECT_TRUE(g.hori); }, "5",
      "empty text"},
-    {"LOVE0", [](S& s) { s.SetString("LOVE0", "abc"); }, nullptr, [](G& g) { EXPECT_EQ(g.state.slots[0].Love, 0); },
+    {"LOVE0", [](S& s) { s.SetString("LOVE0", "abc"); }, nullptr, [](G& g) { EXPECT_EQ(g.state.slots[0].love, 0); },
      "text \"abc\"", "0"},
-    {"VOL", nullptr, "insert or replace into prefs values ('VOL', NULL)", [](G& g) { EXPECT_EQ(g.state.vol, 1); },
+    {"VOL", nullptr, "insert or replace into prefs values ('VOL', NULL)", [](G& g) { EXPECT_EQ(g.state.sound, 1); },
      "a value with no readable type", "1"},
     // numbers of the right type but far outside what the game writes: each would stall a frame,
     // exhaust memory or lock a reward for good
@@ -130,34 +130,34 @@ const RepairCase RepairCases[] = {
          s.SetInt("KIND1", 9);
          s.SetFloat("SIZE_NOW1", 100);
      },
-     nullptr, [](G& g) { EXPECT_EQ(g.state.slots[1].TaneSizeNow, 2.0f); }, "100.0", "2.0"},
+     nullptr, [](G& g) { EXPECT_EQ(g.state.slots[1].size, 2.0f); }, "100.0", "2.0"},
     {"SIZE_NOW1",
      [](S& s) {
          s.SetInt("KIND1", 3);
          s.SetFloat("SIZE_NOW1", 1e7f);
      },
-     nullptr, [](G& g) { EXPECT_EQ(g.state.slots[1].TaneSizeNow, 0.3f); }, "1e+07", "0.3"},
+     nullptr, [](G& g) { EXPECT_EQ(g.state.slots[1].size, 0.3f); }, "1e+07", "0.3"},
     {"SIZE_NOW5", [](S& s) { s.SetFloat("SIZE_NOW5", 3.4e38f); }, nullptr,
-     [](G& g) { EXPECT_EQ(g.state.slots[5].TaneSizeNow, 0.0f); }, "3.4e+38", "0.0"},
-    {"X2", [](S& s) { s.SetFloat("X2", 1e7f); }, nullptr, [](G& g) { EXPECT_EQ(g.state.slots[2].TaneX, 400.0f); },
+     [](G& g) { EXPECT_EQ(g.state.slots[5].size, 0.0f); }, "3.4e+38", "0.0"},
+    {"X2", [](S& s) { s.SetFloat("X2", 1e7f); }, nullptr, [](G& g) { EXPECT_EQ(g.state.slots[2].x, 400.0f); },
      "1e+07", "400.0"},
-    {"Y2", [](S& s) { s.SetFloat("Y2", -3.4e38f); }, nullptr, [](G& g) { EXPECT_EQ(g.state.slots[2].TaneY, -250.0f); },
+    {"Y2", [](S& s) { s.SetFloat("Y2", -3.4e38f); }, nullptr, [](G& g) { EXPECT_EQ(g.state.slots[2].y, -250.0f); },
      "-3.4e+38", "-250.0"},
     {"MONEY", [](S& s) { s.SetInt("MONEY", 2'000'000'000); }, nullptr,
      [](G& g) { EXPECT_EQ(g.state.money, 9'999'999); }, "2000000000", "9999999"},
     {"WATER", [](S& s) { s.SetInt("WATER", 9); }, nullptr, [](G& g) { EXPECT_EQ(g.state.water, 4); }, "9", "4"},
     {"WATER", [](S& s) { s.SetInt("WATER", -70); }, nullptr, [](G& g) { EXPECT_EQ(g.state.water, -1); }, "-70", "-1"},
-    {"LOVE0", [](S& s) { s.SetInt("LOVE0", -5); }, nullptr, [](G& g) { EXPECT_EQ(g.state.slots[0].Love, 0); }, "-5",
+    {"LOVE0", [](S& s) { s.SetInt("LOVE0", -5); }, nullptr, [](G& g) { EXPECT_EQ(g.state.slots[0].love, 0); }, "-5",
      "0"},
     {"LOVE0", [](S& s) { s.SetInt("LOVE0", 2'000'000'000); }, nullptr,
-     [](G& g) { EXPECT_EQ(g.state.slots[0].Love, CactusSlot::kMaxLove); }, "2000000000", "9999"},
-    {"ITEM3", [](S& s) { s.SetInt("ITEM3", 7); }, nullptr, [](G& g) { EXPECT_EQ(g.state.Item[3], 0); }, "7", "0"},
-    {"VOL", [](S& s) { s.SetInt("VOL", -4); }, nullptr, [](G& g) { EXPECT_EQ(g.state.vol, 1); }, "-4", "1"},
+     [](G& g) { EXPECT_EQ(g.state.slots[0].love, CactusSlot::kMaxLove); }, "2000000000", "9999"},
+    {"ITEM3", [](S& s) { s.SetInt("ITEM3", 7); }, nullptr, [](G& g) { EXPECT_EQ(g.state.items[3], 0); }, "7", "0"},
+    {"VOL", [](S& s) { s.SetInt("VOL", -4); }, nullptr, [](G& g) { EXPECT_EQ(g.state.sound, 1); }, "-4", "1"},
     {"TIME4", [](S& s) { s.SetString("TIME4", "9223372036854775807"); }, nullptr,
-     [](G& g) { EXPECT_EQ(g.state.slots[4].Times, Clock::UtcNow().ToBinaryText()); }, "14614-",
+     [](G& g) { EXPECT_EQ(g.state.slots[4].grownAt, Clock::UtcNow().ToBinaryText()); }, "14614-",
      "the clock's moment"},
     {"ADS", [](S& s) { s.SetString("ADS", DateTime{Clock::UtcNow().ticks + 3 * DateTime::TicksPerDay}.ToBinaryText()); },
-     nullptr, [](G& g) { EXPECT_EQ(g.state.adsTime, Clock::UtcNow().ToBinaryText()); }, "", "the clock's moment"},
+     nullptr, [](G& g) { EXPECT_EQ(g.state.rewardTakenAt, Clock::UtcNow().ToBinaryText()); }, "", "the clock's moment"},
     {"SYOKAI", [](S& s) { s.SetString("SYOKAI", "yes"); }, nullptr,
      [](G& g) { EXPECT_EQ(g.state.money, 500) << "not a new game"; }, "text \"yes\"", "1"},
 };

@@ -30,7 +30,7 @@ TEST_F(Saves, EveryStampedMomentIsTheBinaryDateText) {
     EXPECT_EQ(store().GetString("WATER_TIME", ""), expected);
     EXPECT_EQ(store().GetString("TIME3", ""), expected);
     EXPECT_EQ(gm.saves.lastDateTime, DateTime::FromCivil(2020, 1, 1));
-    EXPECT_EQ(gm.state.slots[3].Times, "") << "TimeSave leaves the field alone";
+    EXPECT_EQ(gm.state.slots[3].grownAt, "") << "TimeSave leaves the field alone";
 }
 
 TEST_F(Saves, AnEmptyStoreReadsAsTheDefaults) {
@@ -38,20 +38,20 @@ TEST_F(Saves, AnEmptyStoreReadsAsTheDefaults) {
 
     for (int i = 0; i < kSlots; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(gm.state.slots[i].TanePict, 0);
-        EXPECT_EQ(gm.state.slots[i].TaneX, 0.0f);
-        EXPECT_EQ(gm.state.slots[i].TaneY, 0.0f);
-        EXPECT_EQ(gm.state.slots[i].TaneSizeNow, 1.0f);
-        EXPECT_EQ(gm.state.slots[i].TaneKind, 0);
-        EXPECT_EQ(gm.state.slots[i].Times, "");
-        EXPECT_EQ(gm.state.slots[i].Love, 0);
-        EXPECT_FALSE(gm.state.slots[i].Rea);
+        EXPECT_EQ(gm.state.slots[i].kind, 0);
+        EXPECT_EQ(gm.state.slots[i].x, 0.0f);
+        EXPECT_EQ(gm.state.slots[i].y, 0.0f);
+        EXPECT_EQ(gm.state.slots[i].size, 1.0f);
+        EXPECT_EQ(gm.state.slots[i].stage, 0);
+        EXPECT_EQ(gm.state.slots[i].grownAt, "");
+        EXPECT_EQ(gm.state.slots[i].love, 0);
+        EXPECT_FALSE(gm.state.slots[i].rare);
     }
-    EXPECT_EQ(gm.state.vol, 1);
-    EXPECT_EQ(gm.state.potted, 0);
+    EXPECT_EQ(gm.state.sound, 1);
+    EXPECT_EQ(gm.state.pot, 0);
     EXPECT_TRUE(gm.Arubaito) << "never taken: there today";
     EXPECT_TRUE(gm.hori);
-    for (int i = 1; i < kItems - 1; ++i) EXPECT_EQ(gm.state.Item[i], 0) << i;
+    for (int i = 1; i < kItems - 1; ++i) EXPECT_EQ(gm.state.items[i], 0) << i;
     // the first launch wrote the whole state, sizes as they were read
     EXPECT_EQ(store().GetFloat("SIZE_NOW9", 0), 1.0f);
     EXPECT_EQ(store().GetInt("KIND9", -1), 0);
@@ -92,15 +92,15 @@ TEST_F(Saves, EverySaveCapsTheMoneyAtTheWalletsCap) {
 TEST_F(Saves, AllSaveWritesEverySlotAndItemAndPottedSaveThePot) {
     PlayedBefore();
     GameManager& gm = StartSill();
-    gm.state.slots[4].TanePict = 11;
-    gm.state.slots[4].TaneKind = 7;
-    gm.state.slots[4].TaneX = -120.5f;
-    gm.state.slots[4].TaneY = 40;
-    gm.state.slots[4].TaneSizeNow = 0.3f;
-    gm.state.slots[4].Love = 6;
-    gm.state.slots[4].Rea = true;
-    gm.state.Item[20] = 1;
-    gm.state.potted = 12;
+    gm.state.slots[4].kind = 11;
+    gm.state.slots[4].stage = 7;
+    gm.state.slots[4].x = -120.5f;
+    gm.state.slots[4].y = 40;
+    gm.state.slots[4].size = 0.3f;
+    gm.state.slots[4].love = 6;
+    gm.state.slots[4].rare = true;
+    gm.state.items[20] = 1;
+    gm.state.pot = 12;
     gm.saves.AllSave();
     EXPECT_EQ(store().GetInt("PICT4", -1), 11);
     EXPECT_EQ(store().GetInt("KIND4", -1), 7);
@@ -168,8 +168,8 @@ TEST_F(SortsPosTest, HigherPlantsComeFirstAndLowerOnesAreDrawnOverThem) {
     GameObject& moved = *world->FindByName("plant4");
     moved.transform().localPosition = {-30, -70, 0};
     gm.saves.XYSave(moved);
-    EXPECT_EQ(gm.state.slots[4].TaneX, -30.0f);
-    EXPECT_EQ(gm.state.slots[4].TaneY, -70.0f);
+    EXPECT_EQ(gm.state.slots[4].x, -30.0f);
+    EXPECT_EQ(gm.state.slots[4].y, -70.0f);
     EXPECT_EQ(store().GetFloat("X4", 0), -30.0f);
     EXPECT_EQ(store().GetFloat("Y4", 0), -70.0f);
     EXPECT_EQ(Order().back(), "plant4");
@@ -199,9 +199,9 @@ TEST_F(Saves, TheSaveReadsPlainlyInTheSqliteShell) {
     world->SetStore(KeyValueStore::Open(dir.path()));
     clock->Set(DateTime::FromCivil(2020, 1, 1));
     GameManager& gm = StartSill();  // a first launch: the whole state is written
-    gm.state.slots[0].TaneSizeNow = 0.3f;
-    gm.state.slots[0].TaneX = -100;
-    gm.state.slots[0].TaneKind = 1;
+    gm.state.slots[0].size = 0.3f;
+    gm.state.slots[0].x = -100;
+    gm.state.slots[0].stage = 1;
     gm.saves.AllSave();
     gm.saves.WaterSave();
     world->Step(kFrame);

@@ -66,8 +66,8 @@ TEST_F(StartUp, TheWaterFallsOnePerWholeDaySinceTheWatering) {
         GameManager& gm = StartSill();
         EXPECT_EQ(gm.state.water, c.water);
         for (int i = 0; i < kSlots; ++i) {
-            EXPECT_EQ(gm.state.slots[i].TaneKind, c.kindsAfter[i]) << "slot " << i;
-            EXPECT_EQ(gm.state.slots[i].Love, 10 + i + (c.kinds[i] >= 1 ? c.loveGain : 0)) << "slot " << i;
+            EXPECT_EQ(gm.state.slots[i].stage, c.kindsAfter[i]) << "slot " << i;
+            EXPECT_EQ(gm.state.slots[i].love, 10 + i + (c.kinds[i] >= 1 ? c.loveGain : 0)) << "slot " << i;
             EXPECT_EQ(store().GetInt(SaveKeys::Love(i), -1), 10 + i + (c.kinds[i] >= 1 ? c.loveGain : 0))
                 << "saved with the day change";
         }
@@ -136,7 +136,7 @@ TEST_F(StartUp, ADayChangeCountsOnceHoweverOftenTheGameStarts) {
         const bool paid = std::count(effects.begin(), effects.end(), 1) == 1 && DialogShown() && Title() == kBonusTitle;
         EXPECT_EQ(paid, gm.state.money > money) << "the bonus notice and the money come together";
         money = gm.state.money;
-        return std::make_pair(paid, gm.state.slots[2].Love);
+        return std::make_pair(paid, gm.state.slots[2].love);
     };
     EXPECT_EQ(bonusesAt(0), std::make_pair(true, 5)) << "leaving あげすぎ gives one love";
     EXPECT_FALSE(store().GetString("BONUS", "").empty());
@@ -244,22 +244,22 @@ TEST_F(StartUp, EveryStoredKeyReachesItsField) {
 
     GameManager& gm = StartSill();
     EXPECT_EQ(gm.state.money, 4321);
-    EXPECT_EQ(gm.state.slots[6].TanePict, 13);
-    EXPECT_EQ(gm.state.slots[6].TaneX, -210.0f);
-    EXPECT_EQ(gm.state.slots[6].TaneY, 35.5f);
-    EXPECT_EQ(gm.state.slots[6].TaneSizeNow, 1.25f);
-    EXPECT_EQ(gm.state.slots[6].TaneKind, 8);
-    EXPECT_EQ(gm.state.slots[6].Times, DateTime{kNow.ticks - kHour}.ToBinaryText());
-    EXPECT_EQ(gm.state.slots[6].Love, 7);
-    EXPECT_TRUE(gm.state.slots[6].Rea);
-    EXPECT_FALSE(gm.state.slots[7].Rea);
-    EXPECT_FALSE(gm.state.slots[8].Rea);
-    EXPECT_EQ(gm.state.Item[7], 1);
-    EXPECT_EQ(gm.state.Item[0], 1) << "the basic soil is always owned";
-    EXPECT_EQ(gm.state.vol, 0);
+    EXPECT_EQ(gm.state.slots[6].kind, 13);
+    EXPECT_EQ(gm.state.slots[6].x, -210.0f);
+    EXPECT_EQ(gm.state.slots[6].y, 35.5f);
+    EXPECT_EQ(gm.state.slots[6].size, 1.25f);
+    EXPECT_EQ(gm.state.slots[6].stage, 8);
+    EXPECT_EQ(gm.state.slots[6].grownAt, DateTime{kNow.ticks - kHour}.ToBinaryText());
+    EXPECT_EQ(gm.state.slots[6].love, 7);
+    EXPECT_TRUE(gm.state.slots[6].rare);
+    EXPECT_FALSE(gm.state.slots[7].rare);
+    EXPECT_FALSE(gm.state.slots[8].rare);
+    EXPECT_EQ(gm.state.items[7], 1);
+    EXPECT_EQ(gm.state.items[0], 1) << "the basic soil is always owned";
+    EXPECT_EQ(gm.state.sound, 0);
     EXPECT_EQ(gm.audioSource->volume(), 0.0f);
     EXPECT_EQ(gm.state.water, 4);
-    EXPECT_EQ(gm.state.potted, 17);
+    EXPECT_EQ(gm.state.pot, 17);
     EXPECT_EQ(gm.pictures.pot->sprite, gm.pictures.pots[17]);
     EXPECT_TRUE(gm.pictures.cat->activeSelf()) << "cat food is out";
     EXPECT_EQ(Label("MoneyText"), "4,321<size=30> 円</size>");
@@ -277,8 +277,8 @@ TEST_F(StartUp, TheFirstLaunchStartsANewGameOnce) {
     GameManager& gm = StartSill();
     EXPECT_EQ(gm.state.money, 100);
     EXPECT_EQ(gm.state.water, 1);
-    EXPECT_EQ(gm.state.Item[20], 1);
-    EXPECT_EQ(gm.state.Item[0], 1);
+    EXPECT_EQ(gm.state.items[20], 1);
+    EXPECT_EQ(gm.state.items[0], 1);
     EXPECT_EQ(store().GetInt("SYOKAI", 0), 1);
     EXPECT_EQ(store().GetInt("MONEY", 0), 100);
     EXPECT_EQ(store().GetInt("ITEM20", 0), 1);
@@ -333,9 +333,9 @@ TEST_F(StartUp, SoilSetUnlocksKindsForGoodAndTheLastSandWins) {
     EXPECT_EQ(gm.pictures.SoilPict->sprite, gm.pictures.sandPict[6]) << "slot 17 is the later sand";
 
     // once sowable, always sowable; the sand picture follows the items
-    gm.state.Item[3] = 0;
-    gm.state.Item[13] = 0;
-    gm.state.Item[17] = 0;
+    gm.state.items[3] = 0;
+    gm.state.items[13] = 0;
+    gm.state.items[17] = 0;
     gm.SoilSet();
     for (int k = 0; k < GameManager::SABOTEN_MAX; ++k) {
         if (kinds[k].soil == 3) {
@@ -353,7 +353,7 @@ TEST_F(StartUp, LoveAtItsCapStaysThereThroughADayOfTooMuchWater) {
     store().SetInt(SaveKeys::Kind(0), 7);
     store().SetInt(SaveKeys::Love(0), CactusSlot::kMaxLove);
     GameManager& gm = StartSill();
-    EXPECT_EQ(gm.state.slots[0].Love, CactusSlot::kMaxLove);
+    EXPECT_EQ(gm.state.slots[0].love, CactusSlot::kMaxLove);
     gm.saves.AllSave();
     EXPECT_EQ(store().GetInt(SaveKeys::Love(0), -1), CactusSlot::kMaxLove);
 }
@@ -375,7 +375,7 @@ TEST_F(StartUp, WithoutTheOtherControllersStartUpStillRuns) {
     // the bonus reaches the wallet, screen or none
     EXPECT_GE(gm->state.money, 105);
     EXPECT_LE(gm->state.money, 119);
-    EXPECT_EQ(gm->state.slots[0].TaneKind, 15);
+    EXPECT_EQ(gm->state.slots[0].stage, 15);
     EXPECT_EQ(gm->state.water, 1) << "withered (0), then the new game's 1";
 }
 

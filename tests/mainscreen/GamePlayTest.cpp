@@ -152,7 +152,7 @@ TEST_F(GamePlayTest, SoundSwitchFlipsTheManagersPlayerAndStoresIt) {
         const float effects = play().SE_audioSource->volume();
         play().Vol();
         EXPECT_EQ(Effects(), std::vector<int>{1}) << c.stored;
-        EXPECT_EQ(gm().state.vol, c.after);
+        EXPECT_EQ(gm().state.sound, c.after);
         EXPECT_EQ(gm().audioSource->volume(), c.volume);
         EXPECT_EQ(store().GetInt(SaveKeys::kVol, -1), c.after);
         // the switch sets the manager's player only (the scene links the effects to it)

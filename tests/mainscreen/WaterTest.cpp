@@ -66,7 +66,7 @@ TEST_F(WaterTest, TheLevelTableOfWatering) {
         for (std::size_t i = 0; i < c.stages.size(); ++i) {
             const int stage = c.stages[i];
             const int expected = c.withers && stage >= 6 ? 15 : stage;
-            EXPECT_EQ(gm().state.slots[i].TaneKind, expected) << at << " slot " << i;
+            EXPECT_EQ(gm().state.slots[i].stage, expected) << at << " slot " << i;
         }
         Wait(0.5);
         EXPECT_EQ(WaterLabel(), c.label) << at;
@@ -112,7 +112,7 @@ TEST_F(WaterTest, OverWateringClosedMidWayStillWithersAtTheNextStart) {
         EXPECT_FALSE(doomed->kareta) << "not shown before the can reaches it";
         Advance(3600);
         Step();
-        EXPECT_EQ(gm().state.slots[0].TaneKind, 15) << "no growth step writes over it";
+        EXPECT_EQ(gm().state.slots[0].stage, 15) << "no growth step writes over it";
         Tap(doomed->gameObject(), {0, 8});
         EXPECT_FALSE(action().menu->activeSelf()) << "a doomed cactus cannot be sold";
 

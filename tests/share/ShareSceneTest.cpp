@@ -77,8 +77,8 @@ protected:
     }
     void Plant(int slot, int kind, int stage) {
         CactusSlot& s = gm().state.slots[static_cast<std::size_t>(slot)];
-        s.TanePict = kind;
-        s.TaneKind = stage;
+        s.kind = kind;
+        s.stage = stage;
     }
     std::string Name(int kind) {
         return gm().Kind(kind)->name;

@@ -281,8 +281,8 @@ TEST_F(ShopTest, CatFoodThenBarrierThenFood) {
     EXPECT_EQ(Effects(), (std::vector<int>{6, 1, 2, 1}));  // the menu board moves too
     // closed before the notice: the barrier was given up with the purchase
     Restart();
-    EXPECT_EQ(gm().state.Item[10], 1);
-    EXPECT_EQ(gm().state.Item[11], 0);
+    EXPECT_EQ(gm().state.items[10], 1);
+    EXPECT_EQ(gm().state.items[11], 0);
     EXPECT_TRUE(Cat().activeSelf());  // start-up shows the cat for the food
 
     OpenShop();
@@ -365,7 +365,7 @@ TEST_F(ShopTest, TheFlowerAsksForACactusAtOnce) {
     EXPECT_EQ(Body(), "さくさくフラワーを使用するサボテンを選択してください。");
     Wait(2.5);
     EXPECT_EQ(Played(9), 0);
-    EXPECT_EQ(gm().state.Item[9], 1);
+    EXPECT_EQ(gm().state.items[9], 1);
 }
 
 TEST_F(ShopTest, TheDailyRowsAskTheirQuestionsAndAreStampedOnceUsed) {
@@ -476,7 +476,7 @@ TEST_F(ShopTest, AChosenPotSurvivesAKillRightAfterIt) {
         std::filesystem::copy(entry.path(), dir.path() / entry.path().filename(),
                               std::filesystem::copy_options::overwrite_existing);
     Restart();
-    EXPECT_EQ(gm().state.potted, 4);
+    EXPECT_EQ(gm().state.pot, 4);
     EXPECT_EQ(gm().state.money, 500 - PotPrice(4));
     EXPECT_EQ(gm().pictures.pot->sprite, gm().pictures.pots[4]);
 }
@@ -527,9 +527,9 @@ TEST_F(ShopTest, ASoilASandAndAPotBoughtByTapsAreStillThereAfterARestart) {
     Restart();
     Wait(0.3);
     EXPECT_EQ(gm().state.money, 1000);
-    EXPECT_EQ(gm().state.Item[1], 1);
-    EXPECT_EQ(gm().state.Item[13], 1);
-    EXPECT_EQ(gm().state.Item[20], 0);
+    EXPECT_EQ(gm().state.items[1], 1);
+    EXPECT_EQ(gm().state.items[13], 1);
+    EXPECT_EQ(gm().state.items[20], 0);
     EXPECT_EQ(Soil(), gm().pictures.sandPict[2]);
     EXPECT_EQ(gm().pictures.pot->sprite, gm().pictures.pots[2]);
     std::size_t sowable = 0;  // the basic soil's kinds and the green soil's

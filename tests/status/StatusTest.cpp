@@ -42,10 +42,10 @@ const saboten& Kinds() {
 SaveState Watered(int water, double hoursAgo, int grownStage = Stage::kCactus) {
     SaveState s;
     s.water = water;
-    s.waterTime = Ago(hoursAgo).ToBinaryText();
-    s.slots[2].TaneKind = grownStage;
-    s.slots[2].TanePict = 0;
-    s.slots[2].TaneSizeNow = 0.8f;
+    s.wateredAt = Ago(hoursAgo).ToBinaryText();
+    s.slots[2].stage = grownStage;
+    s.slots[2].kind = 0;
+    s.slots[2].size = 0.8f;
     return s;
 }
 
@@ -83,12 +83,12 @@ TEST(StatusReportTest, TheWaterFallsADayAtATimeAndTheCactiWitherOnceItIsBelowZer
     }
     // a day change a start-up already counted waits for the next one
     SaveState paid = Watered(2, 36);
-    paid.bonusTime = Ago(10).ToBinaryText();
+    paid.bonusPaidAt = Ago(10).ToBinaryText();
     const StatusReport counted = StatusReport::Of(paid, Kinds(), kNow);
     EXPECT_FALSE(counted.bonusWaiting);
     ASSERT_TRUE(counted.bonusFrom);
     EXPECT_NEAR((counted.bonusFrom->ticks - kNow.ticks) / double(kHour), 12, 1e-3);
-    paid.bonusTime = Ago(40).ToBinaryText();  // paid for an earlier watering
+    paid.bonusPaidAt = Ago(40).ToBinaryText();  // paid for an earlier watering
     EXPECT_TRUE(StatusReport::Of(paid, Kinds(), kNow).bonusWaiting);
 
     const StatusReport never = StatusReport::Of(SaveState{}, Kinds(), kNow);
@@ -98,8 +98,8 @@ TEST(StatusReportTest, TheWaterFallsADayAtATimeAndTheCactiWitherOnceItIsBelowZer
 
 TEST(StatusReportTest, TheDailyRewardsWaitADayAfterTheyWereTaken) {
     SaveState s;
-    s.horiTime = Ago(23).ToBinaryText();
-    s.adsTime = Ago(24).ToBinaryText();
+    s.jobPaidAt = Ago(23).ToBinaryText();
+    s.rewardTakenAt = Ago(24).ToBinaryText();
     const StatusReport r = StatusReport::Of(s, Kinds(), kNow);
     EXPECT_FALSE(r.jobWaiting);
     ASSERT_TRUE(r.jobFrom);

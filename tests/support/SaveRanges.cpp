@@ -47,25 +47,25 @@ std::string SaveRanges::Check(const GameManager& gm) {
     const SaveState& s = gm.state;
     if (s.money < 0 || s.money > kMoneySaved) return Bad("money", s.money);
     if (s.water > Water::kSoaked) return Bad("water", s.water);
-    if (s.potted < 0 || s.potted >= kPots) return Bad("potted", s.potted);
-    if (s.vol != 0 && s.vol != 1) return Bad("vol", s.vol);
+    if (s.pot < 0 || s.pot >= kPots) return Bad("potted", s.pot);
+    if (s.sound != 0 && s.sound != 1) return Bad("vol", s.sound);
     for (int i = 0; i < kItems; ++i) {
-        if (s.Item[static_cast<std::size_t>(i)] != 0 && s.Item[static_cast<std::size_t>(i)] != 1)
-            return Bad("Item[" + std::to_string(i) + "]", s.Item[static_cast<std::size_t>(i)]);
+        if (s.items[static_cast<std::size_t>(i)] != 0 && s.items[static_cast<std::size_t>(i)] != 1)
+            return Bad("Item[" + std::to_string(i) + "]", s.items[static_cast<std::size_t>(i)]);
     }
-    for (const std::string* moment : {&s.waterTime, &s.adsTime, &s.horiTime, &s.bonusTime}) {
+    for (const std::string* moment : {&s.wateredAt, &s.rewardTakenAt, &s.jobPaidAt, &s.bonusPaidAt}) {
         if (!GoodMoment(*moment)) return "a daily moment is " + *moment;
     }
     for (int i = 0; i < kSlots; ++i) {
         const CactusSlot& slot = s.slots[static_cast<std::size_t>(i)];
         const std::string n = "slot " + std::to_string(i) + " ";
-        if (!GoodStage(slot.TaneKind)) return Bad(n + "stage", slot.TaneKind);
-        if (slot.TanePict < 0 || slot.TanePict >= kKinds) return Bad(n + "kind", slot.TanePict);
-        if (slot.Love < 0 || slot.Love > CactusSlot::kMaxLove) return Bad(n + "love", slot.Love);
-        if (!GoodMoment(slot.Times)) return n + "time is " + slot.Times;
-        if (slot.TaneKind == Stage::kEmpty) continue;
-        if (!GoodSize(slot.TaneSizeNow)) return Bad(n + "size", slot.TaneSizeNow);
-        if (!OnCanvas(slot.TaneX, slot.TaneY)) return Bad(n + "x", slot.TaneX) + ", y " + std::to_string(slot.TaneY);
+        if (!GoodStage(slot.stage)) return Bad(n + "stage", slot.stage);
+        if (slot.kind < 0 || slot.kind >= kKinds) return Bad(n + "kind", slot.kind);
+        if (slot.love < 0 || slot.love > CactusSlot::kMaxLove) return Bad(n + "love", slot.love);
+        if (!GoodMoment(slot.grownAt)) return n + "time is " + slot.grownAt;
+        if (slot.stage == Stage::kEmpty) continue;
+        if (!GoodSize(slot.size)) return Bad(n + "size", slot.size);
+        if (!OnCanvas(slot.x, slot.y)) return Bad(n + "x", slot.x) + ", y " + std::to_string(slot.y);
     }
     return {};
 }
@@ -87,12 +87,12 @@ std::string SaveRanges::CheckStore(const KeyValueStore& store) {
     // pot, the water of the last watering) change only when the player does that again, so an
     // edited one may stay in the file: what counts there is what the game reads of it.
     const SaveState loaded = SaveState::Load(store);
-    for (const std::string* read : {&loaded.waterTime, &loaded.adsTime, &loaded.horiTime, &loaded.bonusTime}) {
+    for (const std::string* read : {&loaded.wateredAt, &loaded.rewardTakenAt, &loaded.jobPaidAt, &loaded.bonusPaidAt}) {
         if (!GoodMoment(*read)) return "a daily moment reads as " + *read;
     }
     if (loaded.water < -1 || loaded.water > Water::kSoaked) return Bad("WATER reads as", loaded.water);
-    if (loaded.potted < 0 || loaded.potted >= kPots) return Bad("POTTED reads as", loaded.potted);
-    if (loaded.vol != 0 && loaded.vol != 1) return Bad("VOL reads as", loaded.vol);
+    if (loaded.pot < 0 || loaded.pot >= kPots) return Bad("POTTED reads as", loaded.pot);
+    if (loaded.sound != 0 && loaded.sound != 1) return Bad("VOL reads as", loaded.sound);
     std::string why;
     if (!(why = integer(SaveKeys::kMoney, 0, static_cast<long long>(kMoneySaved))).empty()) return why;
     for (int i = 0; i < kItems; ++i) {
@@ -104,7 +104,7 @@ std::string SaveRanges::CheckStore(const KeyValueStore& store) {
         if (!GoodStage(kind)) return Bad(SaveKeys::Kind(i), static_cast<double>(kind));
         if (!(why = integer(SaveKeys::Pict(i), 0, kKinds - 1)).empty()) return why;
         if (!(why = integer(SaveKeys::Love(i), 0, CactusSlot::kMaxLove)).empty()) return why;
-        if (!GoodMoment(loaded.slots[static_cast<std::size_t>(i)].Times)) return "TIME" + std::to_string(i) + " reads badly";
+        if (!GoodMoment(loaded.slots[static_cast<std::size_t>(i)].grownAt)) return "TIME" + std::to_string(i) + " reads badly";
         if (kind == Stage::kEmpty) continue;
         const double* size = real(SaveKeys::SizeNow(i));
         if (size && !GoodSize(*size)) return Bad(SaveKeys::SizeNow(i), *size);

@@ -125,7 +125,7 @@ TEST_F(HowTaneTest, TheSillsSoilBehindTheBoardDoesNotCount) {
 
 TEST_F(HowTaneTest, EveryStepIsAPlainHundredthWhateverTheSillHoldsAndASaleDoesNotPauseIt) {
     GameManager& gm = *GameManager::Instance();
-    gm.state.Item[ItemSlot::kAmpoule1] = gm.state.Item[ItemSlot::kAmpoule2] = gm.state.Item[ItemSlot::kAmpoule3] = 1;
+    gm.state.items[ItemSlot::kAmpoule1] = gm.state.items[ItemSlot::kAmpoule2] = gm.state.items[ItemSlot::kAmpoule3] = 1;
     gm.state.water = 3;  // too much water slows the sill's plants
     GrowIntoACactus();
     TaneAction::Instance()->sell = true;  // a sale's animation pauses the sill's plants

@@ -90,22 +90,22 @@ StatusReport StatusReport::Of(const SaveState& state, const saboten& kinds, Date
     bool grown = false;
     for (int slot = 0; slot < kSlots; ++slot) {
         const CactusSlot& s = state.slots[static_cast<std::size_t>(slot)];
-        if (s.TaneKind < Stage::kSeed) continue;
+        if (s.stage < Stage::kSeed) continue;
         Plant p;
         p.slot = slot;
         const auto& rows = kinds.sheets.empty() ? std::vector<saboten::Param>{} : kinds.sheets[0].list;
         const saboten::Param* row =
-            s.TanePict >= 0 && s.TanePict < static_cast<int>(rows.size()) ? &rows[static_cast<std::size_t>(s.TanePict)] : nullptr;
+            s.kind >= 0 && s.kind < static_cast<int>(rows.size()) ? &rows[static_cast<std::size_t>(s.kind)] : nullptr;
         p.name = row ? Texts::Column(row->name, row->name_en, "saboten.json name " + std::to_string(row->id)) : "?";
-        p.size = s.TaneSizeNow;
-        p.stage = s.TaneKind;
-        p.rare = s.Rea;
-        p.flowering = row && s.TaneKind >= Stage::kCactus && s.TaneKind != Stage::kWithered && s.Love >= row->kobuki;
-        grown = grown || (s.TaneKind >= Stage::kCactus && s.TaneKind != Stage::kWithered);
+        p.size = s.size;
+        p.stage = s.stage;
+        p.rare = s.rare;
+        p.flowering = row && s.stage >= Stage::kCactus && s.stage != Stage::kWithered && s.love >= row->kobuki;
+        grown = grown || (s.stage >= Stage::kCactus && s.stage != Stage::kWithered);
         r.plants.push_back(p);
     }
 
-    if (const std::optional<DateTime> watered = Moment(state.waterTime)) {
+    if (const std::optional<DateTime> watered = Moment(state.wateredAt)) {
         r.watered = true;
         const std::int64_t elapsed = now.ticks - watered->ticks;
         const std::int64_t days = elapsed >= kDay ? elapsed / kDay : 0;  // a clock set back counts no day
@@ -121,8 +121,8 @@ StatusReport StatusReport::Of(const SaveState& state, const saboten& kinds, Date
                 r.withers = DateTime{watered->ticks + (static_cast<std::int64_t>(state.water) + 1) * kDay};
         }
     }
-    Daily(state.horiTime, now, r.jobWaiting, r.jobFrom);
-    Daily(state.adsTime, now, r.advertWaiting, r.advertFrom);
+    Daily(state.jobPaidAt, now, r.jobWaiting, r.jobFrom);
+    Daily(state.rewardTakenAt, now, r.advertWaiting, r.advertFrom);
     return r;
 }
 
