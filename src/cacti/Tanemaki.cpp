@@ -42,28 +42,14 @@ Tane* TaneOf(const Ref<GameObject>& plant) {
 }  // namespace
 
 void Tanemaki::NodeCriate() {
-    GameManager* gm = GameManager::Instance();
+    const GameManager* gm = GameManager::Instance();
     if (!gm) return;
-    GameObject* parent = space.Get();
-    for (int i = 0; i < kKinds; ++i) {
-        if (gm->seed_get[i] != 1) continue;
-        GameObject& row = World::Current().Instantiate(node, parent ? &parent->transform() : nullptr);
-        NodeList.emplace_back(row);
-        if (TaneNode* n = row.GetComponent<TaneNode>()) n->Change(i);
-    }
-}
-
-void Tanemaki::NodeCrear() {
-    for (const Ref<GameObject>& row : NodeList) {
-        if (GameObject* obj = row.Get()) World::Current().Destroy(*obj);
-    }
-    NodeList.clear();
+    list.Build<TaneNode>(0, kKinds, [gm](int kind) { return gm->seed_get[kind] == 1; });
 }
 
 void Tanemaki::Toziru() {
     SE(SoundEffect::kConfirm);
-    if (GameObject* panel = tanemaki.Get()) panel->SetActive(false);
-    NodeCrear();
+    list.Close();
 }
 
 void Tanemaki::Maki(int number) {
@@ -72,15 +58,14 @@ void Tanemaki::Maki(int number) {
     if (!row || PlantList.size() >= kSlots || gm->state.money < row->buy_money) {
         SE(SoundEffect::kRefuse);
         // said on the row as well, for a player without sound
-        if (GameObject* tapped = RowOf(number); tapped && row)
+        if (GameObject* tapped = list.RowOf<TaneNode>(number); tapped && row)
             gm->signals.Refuse(*tapped, Texts::Get(PlantList.size() >= kSlots ? "refuse.sill_full" : "refuse.money"));
         return;
     }
     SE(SoundEffect::kConfirm);
     SabotenCriate(number);
     gm->signals.Money(-row->buy_money);
-    NodeCrear();
-    if (GameObject* panel = tanemaki.Get()) panel->SetActive(false);
+    list.Close();
 }
 
 void Tanemaki::SabotenCriate(int number) {
@@ -179,15 +164,6 @@ void Tanemaki::SabotenChild(int number, float x, float y) {
     gm->AllSave();
     gm->XYSave(*plant);
     PrintText();
-}
-
-GameObject* Tanemaki::RowOf(int number) const {
-    for (const Ref<GameObject>& row : NodeList) {
-        GameObject* obj = row.Get();
-        const TaneNode* node = obj ? obj->GetComponent<TaneNode>() : nullptr;
-        if (node && node->Number() == number) return obj;
-    }
-    return nullptr;
 }
 
 int Tanemaki::FreeSlot() const {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/ListPanel.hpp"
 #include "core/SingletonComponent.hpp"
 #include "platform/object/GameObject.hpp"
 #include "platform/object/Prefab.hpp"
@@ -15,13 +16,10 @@ namespace madobe {
 class Tanemaki : public SingletonComponent<Tanemaki> {
 public:
     // set by the scene
-    Ref<GameObject> tanemaki;      // the sowing panel
+    ListPanel list;                // the sowing panel and its rows (with TaneNode)
     Prefab tane;                   // the plant template
     Ref<GameObject> SabotenPlice;  // the cactus place, the sill: parent of every plant
-    Prefab node;                   // a row of the sowing list (with TaneNode)
-    Ref<GameObject> space;         // the list's content area: parent of the rows
 
-    std::vector<Ref<GameObject>> NodeList;
     // every live plant, one per slot; sorted by height for drawing
     std::vector<Ref<GameObject>> PlantList;
 
@@ -35,11 +33,9 @@ public:
     void SabotenChild(int number, float x, float y);  // an offshoot of kind `number` at (x, y)
 
 private:
-    void NodeCrear();  // clears the list's rows
     // the lowest slot no live plant holds, or -1 on a full sill
     int FreeSlot() const;
     GameObject* MakePlant();
-    GameObject* RowOf(int number) const;  // the list's row of that kind, if shown
 };
 
 }  // namespace madobe

@@ -417,11 +417,11 @@ Prefab SowRow() {
 void BuildSowing(Built& b) {
     GameObject& holder = SceneKit::Node("Tanemaki", b.root, {0, 0}, {10, 10});
     Tanemaki& sowing = holder.AddComponent<Tanemaki>();
-    sowing.tanemaki = *b.sowPanel;
+    sowing.list.menu = *b.sowPanel;
     sowing.tane = PlantTemplate::Make();
     sowing.SabotenPlice = *b.sill;
-    sowing.node = SowRow();
-    sowing.space = *b.sowPanel->Find("board/inset/view/list");
+    sowing.list.node = SowRow();
+    sowing.list.space = *b.sowPanel->Find("board/inset/view/list");
 }
 
 // the cactus panel: picture, name, size and price, browse arrows, sell or flower item, close

@@ -1,6 +1,8 @@
 #include "scenes/PotPanel.hpp"
 
+#include "core/GameManager.hpp"
 #include "mainscreen/GamePlay.hpp"
+#include "mainscreen/RefusalCue.hpp"
 #include "platform/object/AutoName.hpp"
 #include "platform/object/Prefab.hpp"
 #include "platform/object/World.hpp"
@@ -15,23 +17,28 @@ namespace madobe {
 void PotPanel::Build(GameObject& panel, GameObject& canvas) {
     GameObject& holder = SceneKit::Node("Potted", &canvas.transform(), {0, 0}, {10, 10});
     Potted& potted = holder.AddComponent<Potted>();
-    potted.menu = panel;
-    potted.space = panel.Find("board/inset/view/list");
-    potted.node = Prefab{"node", [](GameObject& root) {
-                             ListRow::Parts parts = ListRow::Build(root, "stamp.in_use");
-                             // the pots are wide: as wide as the well's rounded frame lets them
-                             // be without running over it
-                             SceneKit::Rect(parts.img->gameObject()).sizeDelta = {140, 126};
-                             ListRow::Wire<PottedNode>(root, parts);
-                             root.AddComponent<AutoName>().name = AutoName::ByPlace("row");
-                         }};
+    const Ref<Potted> pottedRef(potted);
+    World& world = World::Current();
+    potted.gm = world.FindFirst<GameManager>();
+    potted.play = world.FindFirst<GamePlay>();
+    potted.refusal = world.FindFirst<RefusalCue>();
+    potted.list.menu = panel;
+    potted.list.space = panel.Find("board/inset/view/list");
+    potted.list.node = Prefab{"node", [pottedRef](GameObject& root) {
+                                  ListRow::Parts parts = ListRow::Build(root, "stamp.in_use");
+                                  // the pots are wide: as wide as the well's rounded frame lets
+                                  // them be without running over it
+                                  SceneKit::Rect(parts.img->gameObject()).sizeDelta = {140, 126};
+                                  ListRow::Wire<PottedNode>(root, parts).potted = pottedRef;
+                                  root.AddComponent<AutoName>().name = AutoName::ByPlace("row");
+                              }};
 
-    SceneKit::Rebind(*panel.Find("board/close"), [] {
-        if (Potted* p = Potted::Instance()) p->Toziru();
+    SceneKit::Rebind(*panel.Find("board/close"), [pottedRef] {
+        if (Potted* p = pottedRef.Get()) p->Toziru();
     });
-    if (GamePlay* play = World::Current().FindFirst<GamePlay>()) {
-        play->pottedList = [] {
-            if (Potted* p = Potted::Instance()) p->NodeCriate();
+    if (GamePlay* play = potted.play.Get()) {
+        play->pottedList = [pottedRef] {
+            if (Potted* p = pottedRef.Get()) p->NodeCriate();
         };
     }
 }

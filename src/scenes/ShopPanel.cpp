@@ -3,7 +3,10 @@
 #include <string>
 #include "core/TextKey.hpp"
 
+#include "core/GameManager.hpp"
+#include "loading/Waiting.hpp"
 #include "mainscreen/GamePlay.hpp"
+#include "mainscreen/RefusalCue.hpp"
 #include "mainscreen/Message.hpp"
 #include "platform/object/AutoName.hpp"
 #include "platform/object/Prefab.hpp"
@@ -21,8 +24,8 @@ namespace madobe {
 namespace {
 
 // the advert and the job: once a day each, so their price line says so
-void FixedRow(Transform* list, const char* objectName, int number, const char* picture, const char* nameKey,
-              const char* textKey) {
+void FixedRow(const Ref<Shop>& shop, Transform* list, const char* objectName, int number, const char* picture,
+              const char* nameKey, const char* textKey) {
     GameObject& row = SceneKit::Node(objectName, list, {0, 0}, {0, 0});
     ListRow::Parts parts = ListRow::Build(row, "stamp.today_done");
     parts.img->SetSprite(Sprites::Load(picture));
@@ -30,7 +33,9 @@ void FixedRow(Transform* list, const char* objectName, int number, const char* p
     parts.count->gameObject().AddComponent<TextKey>().Bind("shop.daily");
     parts.text->gameObject().AddComponent<TextKey>().Bind(textKey);
     parts.glyph->SetSprite(Sprites::Load("sprites/ui/glyph_clock.svg"));
-    ListRow::Wire<ShopNode>(row, parts).number = number;
+    ShopNode& node = ListRow::Wire<ShopNode>(row, parts);
+    node.number = number;
+    node.shop = shop;
 }
 
 }  // namespace
@@ -38,35 +43,42 @@ void FixedRow(Transform* list, const char* objectName, int number, const char* p
 void ShopPanel::Build(GameObject& panel, GameObject& canvas, AdController& ads) {
     GameObject& holder = SceneKit::Node("Shop", &canvas.transform(), {0, 0}, {10, 10});
     Shop& shop = holder.AddComponent<Shop>();
+    const Ref<Shop> shopRef(shop);
+    World& world = World::Current();
+    shop.gm = world.FindFirst<GameManager>();
+    shop.play = world.FindFirst<GamePlay>();
+    shop.message = world.FindFirst<Message>();
+    shop.refusal = world.FindFirst<RefusalCue>();
+    shop.waiting = world.FindFirst<Waiting>();
     shop.Ads = ads;
     GameObject* list = panel.Find("board/inset/view/list");
-    shop.menu = panel;
-    shop.space = list;
-    shop.node = Prefab{"node", [](GameObject& root) {
-        ListRow::Wire<ShopNode>(root, ListRow::Build(root, "stamp.owned"));
+    shop.list.menu = panel;
+    shop.list.space = list;
+    shop.list.node = Prefab{"node", [shopRef](GameObject& root) {
+        ListRow::Wire<ShopNode>(root, ListRow::Build(root, "stamp.owned")).shop = shopRef;
         // row0 is the first listed item; the daily rows above it go by their own names
         root.AddComponent<AutoName>().name = AutoName::ByPlace("row");
     }};
 
-    FixedRow(&list->transform(), "advert", ShopNode::kAdvertRow, "sprites/ui/icon_ad.svg", "shop.advert.name",
-             "shop.advert.text");
-    FixedRow(&list->transform(), "job", ShopNode::kJobRow, "sprites/ui/icon_job.svg", "shop.job.name",
+    FixedRow(shopRef, &list->transform(), "advert", ShopNode::kAdvertRow, "sprites/ui/icon_ad.svg",
+             "shop.advert.name", "shop.advert.text");
+    FixedRow(shopRef, &list->transform(), "job", ShopNode::kJobRow, "sprites/ui/icon_job.svg", "shop.job.name",
              "shop.job.text");
 
-    SceneKit::Rebind(*panel.Find("board/close"), [] {
-        if (Shop* s = Shop::Instance()) s->Toziru();
+    SceneKit::Rebind(*panel.Find("board/close"), [shopRef] {
+        if (Shop* s = shopRef.Get()) s->Toziru();
     });
-    if (GamePlay* play = World::Current().FindFirst<GamePlay>()) {
-        play->shopList = [] {
-            if (Shop* s = Shop::Instance()) s->NodeCriate();
+    if (GamePlay* play = shop.play.Get()) {
+        play->shopList = [shopRef] {
+            if (Shop* s = shopRef.Get()) s->NodeCriate();
         };
     }
-    if (Message* message = World::Current().FindFirst<Message>()) {
-        message->AdsPlay = [] {
-            if (Shop* s = Shop::Instance()) s->AdsPlay();
+    if (Message* message = shop.message.Get()) {
+        message->AdsPlay = [shopRef] {
+            if (Shop* s = shopRef.Get()) s->AdsPlay();
         };
-        message->Sabohori = [] {
-            if (Shop* s = Shop::Instance()) s->Sabohori();
+        message->Sabohori = [shopRef] {
+            if (Shop* s = shopRef.Get()) s->Sabohori();
         };
     }
     if (GameObject* cat = canvas.Find("cat")) cat->AddComponent<CatVisit>();

@@ -1,34 +1,21 @@
 #include "shop/Potted.hpp"
 
 #include "core/GameNumbers.hpp"
-#include "core/SceneRefs.hpp"
-#include "mainscreen/GamePlay.hpp"
-#include "platform/object/World.hpp"
 #include "shop/PottedNode.hpp"
 
 namespace madobe {
 
-void Potted::NodeCriate() {
-    NodeCrear();
-    GameObject* parent = space.Get();
-    for (int i = 0; i < list; ++i) {
-        GameObject& row = World::Current().Instantiate(node, parent ? &parent->transform() : nullptr);
-        NodeList.emplace_back(row);
-        if (PottedNode* n = row.GetComponent<PottedNode>()) n->Change(i);
-    }
-}
+void Potted::NodeCriate() { list.Build<PottedNode>(0, kPots); }
 
-void Potted::NodeCrear() {
-    for (const Ref<GameObject>& row : NodeList) {
-        if (GameObject* obj = row.Get()) World::Current().Destroy(*obj);
-    }
-    NodeList.clear();
-}
+void Potted::NodeCrear() { list.Clear(); }
 
 void Potted::Toziru() {
-    SetActive(menu, false);
-    if (GamePlay* play = GamePlay::Instance()) play->SE(SoundEffect::kTap);
-    NodeCrear();
+    list.Close();
+    SE(SoundEffect::kTap);
+}
+
+void Potted::SE(int n) {
+    if (GamePlay* p = play.Get()) p->SE(n);
 }
 
 }  // namespace madobe

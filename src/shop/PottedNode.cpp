@@ -1,12 +1,11 @@
 #include "shop/PottedNode.hpp"
 
-#include "mainscreen/RefusalCue.hpp"
-#include "core/Texts.hpp"
-
 #include "core/GameManager.hpp"
 #include "core/GameNumbers.hpp"
 #include "core/SceneRefs.hpp"
+#include "core/Texts.hpp"
 #include "mainscreen/GamePlay.hpp"
+#include "mainscreen/RefusalCue.hpp"
 #include "shop/Potted.hpp"
 
 namespace madobe {
@@ -23,7 +22,8 @@ const potted::Param* Record(const GameManager& gm, int i) {
 }  // namespace
 
 void PottedNode::Change(int i) {
-    GameManager* gm = GameManager::Instance();
+    const Potted* panel = potted.Get();
+    GameManager* gm = panel ? panel->gm.Get() : nullptr;
     if (!gm) return;
     if (const potted::Param* row = Record(*gm, i)) {
         const std::string where = "potted.json row " + std::to_string(i);
@@ -39,23 +39,24 @@ void PottedNode::Change(int i) {
 }
 
 void PottedNode::Select() {
-    GameManager* gm = GameManager::Instance();
-    GamePlay* play = GamePlay::Instance();
+    Potted* panel = potted.Get();
+    GameManager* gm = panel ? panel->gm.Get() : nullptr;
+    if (!panel) return;
     const potted::Param* row = gm ? Record(*gm, number) : nullptr;
     if (!gm || !row || gm->state.potted == number || gm->state.money < row->buy_money) {
-        if (play) play->SE(SoundEffect::kRefuse);
+        panel->SE(SoundEffect::kRefuse);
         // the refused row shakes and says why, for players without sound too
-        if (RefusalCue* cue = RefusalCue::Instance(); cue && gm && row)
+        if (RefusalCue* cue = panel->refusal.Get(); cue && gm && row)
             cue->Refuse(gameObject(), Texts::Get(gm->state.potted == number ? "refuse.pot_in_use" : "refuse.money"));
         return;
     }
     gm->wallet.Spend(row->buy_money);  // committed with the pot it bought
-    if (play) play->SE(SoundEffect::kConfirm);
+    panel->SE(SoundEffect::kConfirm);
     if (Image* pot = gm->pot.Get(); pot && number < static_cast<int>(gm->pots.size()))
         pot->sprite = gm->pots[static_cast<std::size_t>(number)];
     gm->state.potted = number;
     gm->PottedSave();
-    if (Potted* panel = Potted::Instance()) panel->Toziru();
+    panel->Toziru();
 }
 
 }  // namespace madobe

@@ -9,11 +9,14 @@
 
 namespace madobe {
 
+class Potted;
+
 // One row of the pot panel: the pot's picture, name, price and description, and the stamp
 // on the pot in use.
 class PottedNode : public Component {
 public:
     // set by the row template
+    Ref<Potted> potted;  // the panel the row belongs to; what the row uses comes through it
     Ref<Image> img;
     Ref<Text> names;
     Ref<Text> count;

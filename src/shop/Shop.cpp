@@ -1,49 +1,69 @@
 #include "shop/Shop.hpp"
 
-#include "loading/Waiting.hpp"
-
 #include "core/GameNumbers.hpp"
-#include "core/SceneRefs.hpp"
-#include "mainscreen/GamePlay.hpp"
-#include "platform/object/World.hpp"
+#include "core/Texts.hpp"
+#include "platform/tween/TweenService.hpp"
+#include "shop/CatVisit.hpp"
 #include "shop/ShopNode.hpp"
 
 namespace madobe {
 
-void Shop::NodeCriate() {
-    NodeCrear();
-    GameObject* parent = space.Get();
-    for (int i = 1; i < list; ++i) {
-        GameObject& row = World::Current().Instantiate(node, parent ? &parent->transform() : nullptr);
-        NodeList.emplace_back(row);
-        if (ShopNode* n = row.GetComponent<ShopNode>()) n->Change(i);
-    }
-}
+namespace {
+constexpr float kLater = 2.0f;  // the notice follows the closing shop
+}  // namespace
 
-void Shop::NodeCrear() {
-    for (const Ref<GameObject>& row : NodeList) {
-        if (GameObject* obj = row.Get()) World::Current().Destroy(*obj);
-    }
-    NodeList.clear();
-}
+void Shop::NodeCriate() { list.Build<ShopNode>(1, kItems); }
+
+void Shop::NodeCrear() { list.Clear(); }
 
 void Shop::Toziru() {
-    SetActive(menu, false);
-    if (GamePlay* play = GamePlay::Instance()) play->SE(SoundEffect::kTap);
-    NodeCrear();
+    list.Close();
+    SE(SoundEffect::kTap);
 }
 
 // The overlay covers the wait for the advert; the advert controller's handlers hide it.
 void Shop::AdsPlay() {
-    if (Waiting* w = Waiting::Instance()) w->Waitings();
+    if (Waiting* w = waiting.Get()) w->Waitings();
     if (AdController* ads = Ads.Get()) ads->RewardStart();
 }
 
 // The way into the job: the overlay, then the interstitial, then the job scene. Nothing hides
 // the overlay; it goes with the sill.
 void Shop::Sabohori() {
-    if (Waiting* w = Waiting::Instance()) w->Waitings();
+    if (Waiting* w = waiting.Get()) w->Waitings();
     if (AdController* ads = Ads.Get()) ads->Int();
+}
+
+void Shop::SE(int n) {
+    if (GamePlay* p = play.Get()) p->SE(n);
+}
+
+void Shop::Notice(const std::string& title, const std::string& body) {
+    if (Message* m = message.Get()) m->MessagePrint(title, body);
+}
+
+void Shop::Ask(const std::string& text, const std::string& yes, const std::string& no) {
+    if (Message* m = message.Get()) m->MessageSelect(Texts::Get("ask.title"), text, yes, no);
+}
+
+void Shop::ToggleMenu() {
+    if (GamePlay* p = play.Get()) p->MenuOpen();
+}
+
+void Shop::Later(std::function<void()> step) {
+    TweenService::Get().DelayedCall(kLater, std::move(step), gameObject().id());
+}
+
+// A cat without its walk simply appears or goes.
+void Shop::Cat(bool come) {
+    GameManager* manager = gm.Get();
+    GameObject* cat = manager ? manager->cat.Get() : nullptr;
+    if (!cat) return;
+    if (CatVisit* walk = cat->GetComponent<CatVisit>()) {
+        come ? walk->Come() : walk->Go();
+    } else {
+        cat->SetActive(come);
+    }
 }
 
 }  // namespace madobe

@@ -1,18 +1,12 @@
 #include "shop/ShopNode.hpp"
 
-#include "mainscreen/RefusalCue.hpp"
-#include "core/Texts.hpp"
-
-#include <functional>
 #include <string>
 
 #include "core/GameManager.hpp"
 #include "core/GameNumbers.hpp"
 #include "core/SceneRefs.hpp"
+#include "core/Texts.hpp"
 #include "mainscreen/GamePlay.hpp"
-#include "mainscreen/Message.hpp"
-#include "platform/tween/TweenService.hpp"
-#include "shop/CatVisit.hpp"
 #include "shop/Shop.hpp"
 
 namespace madobe {
@@ -22,30 +16,7 @@ namespace {
 using namespace ItemSlot;
 using namespace SoundEffect;
 
-constexpr float kLater = 2.0f;  // the notice follows the closing shop
 constexpr int kUnmarkedRow = kFirstSand;  // the white sand never shows its stamp, owned or not
-
-void SE(int n) {
-    if (GamePlay* play = GamePlay::Instance()) play->SE(n);
-}
-
-void Notice(const std::string& title, const std::string& body) {
-    if (Message* message = Message::Instance()) message->MessagePrint(title, body);
-}
-
-void CloseShop() {
-    if (Shop* shop = Shop::Instance()) shop->Toziru();
-}
-
-void ToggleMenu() {
-    if (GamePlay* play = GamePlay::Instance()) play->MenuOpen();
-}
-
-// The later step belongs to the shop, not to the row, which is gone with the closed list.
-void Later(std::function<void()> step) {
-    Shop* shop = Shop::Instance();
-    TweenService::Get().DelayedCall(kLater, std::move(step), shop ? shop->gameObject().id() : ObjectId{});
-}
 
 const shop::Param* Record(const GameManager& gm, int i) {
     if (!gm.ShopData || gm.ShopData->sheets.empty()) return nullptr;
@@ -54,34 +25,16 @@ const shop::Param* Record(const GameManager& gm, int i) {
     return &list[static_cast<std::size_t>(i)];
 }
 
-// The cat walks onto or off the sill; a cat without its walk simply appears or goes.
-void Cat(bool come) {
-    GameManager* gm = GameManager::Instance();
-    GameObject* cat = gm ? gm->cat.Get() : nullptr;
-    if (!cat) return;
-    if (CatVisit* walk = cat->GetComponent<CatVisit>()) {
-        come ? walk->Come() : walk->Go();
-    } else {
-        cat->SetActive(come);
-    }
-}
-
-// A soil is announced, and takes effect, once the shop has closed.
-void NewSoil(std::string body) {
-    SE(kConfirm);
-    CloseShop();
-    Later([body = std::move(body)] {
-        SE(kUpgrade);
-        Notice(Texts::Get("notice.upgrade.title"), body);
-        if (GameManager* gm = GameManager::Instance()) gm->SoilSet();
-    });
-}
-
 }  // namespace
+
+GameManager* ShopNode::Manager() const {
+    const Shop* at = shop.Get();
+    return at ? at->gm.Get() : nullptr;
+}
 
 void ShopNode::Change(int i) {
     number = i;
-    GameManager* gm = GameManager::Instance();
+    GameManager* gm = Manager();
     if (!gm) return;
     if (i >= 0 && i < kItems && gm->state.Item[i] == 1 && number != kUnmarkedRow) SetActive(no, true);
     const shop::Param* row = Record(*gm, i);
@@ -96,148 +49,161 @@ void ShopNode::Change(int i) {
 }
 
 void ShopNode::Update() {
-    const GameManager* gm = GameManager::Instance();
+    const GameManager* gm = Manager();
     if (!gm) return;
     if (number == kAdvertRow && !gm->Arubaito) SetActive(no, true);
     if (number == kJobRow && !gm->hori) SetActive(no, true);
 }
 
 // the refused row shakes and says why, for players without sound too
-void ShopNode::Refused(const std::string& line) {
-    if (RefusalCue* cue = RefusalCue::Instance()) cue->Refuse(gameObject(), line);
+void ShopNode::Refused(Shop& at, const std::string& line) {
+    if (RefusalCue* cue = at.refusal.Get()) cue->Refuse(gameObject(), line);
 }
 
 void ShopNode::Select() {
-    GameManager* gm = GameManager::Instance();
-    if (!gm) return;
+    Shop* at = shop.Get();
+    GameManager* gm = Manager();
+    if (!at || !gm) return;
     if (number == kAdvertRow || number == kJobRow) {
         if (!(number == kAdvertRow ? gm->Arubaito : gm->hori)) {
-            SE(kRefuse);
-            Refused(Texts::Get("refuse.today_done"));
+            at->SE(kRefuse);
+            Refused(*at, Texts::Get("refuse.today_done"));
             return;
         }
-        CMPlay();
+        CMPlay(*at);
         return;
     }
     const shop::Param* row = number > kBasicSoil && number < kItems ? Record(*gm, number) : nullptr;
     if (!row || gm->state.Item[number] == 1 || gm->state.money < row->buy_money) {
-        SE(kRefuse);
-        if (row) Refused(Texts::Get(gm->state.Item[number] == 1 ? "refuse.owned" : "refuse.money"));
+        at->SE(kRefuse);
+        if (row) Refused(*at, Texts::Get(gm->state.Item[number] == 1 ? "refuse.owned" : "refuse.money"));
         return;
     }
     gm->wallet.Spend(row->buy_money);  // committed with the item it bought
     gm->state.Item[number] = 1;
     gm->AllSave();
     if (number <= kSoil4) {
-        Soil();
+        Soil(*at);
     } else if (number == kRareSoil) {
-        Soil_();
+        Soil_(*at);
     } else if (number <= kAmpoule3) {
-        Anple();
+        Anple(*at);
     } else if (number == kFlower) {
-        SakusakuFlower();
+        SakusakuFlower(*at);
     } else if (number == kCatFood) {
-        Cat1();
+        Cat1(*at);
     } else if (number == kBarrier) {
-        Cat2();
+        Cat2(*at);
     } else {
-        Sand();
+        Sand(*at);
     }
 }
 
-void ShopNode::Soil() { NewSoil(Texts::Get("notice.soil.text")); }
-
-void ShopNode::Soil_() { NewSoil(Texts::Get("notice.rare_soil.text")); }
-
-void ShopNode::Anple() {
-    SE(kConfirm);
-    CloseShop();
-    Later([] {
-        SE(kUpgrade);
-        const GameManager* gm = GameManager::Instance();
-        int n = 1;
-        for (int s = kAmpoule1; gm && s <= kAmpoule3; ++s) n += gm->state.Item[s];
-        Notice(Texts::Get("notice.upgrade.title"), Texts::Format("notice.ampoule.text", {{"n", std::to_string(n)}}));
+// A soil is announced, and takes effect, once the shop has closed.
+void ShopNode::NewSoil(Shop& at, std::string body) {
+    at.SE(kConfirm);
+    at.Toziru();
+    at.Later([ref = Ref<Shop>(at), body = std::move(body)] {
+        Shop* s = ref.Get();
+        if (!s) return;
+        s->SE(kUpgrade);
+        s->Notice(Texts::Get("notice.upgrade.title"), body);
+        if (GameManager* gm = s->gm.Get()) gm->SoilSet();
     });
 }
 
-void ShopNode::SakusakuFlower() {
-    SE(kConfirm);
-    CloseShop();
-    Notice(Texts::Get("notice.choose.title"), Texts::Get("notice.choose.text"));
+void ShopNode::Soil(Shop& at) { NewSoil(at, Texts::Get("notice.soil.text")); }
+
+void ShopNode::Soil_(Shop& at) { NewSoil(at, Texts::Get("notice.rare_soil.text")); }
+
+void ShopNode::Anple(Shop& at) {
+    at.SE(kConfirm);
+    at.Toziru();
+    at.Later([ref = Ref<Shop>(at)] {
+        Shop* s = ref.Get();
+        if (!s) return;
+        s->SE(kUpgrade);
+        const GameManager* gm = s->gm.Get();
+        int n = 1;
+        for (int slot = kAmpoule1; gm && slot <= kAmpoule3; ++slot) n += gm->state.Item[slot];
+        s->Notice(Texts::Get("notice.upgrade.title"), Texts::Format("notice.ampoule.text", {{"n", std::to_string(n)}}));
+    });
+}
+
+void ShopNode::SakusakuFlower(Shop& at) {
+    at.SE(kConfirm);
+    at.Toziru();
+    at.Notice(Texts::Get("notice.choose.title"), Texts::Get("notice.choose.text"));
 }
 
 // The rival item is given up with the purchase and saved with it: whenever the game is
 // closed, exactly one of the two cat items is owned, and a second purchase within the
 // notice's delay keeps what it paid for.
-void ShopNode::Cat1() {
-    SE(kConfirm);
-    CloseShop();
-    ToggleMenu();
-    if (GameManager* gm = GameManager::Instance()) {
+void ShopNode::Cat1(Shop& at) {
+    at.SE(kConfirm);
+    at.Toziru();
+    at.ToggleMenu();
+    if (GameManager* gm = at.gm.Get()) {
         gm->state.Item[kBarrier] = 0;
         gm->AllSave();
     }
-    Later([] {
-        SE(kUpgrade);
-        Notice(Texts::Get("notice.cat_food.title"), Texts::Get("notice.cat_food.text"));
-        Cat(true);
+    at.Later([ref = Ref<Shop>(at)] {
+        Shop* s = ref.Get();
+        if (!s) return;
+        s->SE(kUpgrade);
+        s->Notice(Texts::Get("notice.cat_food.title"), Texts::Get("notice.cat_food.text"));
+        s->Cat(true);
     });
 }
 
-void ShopNode::Cat2() {
-    CloseShop();
-    ToggleMenu();
-    if (GameManager* gm = GameManager::Instance()) {
+void ShopNode::Cat2(Shop& at) {
+    at.Toziru();
+    at.ToggleMenu();
+    if (GameManager* gm = at.gm.Get()) {
         gm->state.Item[kCatFood] = 0;
         gm->AllSave();
     }
-    Later([] {
-        SE(kLoss);
-        Notice(Texts::Get("notice.barrier.title"), Texts::Get("notice.barrier.text"));
-        Cat(false);
+    at.Later([ref = Ref<Shop>(at)] {
+        Shop* s = ref.Get();
+        if (!s) return;
+        s->SE(kLoss);
+        s->Notice(Texts::Get("notice.barrier.title"), Texts::Get("notice.barrier.text"));
+        s->Cat(false);
     });
 }
 
-void ShopNode::Sand() {
-    CloseShop();
-    GameManager* gm = GameManager::Instance();
+void ShopNode::Sand(Shop& at) {
+    at.Toziru();
+    GameManager* gm = at.gm.Get();
     if (!gm) return;
     for (int s = kFirstSand; s <= kPlainSoil; ++s) gm->state.Item[s] = 0;
     gm->state.Item[number] = 1;
     gm->AllSave();
-    if (number == kPlainSoil) {
-        Later([] {
-            SE(kLoss);
-            Notice(Texts::Get("notice.sand_off.title"), Texts::Get("notice.sand_off.text"));
-        });
-    } else {
-        Later([] {
-            SE(kUpgrade);
-            Notice(Texts::Get("notice.sand_on.title"), Texts::Get("notice.sand_on.text"));
-        });
-    }
+    const bool off = number == kPlainSoil;
+    at.Later([ref = Ref<Shop>(at), off] {
+        Shop* s = ref.Get();
+        if (!s) return;
+        s->SE(off ? kLoss : kUpgrade);
+        s->Notice(Texts::Get(off ? "notice.sand_off.title" : "notice.sand_on.title"),
+                  Texts::Get(off ? "notice.sand_off.text" : "notice.sand_on.text"));
+    });
     gm->SoilSet();
     gm->AllSave();
 }
 
-void ShopNode::CMPlay() {
-    SE(kConfirm);
-    CloseShop();
-    if (number == kJobRow) SABOHORI();
-    if (number == kAdvertRow) CM();
+void ShopNode::CMPlay(Shop& at) {
+    at.SE(kConfirm);
+    at.Toziru();
+    if (number == kJobRow) SABOHORI(at);
+    if (number == kAdvertRow) CM(at);
 }
 
-void ShopNode::CM() {
-    if (Message* message = Message::Instance())
-        message->MessageSelect(Texts::Get("ask.title"), Texts::Get("ask.advert.text"), Texts::Get("ask.advert.yes"),
-                               Texts::Get("ask.advert.no"));
+void ShopNode::CM(Shop& at) {
+    at.Ask(Texts::Get("ask.advert.text"), Texts::Get("ask.advert.yes"), Texts::Get("ask.advert.no"));
 }
 
-void ShopNode::SABOHORI() {
-    if (Message* message = Message::Instance())
-        message->MessageSelect(Texts::Get("ask.title"), Texts::Get("ask.job.text"), Texts::Get("ask.job.yes"),
-                               Texts::Get("ask.job.no"));
+void ShopNode::SABOHORI(Shop& at) {
+    at.Ask(Texts::Get("ask.job.text"), Texts::Get("ask.job.yes"), Texts::Get("ask.job.no"));
 }
 
 }  // namespace madobe

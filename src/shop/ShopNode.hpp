@@ -11,6 +11,9 @@
 
 namespace madobe {
 
+class GameManager;
+class Shop;
+
 // One row of the shop: a listed item (number = its catalogue row and item slot, 1-20) or one
 // of the two fixed daily rows (100 the advert, 101 the job), with the row's picture, name,
 // price, description and the stamp that says it cannot be had now.
@@ -22,6 +25,7 @@ public:
     int number = 0;  // set by Change, or by the scene on the fixed rows
 
     // set by the row template
+    Ref<Shop> shop;  // the shop the row belongs to; what the row uses comes through it
     Ref<Image> img;
     Ref<Text> names;
     Ref<Text> count;
@@ -38,17 +42,19 @@ protected:
 
 private:
     Texts::Hook hook_;
-    void Refused(const std::string& line);
-    void Soil();
-    void Soil_();  // the rare soil
-    void Anple();
-    void SakusakuFlower();
-    void Cat1();  // cat food
-    void Cat2();  // cat barrier
-    void Sand();
-    void CMPlay();
-    void CM();
-    void SABOHORI();
+    GameManager* Manager() const;
+    void Refused(Shop& at, const std::string& line);
+    void NewSoil(Shop& at, std::string body);
+    void Soil(Shop& at);
+    void Soil_(Shop& at);  // the rare soil
+    void Anple(Shop& at);
+    void SakusakuFlower(Shop& at);
+    void Cat1(Shop& at);  // cat food
+    void Cat2(Shop& at);  // cat barrier
+    void Sand(Shop& at);
+    void CMPlay(Shop& at);
+    void CM(Shop& at);
+    void SABOHORI(Shop& at);
 };
 
 }  // namespace madobe

@@ -56,12 +56,12 @@ TEST_F(GameFlowTest, SowDragGrowAndSellThroughTheGameScene) {
 
     GamePlay::Instance()->TanemakiSelect();
     Step();
-    ASSERT_FALSE(Tanemaki::Instance()->NodeList.empty());
-    TapAt(Where(*Tanemaki::Instance()->NodeList[0]));
+    ASSERT_FALSE(Tanemaki::Instance()->list.Rows().empty());
+    TapAt(Where(*Tanemaki::Instance()->list.Rows()[0]));
     ASSERT_TRUE(Seed()) << "the first row sows kind 0";
     EXPECT_EQ(Seed()->TanePict, 0);
     EXPECT_EQ(gm.state.money, 100 - kind0.buy_money);
-    EXPECT_FALSE(Tanemaki::Instance()->tanemaki->activeSelf());
+    EXPECT_FALSE(Tanemaki::Instance()->list.menu->activeSelf());
 
     // onto the soil, then six seconds to a cactus and a few steps more
     GameObject& plant = Seed()->gameObject();

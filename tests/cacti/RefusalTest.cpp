@@ -50,15 +50,15 @@ TEST_F(RefusalTest, ARefusedRowShakesAndSaysWhyOnARibbonThatFades) {
         Settle();
         play().TanemakiSelect();
         Step();
-        ASSERT_FALSE(sow().NodeList.empty());
-        GameObject& row = *sow().NodeList[2].Get();
+        ASSERT_FALSE(sow().list.Rows().empty());
+        GameObject& row = *sow().list.Rows()[2].Get();
         audio->ClearPlays();
 
         GameTest::Tap(row);
         EXPECT_EQ(Played(0), 1);
         EXPECT_EQ(gm().state.money, c.money) << "nothing bought";
         EXPECT_EQ(sow().PlantList.size(), static_cast<std::size_t>(c.plants));
-        EXPECT_TRUE(sow().tanemaki->activeSelf()) << "the panel stays open";
+        EXPECT_TRUE(sow().list.menu->activeSelf()) << "the panel stays open";
         EXPECT_EQ(Ribbons(), std::vector<std::string>{c.line});
 
         Wait(RefusalCue::kShakeSeconds / 3);
@@ -81,7 +81,7 @@ TEST_F(RefusalTest, ASowingThatGoesThroughShowsNoRibbon) {
     Settle();
     play().TanemakiSelect();
     Step();
-    GameTest::Tap(*sow().NodeList[0].Get());
+    GameTest::Tap(*sow().list.Rows()[0].Get());
     EXPECT_EQ(sow().PlantList.size(), 1u);
     EXPECT_TRUE(Ribbons().empty());
 }

@@ -14,7 +14,7 @@ using SowingTest = SillTest;
 
 std::vector<std::string> RowNames(Tanemaki& sow) {
     std::vector<std::string> names;
-    for (const Ref<GameObject>& row : sow.NodeList)
+    for (const Ref<GameObject>& row : sow.list.Rows())
         names.push_back(row->GetComponent<TaneNode>()->names->text);
     return names;
 }
@@ -27,18 +27,18 @@ TEST_F(SowingTest, TheListOffersExactlyTheSowableKindsAndClosingLeavesNoRows) {
     const std::size_t before = world->objectCount();
 
     for (int round = 0; round < 3; ++round) {
-        sow().tanemaki->SetActive(true);
+        sow().list.menu->SetActive(true);
         sow().NodeCriate();
         EXPECT_EQ(RowNames(sow()), (std::vector<std::string>{"サボテン2", "サボテン5", "サボテン11"}));
-        TaneNode& row = *sow().NodeList[1]->GetComponent<TaneNode>();
+        TaneNode& row = *sow().list.Rows()[1]->GetComponent<TaneNode>();
         EXPECT_EQ(row.count->text, "1,500円");
         EXPECT_EQ(row.text->text, "説明5");
         EXPECT_EQ(row.tex, "説明5");
         EXPECT_EQ(row.img->sprite->path, "sprites/cacti/kind05.svg");
         sow().Toziru();
         Step();
-        EXPECT_TRUE(sow().NodeList.empty());
-        EXPECT_FALSE(sow().tanemaki->activeSelf());
+        EXPECT_TRUE(sow().list.Rows().empty());
+        EXPECT_FALSE(sow().list.menu->activeSelf());
         EXPECT_EQ(world->objectCount(), before);
     }
 }
@@ -60,15 +60,15 @@ TEST_P(MakiTest, SowingNeedsTheSeedPriceAndAFreeSlot) {
     }
     Load();
     Settle();
-    sow().tanemaki->SetActive(true);
+    sow().list.menu->SetActive(true);
     sow().NodeCriate();
     audio->ClearPlays();
 
     sow().Maki(6);
     EXPECT_EQ(sow().PlantList.size(), static_cast<std::size_t>(c.plants + (c.sown ? 1 : 0)));
     EXPECT_EQ(gm().state.money, c.sown ? c.money - 40 : c.money);
-    EXPECT_EQ(sow().tanemaki->activeSelf(), !c.sown) << "a refusal leaves the panel open";
-    EXPECT_EQ(sow().NodeList.empty(), c.sown);
+    EXPECT_EQ(sow().list.menu->activeSelf(), !c.sown) << "a refusal leaves the panel open";
+    EXPECT_EQ(sow().list.Rows().empty(), c.sown);
     const std::vector<int> sounds = SoundEffects();
     ASSERT_FALSE(sounds.empty());
     EXPECT_EQ(sounds.front(), c.sown ? 1 : 0);

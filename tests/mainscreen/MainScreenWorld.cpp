@@ -28,7 +28,7 @@ void MainScreenTest::Open() {
     text = m.text;
     txtA = m.txtA;
     txtB = m.txtB;
-    rows = sow().space;
+    rows = sow().list.space;
 }
 
 void MainScreenTest::SavePlant(int slot, int kind, float x, float y) {

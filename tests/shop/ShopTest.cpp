@@ -240,7 +240,7 @@ TEST_F(ShopTest, ASoilAddsItsKindsToTheSowingListTwoSecondsAfterTheShopCloses) {
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(Sowable(), expected);
     play().TanemakiSelect();
-    EXPECT_EQ(sow().NodeList.size(), expected.size());
+    EXPECT_EQ(sow().list.Rows().size(), expected.size());
 }
 
 TEST_F(ShopTest, ASandReplacesTheSandBeforeAndTheSoilChangesAtOnce) {
@@ -496,7 +496,7 @@ TEST_F(ShopTest, ASoilASandAndAPotBoughtByTapsAreStillThereAfterARestart) {
     EXPECT_TRUE(Tap("Canvas/menuboad/sow"));
     Wait(0.3);
     std::vector<std::string> names;
-    for (const Ref<GameObject>& row : sow().NodeList) names.push_back(row->Find("names")->GetComponent<Text>()->text);
+    for (const Ref<GameObject>& row : sow().list.Rows()) names.push_back(row->Find("names")->GetComponent<Text>()->text);
     EXPECT_NE(std::find(names.begin(), names.end(), "玉翁"), names.end());  // a kind of the green soil
     EXPECT_TRUE(Tap("Canvas/tanemaki/board/close"));
     Wait(0.3);
@@ -534,7 +534,7 @@ TEST_F(ShopTest, ASoilASandAndAPotBoughtByTapsAreStillThereAfterARestart) {
     std::size_t sowable = 0;  // the basic soil's kinds and the green soil's
     for (const saboten::Param& kind : gm().SabotenData->sheets[0].list) sowable += kind.soil <= 1;
     play().TanemakiSelect();
-    EXPECT_EQ(sow().NodeList.size(), sowable);
+    EXPECT_EQ(sow().list.Rows().size(), sowable);
 }
 
 }  // namespace
