@@ -77,10 +77,10 @@ void DrawList::Resolve(TextureCache& cache) {
 
 void DrawList::Survey(DirtyRegions& regions) {
     bounds_.resize(commands_.size());
-    for (std::size_t i = 0; i < commands_.size(); ++i) Survey(commands_[i], bounds_[i], regions);
+    hashes_.resize(commands_.size());
+    for (std::size_t i = 0; i < commands_.size(); ++i) hashes_[i] = Survey(commands_[i], bounds_[i], regions);
 }
 
-// Every draw, from the given clip on.
 void DrawList::DrawAll(SDL_Renderer* r, const SDL_Rect& clip) {
     SDL_Rect current = clip;
     SDL_RenderSetClipRect(r, &current);
@@ -90,12 +90,24 @@ void DrawList::DrawAll(SDL_Renderer* r, const SDL_Rect& clip) {
             current = c.clip;
             SDL_RenderSetClipRect(r, &current);
         }
-        DrawQuads(r, c.fill ? nullptr : c.texture->texture, vertices_.data() + c.first, c.count,
-                  c.fill ? kWhole : c.texture->painted);
+        Draw(r, c);
     }
 }
 
-// Only the draws that reach into the part, each cut to it; the clip is the part's already.
+void DrawList::DrawSome(SDL_Renderer* r, const SDL_Rect& clip, const std::vector<std::uint32_t>& which) {
+    SDL_Rect current = clip;
+    SDL_RenderSetClipRect(r, &current);
+    for (const std::uint32_t i : which) {
+        const Command& c = commands_[i];
+        if (!c.fill && !c.texture) continue;
+        if (!SDL_RectEquals(&c.clip, &current)) {
+            current = c.clip;
+            SDL_RenderSetClipRect(r, &current);
+        }
+        Draw(r, c);
+    }
+}
+
 void DrawList::DrawPart(SDL_Renderer* r, const SDL_Rect& part) {
     SDL_Rect current = part;
     for (std::size_t i = 0; i < commands_.size(); ++i) {
@@ -108,9 +120,28 @@ void DrawList::DrawPart(SDL_Renderer* r, const SDL_Rect& part) {
             current = cut;
             SDL_RenderSetClipRect(r, &current);
         }
-        DrawQuads(r, c.fill ? nullptr : c.texture->texture, vertices_.data() + c.first, c.count,
-                  c.fill ? kWhole : c.texture->painted);
+        Draw(r, c);
     }
+}
+
+void DrawList::DrawPart(SDL_Renderer* r, const SDL_Rect& part, const std::vector<std::uint32_t>& which) {
+    SDL_Rect current = part;
+    for (const std::uint32_t i : which) {
+        const Command& c = commands_[i];
+        if (!c.fill && !c.texture) continue;
+        SDL_Rect cut;
+        if (!SDL_IntersectRect(&c.clip, &part, &cut)) continue;
+        if (!SDL_RectEquals(&cut, &current)) {
+            current = cut;
+            SDL_RenderSetClipRect(r, &current);
+        }
+        Draw(r, c);
+    }
+}
+
+void DrawList::Draw(SDL_Renderer* r, const Command& c) {
+    DrawQuads(r, c.fill ? nullptr : c.texture->texture, vertices_.data() + c.first, c.count,
+              c.fill ? kWhole : c.texture->painted);
 }
 
 
@@ -118,9 +149,9 @@ void DrawList::DrawPart(SDL_Renderer* r, const SDL_Rect& part) {
 // pixels), a hash of all it draws, and whether cutting it anywhere leaves the rest of its
 // pixels as they were: plain fills and pictures copied at their own size are; scaled and
 // turned ones are not.
-void DrawList::Survey(const Command& c, SDL_Rect& bounds, DirtyRegions& regions) {
+std::uint64_t DrawList::Survey(const Command& c, SDL_Rect& bounds, DirtyRegions& regions) {
     bounds = {0, 0, 0, 0};
-    if (c.count == 0) return;
+    if (c.count == 0) return 0;
     const SDL_Vertex* v = vertices_.data() + c.first;
     float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
     for (std::uint32_t i = 1; i < c.count; ++i) {
@@ -162,6 +193,7 @@ void DrawList::Survey(const Command& c, SDL_Rect& bounds, DirtyRegions& regions)
         }
     }
     regions.Add(bounds, h, cutSafe);
+    return h;
 }
 
 void DrawList::DrawQuads(SDL_Renderer* r, SDL_Texture* texture, const SDL_Vertex* vertices, std::size_t count,

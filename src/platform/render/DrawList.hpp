@@ -37,17 +37,28 @@ public:
     void Resolve(TextureCache& cache);
     // tells the regions the pixels each draw may touch and what it draws
     void Survey(DirtyRegions& regions);
+    // by command (after Survey), a hash of all it draws and the pixels it may touch
+    const std::vector<std::uint64_t>& hashes() const { return hashes_; }
+    const std::vector<SDL_Rect>& bounds() const { return bounds_; }
+    // every draw, from the given clip on
     void DrawAll(SDL_Renderer* r, const SDL_Rect& clip);
+    // the given draws, in the given order
+    void DrawSome(SDL_Renderer* r, const SDL_Rect& clip, const std::vector<std::uint32_t>& which);
+    // the draws that reach into the part, each cut to it; the clip is the part's already
     void DrawPart(SDL_Renderer* r, const SDL_Rect& part);
+    // of those, the given ones
+    void DrawPart(SDL_Renderer* r, const SDL_Rect& part, const std::vector<std::uint32_t>& which);
 
 private:
-    void Survey(const Command& c, SDL_Rect& bounds, DirtyRegions& regions);
+    std::uint64_t Survey(const Command& c, SDL_Rect& bounds, DirtyRegions& regions);
+    void Draw(SDL_Renderer* r, const Command& c);
     void DrawQuads(SDL_Renderer* r, SDL_Texture* texture, const SDL_Vertex* vertices, std::size_t count,
                    const SDL_Rect& painted);
 
     std::vector<Command> commands_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<SDL_Rect> bounds_;  // by command: the pixels it may touch
+    std::vector<std::uint64_t> hashes_;
     std::vector<int> indices_;
 };
 

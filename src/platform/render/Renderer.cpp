@@ -79,6 +79,7 @@ void Renderer::Draw() {
     draws_.Resolve(textures_);
     regions_.Begin(w, h);
     draws_.Survey(regions_);
+    layer_.Track(draws_.hashes(), draws_.bounds(), w, h);
     const bool capture = ScreenCapture::Get().HasRequests();
     if (!redraw_ && !capture && regions_.Unchanged()) {
         drew_ = false;
@@ -95,11 +96,14 @@ void Renderer::Draw() {
     // the canvas colour first would be work thrown away
     const bool covered = backdrop_ >= 0 && draws_[static_cast<std::size_t>(backdrop_)].texture &&
                          draws_[static_cast<std::size_t>(backdrop_)].texture->opaque;
+    const bool layered = LayerReady(clip);
+    const std::size_t servedBefore = partsOverLayer_;
     if (full) {
-        DrawAll(clip, covered);
+        DrawAll(clip, covered, layered);
     } else {
-        for (const SDL_Rect& part : regions_.Rects(clip)) DrawPart(part, covered);
+        for (const SDL_Rect& part : regions_.Rects(clip)) DrawPart(part, covered, layered);
     }
+    if (partsOverLayer_ > servedBefore) ++framesOverLayer_;
     SDL_RenderSetClipRect(r, nullptr);
     // over the parts too, which may have drawn over it; it is opaque, so drawing it twice
     // changes nothing
@@ -154,8 +158,8 @@ void Renderer::Ahead(GameObject& obj, float scale) {
     }
 }
 
-// The canvas colour everywhere, the letterbox bars on the sides that have them, every draw.
-void Renderer::DrawAll(const SDL_Rect& clip, bool covered) {
+// The canvas colour everywhere and the letterbox bars on the sides that have them.
+void Renderer::DrawBackground(bool covered) {
     SDL_Renderer* r = device_->renderer();
     int w = 0, h = 0;
     device_->OutputSize(w, h);
@@ -177,14 +181,35 @@ void Renderer::DrawAll(const SDL_Rect& clip, bool covered) {
     for (const SDL_FRect& bar : sides) {
         if (bar.w >= 0.5f && bar.h >= 0.5f) SDL_RenderFillRectF(r, &bar);
     }
+}
+
+// Every draw over the background, or the rest of them over the retained layer.
+void Renderer::DrawAll(const SDL_Rect& clip, bool covered, bool layered) {
+    SDL_Renderer* r = device_->renderer();
+    int w = 0, h = 0;
+    device_->OutputSize(w, h);
+    if (layered && layer_.Serves(SDL_Rect{0, 0, w, h}, rest_)) {
+        SDL_RenderSetClipRect(r, nullptr);
+        layer_.Copy(r, nullptr);
+        draws_.DrawSome(r, clip, rest_);
+        ++partsOverLayer_;
+        return;
+    }
+    DrawBackground(covered);
     draws_.DrawAll(r, clip);
 }
 
-// One changed rectangle of the canvas, drawn again from the canvas colour up: only the draws
-// that reach into it, each cut to it.
-void Renderer::DrawPart(const SDL_Rect& part, bool covered) {
+// One changed rectangle of the canvas, drawn again from the canvas colour (or the retained
+// layer) up: only the draws that reach into it, each cut to it.
+void Renderer::DrawPart(const SDL_Rect& part, bool covered, bool layered) {
     SDL_Renderer* r = device_->renderer();
     SDL_RenderSetClipRect(r, &part);
+    if (layered && layer_.Serves(part, rest_)) {
+        layer_.Copy(r, &part);
+        draws_.DrawPart(r, part, rest_);
+        ++partsOverLayer_;
+        return;
+    }
     if (!covered) {
         const SDL_Color canvas = ToSdl(kCanvas);
         SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
@@ -192,6 +217,21 @@ void Renderer::DrawPart(const SDL_Rect& part, bool covered) {
         SDL_RenderFillRect(r, &part);
     }
     draws_.DrawPart(r, part);
+}
+
+// Whether this frame has a retained layer, made again first when the settled draws changed.
+// The layer is drawn as the screen would be, always from a cleared canvas, as its texture
+// starts with no pixels of its own.
+bool Renderer::LayerReady(const SDL_Rect& clip) {
+    if (!layers_ || !device_->retainsFrame()) return false;
+    SDL_Renderer* r = device_->renderer();
+    if (!SDL_RenderTargetSupported(r)) return false;
+    int w = 0, h = 0;
+    device_->OutputSize(w, h);
+    return layer_.Ready(r, w, h, device_->pixelFormat(), [&](const std::vector<std::uint32_t>& which) {
+        DrawBackground(false);
+        draws_.DrawSome(r, clip, which);
+    });
 }
 
 void Renderer::SetFocusRing(std::optional<FocusRing> ring) {

@@ -15,6 +15,7 @@
 #include "platform/render/DirtyRegions.hpp"
 #include "platform/render/DrawList.hpp"
 #include "platform/render/FontCache.hpp"
+#include "platform/render/RetainedLayer.hpp"
 #include "platform/render/TextureCache.hpp"
 
 namespace madobe {
@@ -53,6 +54,12 @@ public:
     // On a device that keeps its pixels between frames, a frame redraws only the rectangles
     // that changed (on by default); off, every changed frame is drawn in full.
     void SetDirtyRegions(bool on) { dirtyRegions_ = on; }
+    // On such a device the settled first draws of a frame are kept in a retained layer and
+    // copied from there (on by default); off, they are drawn each time (the layer is kept).
+    void SetLayers(bool on) { layers_ = on; }
+    // how many frames so far were drawn over a retained layer, and how many layers were made
+    std::size_t framesOverLayer() const { return framesOverLayer_; }
+    std::size_t layersMade() const { return layer_.made(); }
     // a hidden window draws nothing; shown again, it draws its next frame in full
     void SetSuspended(bool suspended);
     // The keyboard's focus ring, drawn over everything around a canvas rect (x right and y down
@@ -89,8 +96,10 @@ private:
     void CollectImage(const Image& image, GameObject& obj, const SDL_Rect& clip, Reach reach);
     void CollectText(const Text& text, GameObject& obj, const SDL_Rect& clip, Reach reach);
     void NoteFirstGraphic(const Image* image, GameObject& obj);
-    void DrawAll(const SDL_Rect& clip, bool covered);
-    void DrawPart(const SDL_Rect& part, bool covered);
+    void DrawBackground(bool covered);
+    void DrawAll(const SDL_Rect& clip, bool covered, bool layered);
+    void DrawPart(const SDL_Rect& part, bool covered, bool layered);
+    bool LayerReady(const SDL_Rect& clip);
     void TrackVisibility(GameObject& obj, Vec2 lo, Vec2 hi);
 
     World& world_;
@@ -101,7 +110,12 @@ private:
     std::vector<ObjectId> ahead_;  // hidden subtrees met this frame whose pictures are made ahead
     DrawList draws_;
     DirtyRegions regions_;          // what this frame changes from the one on screen
+    RetainedLayer layer_;
     bool dirtyRegions_ = true;
+    bool layers_ = true;
+    std::vector<std::uint32_t> rest_;  // the draws over the layer in a part
+    std::size_t framesOverLayer_ = 0;
+    std::size_t partsOverLayer_ = 0;
     bool redraw_ = true;
     std::optional<FocusRing> focusRing_;
     bool drew_ = false;
