@@ -96,12 +96,12 @@ public:
             std::int64_t owed = now.ticks - tane.lastDateTime.ticks;
             const std::int64_t step = static_cast<std::int64_t>(tane.RESPAWN_TIME) * DateTime::TicksPerSecond;
             while (owed >= step && image.localScale.x < 2.0f) {
-                gm.TimeSave(tane.number, now);
+                gm.saves.TimeSave(tane.number, now);
                 store.Flush();
                 float size = image.localScale.x + 0.005f;
                 if (size >= 2.0f) size = 2.0f;
                 image.localScale = {size, size, 0};
-                gm.SizeSave(tane.number, size);
+                gm.saves.SizeSave(tane.number, size);
                 store.Flush();
                 owed -= step;
             }

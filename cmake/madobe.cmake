@@ -46,7 +46,38 @@ function(madobe_tests root)
     target_link_libraries(test_${group} PRIVATE ${libs} GTest::gtest GTest::gtest_main)
     # tests read the source tables and fixtures directly; the game itself knows no build path
     target_compile_definitions(test_${group} PRIVATE MADOBE_SOURCE_ASSETS="${CMAKE_SOURCE_DIR}/assets")
+    # tests/<group>/LABELS: lines of "<gtest filter>: <label>...", e.g. "IdleTest.*: slow"; the
+    # tests no line matches carry no label. ctest sets the labels once it has read the tests.
+    set(labelled)
+    file(GLOB label_file CONFIGURE_DEPENDS ${group_dir}/LABELS)  # a new one is seen, too
+    if(label_file)
+      set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${label_file})
+      file(STRINGS ${label_file} label_lines REGEX "^[^#].*:")
+      set(label_script "")
+      set(n 0)
+      foreach(line IN LISTS label_lines)
+        math(EXPR n "${n} + 1")
+        string(REGEX REPLACE "^([^ ]+): *(.*)$" "\\1" filter "${line}")
+        string(REGEX REPLACE "^([^ ]+): *(.*)$" "\\2" labels "${line}")
+        separate_arguments(labels)
+        gtest_discover_tests(test_${group} WORKING_DIRECTORY ${CMAKE_BINARY_DIR} DISCOVERY_TIMEOUT 60
+                             TEST_FILTER "${filter}" TEST_LIST test_${group}_labelled_${n}
+                             PROPERTIES ENVIRONMENT "MADOBE_BIN_DIR=${CMAKE_BINARY_DIR}")
+        string(APPEND label_script "foreach(t IN LISTS test_${group}_labelled_${n})\n"
+                                   "  set_tests_properties(\"\${t}\" PROPERTIES LABELS \"${labels}\")\n"
+                                   "endforeach()\n")
+        list(APPEND labelled ${filter})
+      endforeach()
+      file(WRITE ${CMAKE_BINARY_DIR}/test_${group}_labels.cmake "${label_script}")
+      set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${CMAKE_BINARY_DIR}/test_${group}_labels.cmake)
+    endif()
+    set(rest "")
+    if(labelled)
+      list(JOIN labelled ":" rest)
+      set(rest "-${rest}")
+    endif()
     gtest_discover_tests(test_${group} WORKING_DIRECTORY ${CMAKE_BINARY_DIR} DISCOVERY_TIMEOUT 60
+                         TEST_FILTER "${rest}"
                          PROPERTIES ENVIRONMENT "MADOBE_BIN_DIR=${CMAKE_BINARY_DIR}")
   endforeach()
 endfunction()

@@ -18,8 +18,8 @@ if(MADOBE_BENCH)
   find_package(benchmark REQUIRED)
   madobe_benches(bench)
 endif()
-# two package builds in different folders must give the same bytes; a few minutes, so CI's
-# sanitizer pass leaves it out (ctest -LE slow)
+# two package builds in different folders must give the same bytes; a few minutes, and they
+# build without the sanitizers anyway, so CI's sanitizer pass leaves them out (ctest -LE package)
 add_test(NAME package_debian_reproducible
          COMMAND ${CMAKE_SOURCE_DIR}/tests/package/debian_packages.sh ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR}/package-test)
-set_tests_properties(package_debian_reproducible PROPERTIES LABELS slow TIMEOUT 1500)
+set_tests_properties(package_debian_reproducible PROPERTIES LABELS "slow;package" TIMEOUT 1500)

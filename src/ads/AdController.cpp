@@ -210,7 +210,7 @@ void AdController::HandleUserEarnedReward(const Reward&) {
     HideOverlay();
     if (gm) {
         gm->Arubaito = false;
-        gm->AdsSave();
+        gm->saves.AdsSave();
     }
 }
 

@@ -94,14 +94,14 @@ void Tane::Grow() {
     GameManager* gm = GameManager::Instance();
     // a step now would write a live stage over the withering already saved
     if (!sand || !gm || withering) return;
-    gm->TimeSave(number, lastDateTime);
+    gm->saves.TimeSave(number, lastDateTime);
     kind += 1;
     if (kind >= Stage::kCactus && !sprawtOff) SpOff();
     if (kind >= Stage::kFull && !kareta) kind = Stage::kFull;
     gm->state.slots[static_cast<std::size_t>(number)].TaneKind = kind;
     // the frame's one commit carries the stage with the step's time and size: a quit or a kill
     // a moment after a sprout turns cannot make it a sprout again
-    gm->KindSave(number);
+    gm->saves.KindSave(number);
     if (kind < Stage::kCactus) {
         sprawt_img = Ref<Image>(ImageOf(sprawt));
         Show(sprawt_img.Get(), sprawts, kind);
@@ -130,7 +130,7 @@ void Tane::SabotenBig(GameManager& gm, Transform& image) {
     }
     const float drawn = DrawnScale(size);
     image.localScale = {drawn, drawn, 0};
-    gm.SizeSave(number, size);
+    gm.saves.SizeSave(number, size);
 }
 
 void Tane::Flower() {
@@ -170,7 +170,7 @@ void Tane::Kareta() {
     if (Image* img = saboten_img.Get() ? saboten_img.Get() : ImageOf(saboten)) img->color = kWithered;
     if (GameManager* gm = GameManager::Instance()) {
         gm->state.slots[static_cast<std::size_t>(number)].TaneKind = Stage::kWithered;
-        gm->AllSave();
+        gm->saves.AllSave();
     }
 }
 
@@ -237,7 +237,7 @@ void Tane::OnTouch(const PointerEventData& data) {
     const Vec3 at = t->localPosition;
     t->localPosition = {std::clamp(at.x, -GameLayout::kPlantHalfWidth, GameLayout::kPlantHalfWidth),
                         std::clamp(at.y, GameLayout::kPlantBottom, GameLayout::kPlantTop), at.z};
-    if (GameManager* gm = GameManager::Instance()) gm->XYSave(gameObject());
+    if (GameManager* gm = GameManager::Instance()) gm->saves.XYSave(gameObject());
 }
 
 void Tane::SabTap() {

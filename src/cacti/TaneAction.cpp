@@ -176,7 +176,7 @@ void TaneAction::Sell() {
             action->ClearSlot(slot);
             GameManager* gm = GameManager::Instance();
             if (gm) gm->signals.Money(price);
-            if (gm) gm->AllSave();
+            if (gm) gm->saves.AllSave();
             action->sell = false;
             if (gm) gm->signals.PrintText();
         },
@@ -209,7 +209,7 @@ void TaneAction::Dell(GameObject& plant) {
             TaneAction* action = self.Get();
             if (!action) return;
             action->ClearSlot(slot);
-            if (GameManager* gm = GameManager::Instance()) gm->AllSave();
+            if (GameManager* gm = GameManager::Instance()) gm->saves.AllSave();
             action->sell = false;
         },
         objectId());
@@ -225,7 +225,7 @@ void TaneAction::SakusakuFlower() {
     gm->state.slots[static_cast<std::size_t>(tane->number)].Love = kFlowerLove;
     tane->Grow();
     gm->state.Item[ItemSlot::kFlower] = 0;
-    gm->AllSave();
+    gm->saves.AllSave();
     Toziru();
     gm->signals.MessagePrint(Texts::Get("notice.flower.title"), Texts::Get("notice.flower.text"));
 }

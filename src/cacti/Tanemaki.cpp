@@ -97,8 +97,8 @@ void Tanemaki::SabotenCriate(int number) {
         sown.Rea = true;
         tane.rea = true;
     }
-    gm->Plant(slot, sown);
-    gm->AllSave();
+    gm->saves.Plant(slot, sown);
+    gm->saves.AllSave();
     PrintText();
 }
 
@@ -160,9 +160,9 @@ void Tanemaki::SabotenChild(int number, float x, float y) {
     offshoot.TaneX = x;
     offshoot.TaneY = y;
     offshoot.Rea = rare;
-    gm->Plant(slot, offshoot);
-    gm->AllSave();
-    gm->XYSave(*plant);
+    gm->saves.Plant(slot, offshoot);
+    gm->saves.AllSave();
+    gm->saves.XYSave(*plant);
     PrintText();
 }
 

@@ -32,7 +32,7 @@ struct CactusSlot {
 
 // Everything the game remembers, as a value. Load reads every key once, repairing values the
 // game never writes; the Write* calls put the keys of one save into the store in the order
-// that save has always written them, without committing (GameManager's saves commit).
+// that save has always written them, without committing (SaveKeeper's saves commit).
 struct SaveState {
     int money = 0;
     int water = 0;   // the sill's water level, 0-4 as labelled; a dry spell takes it below 0

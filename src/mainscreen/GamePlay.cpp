@@ -168,7 +168,7 @@ void GamePlay::Vol() {
     if (!gm) return;
     gm->state.vol = gm->state.vol != 0 ? 0 : 1;
     if (AudioSource* player = gm->audioSource.Get()) player->SetVolume(gm->state.vol != 0 ? 1.0f : 0.0f);
-    gm->VolSave();
+    gm->saves.VolSave();
 }
 
 void GamePlay::OnMaus(GameObject& obj) {
@@ -298,7 +298,7 @@ void GamePlay::Coins() {
             if (GameManager* gm = GameManager::Instance()) {
                 gm->wallet.Earn(earned);
                 gm->hori = false;
-                gm->HoriSave();
+                gm->saves.HoriSave();
             }
         },
         gameObject().id());
@@ -335,7 +335,7 @@ void GamePlay::Water() {
                 gm->state.slots[static_cast<std::size_t>(tane->number)].TaneKind = Stage::kWithered;
                 doomed = true;
             }
-            if (doomed) gm->AllSave();
+            if (doomed) gm->saves.AllSave();
             tweens.DelayedCall(
                 kOverWaterWither,
                 [self] {
@@ -363,7 +363,7 @@ void GamePlay::Water() {
             if (self) self->Pour();
         },
         owner);
-    if (gm) gm->WaterSave();
+    if (gm) gm->saves.WaterSave();
     tweens.DelayedCall(
         kWaterEnd,
         [self] {

@@ -491,14 +491,14 @@ void BuildControllers(Built& b, CatalogueLoader::Tables tables) {
     GameManager& manager = managerObj.AddComponent<GameManager>();
     managerObj.AddComponent<SaveNotice>();
     SignalWiring::Wire(manager);
-    manager.pot = b.pot->GetComponent<Image>();
-    for (int i = 0; i < kPots; ++i) manager.pots.push_back(Sprites::Load(SpritePath("pots", "pot", i)));
-    for (int i = 0; i < kItems; ++i) manager.shop.push_back(Sprites::Load(SpritePath("items", "item", i)));
+    manager.pictures.pot = b.pot->GetComponent<Image>();
+    for (int i = 0; i < kPots; ++i) manager.pictures.pots.push_back(Sprites::Load(SpritePath("pots", "pot", i)));
+    for (int i = 0; i < kItems; ++i) manager.pictures.shop.push_back(Sprites::Load(SpritePath("items", "item", i)));
     for (int i = 0; i < kSoilPictures; ++i) {
-        manager.sandPict.push_back(Sprites::Load("sprites/soils/soil" + std::to_string(i) + ".svg"));
+        manager.pictures.sandPict.push_back(Sprites::Load("sprites/soils/soil" + std::to_string(i) + ".svg"));
     }
-    manager.SoilPict = b.soil->GetComponent<Image>();
-    manager.cat = *b.cat;
+    manager.pictures.SoilPict = b.soil->GetComponent<Image>();
+    manager.pictures.cat = *b.cat;
     manager.SabotenData = std::make_shared<const saboten>(std::move(tables.SabotenData));
     manager.PottedNode = std::make_shared<const potted>(std::move(tables.PottedNode));
     manager.ShopData = std::make_shared<const shop>(std::move(tables.ShopData));

@@ -33,8 +33,8 @@ void PottedNode::Change(int i) {
         hook_.Listen([this] { Change(number); });
     }
     number = i;
-    if (Image* picture = img.Get(); picture && i >= 0 && i < static_cast<int>(gm->pots.size()))
-        picture->sprite = gm->pots[static_cast<std::size_t>(i)];
+    if (Image* picture = img.Get(); picture && i >= 0 && i < static_cast<int>(gm->pictures.pots.size()))
+        picture->sprite = gm->pictures.pots[static_cast<std::size_t>(i)];
     if (gm->state.potted == number) SetActive(no, true);
 }
 
@@ -52,10 +52,10 @@ void PottedNode::Select() {
     }
     gm->wallet.Spend(row->buy_money);  // committed with the pot it bought
     panel->SE(SoundEffect::kConfirm);
-    if (Image* pot = gm->pot.Get(); pot && number < static_cast<int>(gm->pots.size()))
-        pot->sprite = gm->pots[static_cast<std::size_t>(number)];
+    if (Image* pot = gm->pictures.pot.Get(); pot && number < static_cast<int>(gm->pictures.pots.size()))
+        pot->sprite = gm->pictures.pots[static_cast<std::size_t>(number)];
     gm->state.potted = number;
-    gm->PottedSave();
+    gm->saves.PottedSave();
     panel->Toziru();
 }
 

@@ -57,7 +57,7 @@ void Shop::Later(std::function<void()> step) {
 // A cat without its walk simply appears or goes.
 void Shop::Cat(bool come) {
     GameManager* manager = gm.Get();
-    GameObject* cat = manager ? manager->cat.Get() : nullptr;
+    GameObject* cat = manager ? manager->pictures.cat.Get() : nullptr;
     if (!cat) return;
     if (CatVisit* walk = cat->GetComponent<CatVisit>()) {
         come ? walk->Come() : walk->Go();

@@ -44,8 +44,8 @@ void ShopNode::Change(int i) {
     SetText(count, Texts::Format("yen", {{"n", GamePlay::N0(row->buy_money)}}));
     SetText(text, Texts::Column(row->text, row->text_en, where + " text"));
     hook_.Listen([this] { Change(number); });
-    if (Image* picture = img.Get(); picture && i < static_cast<int>(gm->shop.size()))
-        picture->sprite = gm->shop[static_cast<std::size_t>(i)];
+    if (Image* picture = img.Get(); picture && i < static_cast<int>(gm->pictures.shop.size()))
+        picture->sprite = gm->pictures.shop[static_cast<std::size_t>(i)];
 }
 
 void ShopNode::Update() {
@@ -81,7 +81,7 @@ void ShopNode::Select() {
     }
     gm->wallet.Spend(row->buy_money);  // committed with the item it bought
     gm->state.Item[number] = 1;
-    gm->AllSave();
+    gm->saves.AllSave();
     if (number <= kSoil4) {
         Soil(*at);
     } else if (number == kRareSoil) {
@@ -145,7 +145,7 @@ void ShopNode::Cat1(Shop& at) {
     at.ToggleMenu();
     if (GameManager* gm = at.gm.Get()) {
         gm->state.Item[kBarrier] = 0;
-        gm->AllSave();
+        gm->saves.AllSave();
     }
     at.Later([ref = Ref<Shop>(at)] {
         Shop* s = ref.Get();
@@ -161,7 +161,7 @@ void ShopNode::Cat2(Shop& at) {
     at.ToggleMenu();
     if (GameManager* gm = at.gm.Get()) {
         gm->state.Item[kCatFood] = 0;
-        gm->AllSave();
+        gm->saves.AllSave();
     }
     at.Later([ref = Ref<Shop>(at)] {
         Shop* s = ref.Get();
@@ -178,7 +178,7 @@ void ShopNode::Sand(Shop& at) {
     if (!gm) return;
     for (int s = kFirstSand; s <= kPlainSoil; ++s) gm->state.Item[s] = 0;
     gm->state.Item[number] = 1;
-    gm->AllSave();
+    gm->saves.AllSave();
     const bool off = number == kPlainSoil;
     at.Later([ref = Ref<Shop>(at), off] {
         Shop* s = ref.Get();
@@ -188,7 +188,7 @@ void ShopNode::Sand(Shop& at) {
                   Texts::Get(off ? "notice.sand_off.text" : "notice.sand_on.text"));
     });
     gm->SoilSet();
-    gm->AllSave();
+    gm->saves.AllSave();
 }
 
 void ShopNode::CMPlay(Shop& at) {

@@ -2,7 +2,6 @@
 
 #include "core/GameManager.hpp"
 #include "platform/log/Log.hpp"
-#include "scenes/AdvertCard.hpp"
 
 namespace madobe {
 
@@ -15,26 +14,10 @@ void AdvertTest::SetUp() {
         std::lock_guard lock(mutex_);
         lines_.emplace_back(std::string(line), std::this_thread::get_id());
     });
-    Mode(AdMode::Fill);
+    Adverts(AdMode::Fill);
     PlayedBefore();
     store().SetInt("MONEY", 500);
     StartGame();
-}
-
-void AdvertTest::Mode(AdMode mode) {
-    LocalAdService::Settings settings;
-    settings.mode = mode;
-    settings.answerSeconds = 0;
-    settings.interstitialSeconds = kInterstitialSeconds;
-    settings.rewardedSeconds = kRewardedSeconds;
-    settings.reward = {"coin", 7};
-    service = std::make_shared<LocalAdService>(settings, AdvertCard::Cards());
-    Ads::Install(service);
-}
-
-void AdvertTest::Answer() {
-    service->WaitIdle();
-    Step();
 }
 
 AdController& AdvertTest::ads() { return *world->FindFirst<AdController>(); }

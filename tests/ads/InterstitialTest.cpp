@@ -25,7 +25,7 @@ TEST_F(AdvertTest, TheInterstitialLeadsIntoTheJobAndBackToTheSillWhateverBecomes
         SCOPED_TRACE(std::string(AdModeName(c.mode)) + (c.bite ? " out" : " in"));
         ASSERT_TRUE(world->LoadScene("Game"));
         Step();
-        Mode(c.mode);
+        Adverts(c.mode);
         JobValues::bite = c.bite;
         if (!c.bite) overlay().Waitings();  // the shop shows it on the way in
         const Ref<AdController> before(ads());

@@ -95,7 +95,7 @@ TEST_F(RewardedTest, AnAdvertThatCannotPlayLeavesTheGameAsItWas) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(AdModeName(c.mode));
-        Mode(c.mode);
+        Adverts(c.mode);
         AdsPlay();
         Wait(c.before);
         EXPECT_TRUE(OverlayShown());

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -15,11 +14,6 @@ namespace madobe {
 namespace {
 
 namespace fs = std::filesystem;
-
-using Outcome = GameOutcome;
-
-// Runs the built game with the given arguments (and environment prefix) and collects what it says.
-Outcome Madobe(const std::string& args, const std::string& env = "") { return RunGame(args, env); }
 
 TEST(OptionsTest, ParsesEveryOptionAndRefusesWhatItDoesNotKnow) {
     std::string error;
@@ -86,16 +80,16 @@ protected:
 };
 
 TEST_F(AppTest, UnknownOptionPrintsTheUsageAndExitsTwo) {
-    const Outcome run = Madobe("--frobnicate");
+    const GameOutcome run = RunGame("--frobnicate");
     EXPECT_EQ(run.status, 2);
     EXPECT_NE(run.output.find("usage: madobe"), std::string::npos) << run.output;
-    EXPECT_EQ(Madobe("--help").status, 0);
-    EXPECT_NE(Madobe("--version").output.find("madobe " MADOBE_VERSION), std::string::npos);
+    EXPECT_EQ(RunGame("--help").status, 0);
+    EXPECT_NE(RunGame("--version").output.find("madobe " MADOBE_VERSION), std::string::npos);
 }
 
 TEST_F(AppTest, HeadlessRunWritesTheScreenshotAndAFirstLaunchSave) {
     const fs::path shot = data.path() / "out.png";
-    const Outcome run = Madobe("--headless --frames 3 --screenshot " + shot.string() + " --data-dir " + data.path().string());
+    const GameOutcome run = RunGame("--headless --frames 3 --screenshot " + shot.string() + " --data-dir " + data.path().string());
     ASSERT_EQ(run.status, 0) << run.output;
     ASSERT_TRUE(fs::exists(shot));
     std::ifstream png(shot, std::ios::binary);
@@ -113,9 +107,9 @@ protected:
         fs::copy(MADOBE_SOURCE_ASSETS, assets.path() / "assets", fs::copy_options::recursive);
     }
     fs::path Asset(const std::string& relative) const { return assets.path() / "assets" / relative; }
-    Outcome Start() const {
+    GameOutcome Start() const {
         // the sill is built once the loading scene has readied it; the fault stops the run there
-        return Madobe("--headless --frames 300 --data-dir " + data.path().string(),
+        return RunGame("--headless --frames 300 --data-dir " + data.path().string(),
                       "MADOBE_ASSETS=" + (assets.path() / "assets").string());
     }
     TempDir assets;
@@ -123,7 +117,7 @@ protected:
 
 TEST_F(BrokenAssetsTest, AMissingSpriteStopsStartUpWithOneMessageNamingTheFile) {
     fs::remove(Asset("sprites/room/wall.svg"));
-    const Outcome run = Start();
+    const GameOutcome run = Start();
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.output.find("madobe: cannot load sprite"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("wall.svg"), std::string::npos) << run.output;
@@ -131,7 +125,7 @@ TEST_F(BrokenAssetsTest, AMissingSpriteStopsStartUpWithOneMessageNamingTheFile) 
 
 TEST_F(BrokenAssetsTest, ABadTableStopsStartUpNamingTheFileAndRow) {
     std::ofstream(Asset("tables/potted.json"), std::ios::trunc) << "{\"table\": \"potted\", \"sheets\": [{\"name\": \"a\", \"list\": []}]}";
-    const Outcome run = Start();
+    const GameOutcome run = Start();
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.output.find("potted.json"), std::string::npos) << run.output;
 }

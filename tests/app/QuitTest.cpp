@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "platform/time/SystemUtcClock.hpp"
+#include "support/GameProcess.hpp"
 #include "support/SeededSave.hpp"
 #include "support/TempDir.hpp"
 
@@ -20,11 +21,6 @@ namespace madobe {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Binary() {
-    const char* bin = std::getenv("MADOBE_BIN_DIR");
-    return (fs::path(bin ? bin : ".") / "madobe").string();
-}
 
 // Watered "あげすぎ" a day and a half ago with a sprout on the sill: the start-up's day change
 // gives the sprout one love in memory, which only a save can keep.
@@ -39,7 +35,7 @@ pid_t Start(const fs::path& dir, int frames) {
     const pid_t child = fork();
     if (child == 0) {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        const std::string exe = Binary(), data = dir.string(), count = std::to_string(frames);
+        const std::string exe = GameBinary().string(), data = dir.string(), count = std::to_string(frames);
         const int quiet = ::open("/dev/null", O_WRONLY);
         dup2(quiet, 2);
         // straight onto the sill, past the loading scene, so a few frames are the sill's own
@@ -48,6 +44,23 @@ pid_t Start(const fs::path& dir, int frames) {
         _exit(127);
     }
     return child;
+}
+
+// far past the 0.8 s the bonus takes and the moment a stop takes, even for a build under the
+// sanitizers on a busy machine
+constexpr std::chrono::seconds kPatience{60};
+
+// Reaps the game once it has ended; a game still running at the deadline is killed and reaped,
+// and the answer is false, so that a test fails instead of waiting for ever.
+bool Ended(pid_t game, int& status) {
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (waitpid(game, &status, WNOHANG) == game) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    kill(game, SIGKILL);
+    waitpid(game, &status, 0);
+    return false;
 }
 
 std::string LogOf(const fs::path& dir) {
@@ -60,7 +73,7 @@ TEST(QuitTest, TheLastFrameSavesWhatTheStartUpChanged) {
     SeedCaredForSprout(dir.path());
     const pid_t game = Start(dir.path(), 5);  // well inside the first second: no autosave yet
     int status = 0;
-    ASSERT_EQ(waitpid(game, &status, 0), game);
+    ASSERT_TRUE(Ended(game, status)) << "still running after " << kPatience.count() << " s";
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << LogOf(dir.path());
     EXPECT_EQ(SeededSave::Read(dir.path(), "LOVE0"), "1");
 }
@@ -74,13 +87,20 @@ TEST(QuitTest, BeingToldToStopEndsTheGameTheWayClosingTheWindowDoes) {
         // the observation bonus is saved 0.8 s into the game: by then the sill is up
         int status = 0;
         bool ended = false;
-        while (SeededSave::Read(dir.path(), "MONEY") == "100" && !ended) {
+        const auto deadline = std::chrono::steady_clock::now() + kPatience;
+        while (SeededSave::Read(dir.path(), "MONEY") == "100" && !ended &&
+               std::chrono::steady_clock::now() < deadline) {
             ended = waitpid(game, &status, WNOHANG) == game;
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
         ASSERT_FALSE(ended) << "the game stopped on its own: " << status << "\n" << LogOf(dir.path());
+        if (SeededSave::Read(dir.path(), "MONEY") == "100") {
+            kill(game, SIGKILL);
+            waitpid(game, &status, 0);
+            FAIL() << "no bonus saved within " << kPatience.count() << " s\n" << LogOf(dir.path());
+        }
         ASSERT_EQ(kill(game, signal), 0);
-        ASSERT_EQ(waitpid(game, &status, 0), game);
+        ASSERT_TRUE(Ended(game, status)) << "still running " << kPatience.count() << " s after the signal";
         ASSERT_TRUE(WIFEXITED(status)) << "killed by the signal instead of stopping";
         EXPECT_EQ(WEXITSTATUS(status), 0);
         EXPECT_EQ(SeededSave::Read(dir.path(), "LOVE0"), "1");

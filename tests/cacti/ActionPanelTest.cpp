@@ -43,7 +43,7 @@ TEST_P(PriceTest, ThePanelShowsTheNameTheSizeAndTheTruncatedPrice) {
     EXPECT_EQ(PanelText("miri"), c.miri);
     EXPECT_EQ(PanelText("sells"), c.sells);
     EXPECT_EQ(action().img->sprite->path, c.picture);
-    EXPECT_TRUE(Heard(SoundEffects(), 2));
+    EXPECT_TRUE(Heard(Effects(), 2));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, PriceTest,
@@ -108,7 +108,7 @@ TEST_F(ActionPanelTest, BrowsingStopsAfterTenSlotsWhenNoneCanBeShown) {
 }
 
 TEST_F(ActionPanelTest, SellingPausesGrowthThenPaysThePriceShownAndEmptiesTheSlot) {
-    Store().SetInt("MONEY", 50);
+    store().SetInt("MONEY", 50);
     SaveSlot(3, {.kind = 2, .stage = 7, .size = 1.5f, .x = -200, .time = Now()});
     SaveSlot(5, {.stage = 7, .size = 0.5f, .x = 200, .time = Now()});
     Load();
@@ -121,7 +121,7 @@ TEST_F(ActionPanelTest, SellingPausesGrowthThenPaysThePriceShownAndEmptiesTheSlo
     action().Sell();
     EXPECT_TRUE(action().sell);
     EXPECT_FALSE(action().menu->activeSelf());
-    EXPECT_TRUE(Heard(SoundEffects(), 7));
+    EXPECT_TRUE(Heard(Effects(), 7));
     EXPECT_FALSE(PlantIn(3));
     EXPECT_EQ(AlphaOf(PlantIn(5)), 1.0f);
     Advance(kSpeed);  // the other cactus is owed a step, but waits for the sale
@@ -141,11 +141,11 @@ TEST_F(ActionPanelTest, SellingPausesGrowthThenPaysThePriceShownAndEmptiesTheSlo
     Restart();
     Settle();
     EXPECT_FALSE(PlantIn(3));
-    EXPECT_EQ(Store().GetInt("KIND3", -1), 0);
+    EXPECT_EQ(store().GetInt("KIND3", -1), 0);
 }
 
 TEST_F(ActionPanelTest, ATapOnACactusAlreadySoldDoesNotSellItAgain) {
-    Store().SetInt("MONEY", 0);
+    store().SetInt("MONEY", 0);
     SaveSlot(0, {.stage = 7, .size = 1.0f, .time = Now()});
     Load();
     Settle();
@@ -160,14 +160,14 @@ TEST_F(ActionPanelTest, ATapOnACactusAlreadySoldDoesNotSellItAgain) {
 }
 
 TEST_F(ActionPanelTest, TappingAWitheredPlantRemovesItWithoutPayment) {
-    Store().SetInt("MONEY", 10);
+    store().SetInt("MONEY", 10);
     SaveSlot(2, {.stage = 15, .size = 1.0f, .time = Now()});
     Load();
     Settle();
     const Ref<GameObject> withered(PlantObject(2));
     Tap(*withered);
     EXPECT_FALSE(action().menu->activeSelf());
-    EXPECT_TRUE(Heard(SoundEffects(), 7));
+    EXPECT_TRUE(Heard(Effects(), 7));
     EXPECT_FALSE(PlantIn(2));
     Wait(0.85);
     EXPECT_FALSE(withered) << "gone after 0.8 s";
@@ -231,7 +231,7 @@ TEST_F(ActionPanelTest, CounterAndDimmingFollowTheSillAtOnceAfterARemoval) {
 TEST_F(ActionPanelTest, ASaleOrRemovalNeverClearsASlotThatANewSeedTookMeanwhile) {
     for (const int stage : {7, 15}) {
         SCOPED_TRACE(stage);
-        Store().SetInt("MONEY", 100);
+        store().SetInt("MONEY", 100);
         SaveSlot(0, {.kind = 1, .stage = stage, .size = 1.0f, .x = 200, .y = 50, .time = Now()});
         Restart();
         Settle();
@@ -258,7 +258,7 @@ TEST_F(ActionPanelTest, ASaleOrRemovalNeverClearsASlotThatANewSeedTookMeanwhile)
 // Two sales overlap: the first completion ends the growth pause while the second cactus still
 // waits for its own end; it must not grow into the slot a new seed has taken.
 TEST_F(ActionPanelTest, ACactusOnItsWayOutMakesNoStepIntoItsRefilledSlot) {
-    Store().SetInt("MONEY", 100);
+    store().SetInt("MONEY", 100);
     SaveSlot(0, {.stage = 7, .size = 1.0f, .x = -250, .time = Now()});
     SaveSlot(1, {.stage = 7, .size = 1.0f, .x = 250, .time = Now()});
     Load();
@@ -278,13 +278,13 @@ TEST_F(ActionPanelTest, ACactusOnItsWayOutMakesNoStepIntoItsRefilledSlot) {
     EXPECT_FLOAT_EQ(gm().state.slots[0].TaneSizeNow, 0.3f);
     Wait(0.5);
     EXPECT_EQ(gm().state.slots[0].TaneKind, 1);
-    EXPECT_FLOAT_EQ(Store().GetFloat("SIZE_NOW0", 0), 0.3f);
-    EXPECT_EQ(Store().GetString("TIME0", "x"), "");
+    EXPECT_FLOAT_EQ(store().GetFloat("SIZE_NOW0", 0), 0.3f);
+    EXPECT_EQ(store().GetString("TIME0", "x"), "");
     EXPECT_EQ(gm().state.money, 290);
 }
 
 TEST_F(ActionPanelTest, TheFlowerItemReplacesSellingAndMakesTheCactusFlower) {
-    Store().SetInt("ITEM9", 1);
+    store().SetInt("ITEM9", 1);
     SaveSlot(0, {.stage = 7, .size = 0.5f, .love = 0, .time = Now()});
     Load();
     Settle();
@@ -304,8 +304,8 @@ TEST_F(ActionPanelTest, TheFlowerItemReplacesSellingAndMakesTheCactusFlower) {
     EXPECT_TRUE(message->all->activeSelf());
     EXPECT_EQ(message->tittole->text, "さくさくフラワー使用");
     Step();
-    EXPECT_EQ(Store().GetInt("ITEM9", -1), 0);
-    EXPECT_EQ(Store().GetInt("LOVE0", -1), 100);
+    EXPECT_EQ(store().GetInt("ITEM9", -1), 0);
+    EXPECT_EQ(store().GetInt("LOVE0", -1), 100);
 
     message->Toziru();  // the notice's veil lies over the sill until it is closed
     Wait(0.4);

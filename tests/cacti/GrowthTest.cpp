@@ -35,7 +35,7 @@ TEST_F(GrowthTest, ASeedOnTheSoilStepsOncePerSecondAndTurnsIntoACactusAtTheSixth
         EXPECT_TRUE(seed->sprawt->activeSelf());
         EXPECT_TRUE(seed->circle_line->activeSelf());
         EXPECT_FALSE(seed->saboten->activeSelf());
-        EXPECT_EQ(Store().GetString("TIME0", ""), Now().ToBinaryText());
+        EXPECT_EQ(store().GetString("TIME0", ""), Now().ToBinaryText());
     }
 
     Advance(1);
@@ -47,7 +47,7 @@ TEST_F(GrowthTest, ASeedOnTheSoilStepsOncePerSecondAndTurnsIntoACactusAtTheSixth
     EXPECT_EQ(SpriteOf(seed->saboten), "sprites/cacti/kind04.svg");
     EXPECT_EQ(seed->RESPAWN_TIME, kSpeed);
     EXPECT_FLOAT_EQ(SizeOf(0), 0.31f) << "the step that turns it already grows it";
-    EXPECT_FLOAT_EQ(Store().GetFloat("SIZE_NOW0", 0), 0.31f);
+    EXPECT_FLOAT_EQ(store().GetFloat("SIZE_NOW0", 0), 0.31f);
     EXPECT_FLOAT_EQ(DrawnOf(0), DrawnScale(0.31f)) << "the picture follows the size";
 
     Advance(kSpeed - 1);
@@ -110,7 +110,7 @@ TEST_F(GrowthTest, ASproutOffTheSoilMakesNoStepAndTheTimeAwayDoesNotCount) {
 
     Drag(sprout->gameObject(), {0, kOffSoilY});
     EXPECT_FALSE(sprout->sand);
-    EXPECT_FLOAT_EQ(Store().GetFloat("Y0", 0), kOffSoilY) << "a drag stores the place at once";
+    EXPECT_FLOAT_EQ(store().GetFloat("Y0", 0), kOffSoilY) << "a drag stores the place at once";
     Advance(30);
     Step();
     EXPECT_EQ(sprout->kind, 1);
@@ -134,7 +134,7 @@ TEST_F(GrowthTest, OnlySeedsAndSproutsCanBeDragged) {
         Drag(PlantObject(0), {100, kOffSoilY});
         const bool moves = stage <= 5;
         EXPECT_FLOAT_EQ(PlantObject(0).transform().localPosition.y, moves ? kOffSoilY : 20);
-        EXPECT_FLOAT_EQ(Store().GetFloat("Y0", 0), moves ? kOffSoilY : 20);
+        EXPECT_FLOAT_EQ(store().GetFloat("Y0", 0), moves ? kOffSoilY : 20);
         EXPECT_FALSE(action().menu->activeSelf()) << "a drag is not a tap";
     }
 }
@@ -158,17 +158,17 @@ class SizeStepTest : public SillTest, public ::testing::WithParamInterface<SizeS
 
 TEST_P(SizeStepTest, EachCactusStepAddsTheAmpoulesAndLessWhenOverWatered) {
     const SizeStep& c = GetParam();
-    Store().SetInt("ITEM6", c.item6);
-    Store().SetInt("ITEM7", c.item7);
-    Store().SetInt("ITEM8", c.item8);
-    Store().SetInt("WATER", c.water);
+    store().SetInt("ITEM6", c.item6);
+    store().SetInt("ITEM7", c.item7);
+    store().SetInt("ITEM8", c.item8);
+    store().SetInt("WATER", c.water);
     SaveSlot(0, {.stage = 7, .size = 0.3f, .time = Now()});
     Load();
     Settle();
     Advance(kSpeed);
     Step();
     EXPECT_NEAR(SizeOf(0) - 0.3f, c.step, 1e-6);
-    EXPECT_FLOAT_EQ(Store().GetFloat("SIZE_NOW0", 0), SizeOf(0));
+    EXPECT_FLOAT_EQ(store().GetFloat("SIZE_NOW0", 0), SizeOf(0));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -192,22 +192,22 @@ TEST_F(GrowthTest, FromASizeOf03TheCapOf2IsReachedAtStep171AndGrowthStops) {
     Advance(kSpeed);
     Step();
     EXPECT_EQ(SizeOf(0), 2.0f);
-    EXPECT_EQ(Store().GetFloat("SIZE_NOW0", 0), 2.0f);
+    EXPECT_EQ(store().GetFloat("SIZE_NOW0", 0), 2.0f);
     EXPECT_FLOAT_EQ(DrawnOf(0), DrawnScale(2.0f));
-    const std::string capped = Store().GetString("TIME0", "");
+    const std::string capped = store().GetString("TIME0", "");
     EXPECT_EQ(capped, Now().ToBinaryText());
 
     Advance(100.0 * kSpeed);
     Step();
     EXPECT_EQ(SizeOf(0), 2.0f);
-    EXPECT_EQ(Store().GetString("TIME0", ""), capped) << "a stopped cactus makes no more steps";
+    EXPECT_EQ(store().GetString("TIME0", ""), capped) << "a stopped cactus makes no more steps";
 }
 
 // The longest catch-up there is: an offshoot's 0.1 to 2.0 at 0.005 a step, ten times over.
 TEST_F(GrowthTest, TenCactiOwingEveryStepMakeThemAllInTheirFirstGrowthFrame) {
     Log::SetVerbose(true);  // the size saves announce themselves
     const DateTime away{Now().ticks - 500LL * kSpeed * DateTime::TicksPerSecond};
-    Store().SetInt("WATER", 3);
+    store().SetInt("WATER", 3);
     for (int slot = 0; slot < 10; ++slot) {
         SaveSlot(slot,
                  {.kind = slot, .stage = 6, .size = 0.1f, .x = -300.0f + 60 * slot, .y = 50, .time = away});
@@ -227,8 +227,8 @@ TEST_F(GrowthTest, TenCactiOwingEveryStepMakeThemAllInTheirFirstGrowthFrame) {
         EXPECT_EQ(SizeOf(slot), 2.0f);
         EXPECT_EQ(PlantIn(slot)->kind, 9);
         EXPECT_EQ(CountLogged("i:" + std::to_string(slot) + "保存："), 381);
-        EXPECT_EQ(Store().GetFloat("SIZE_NOW" + std::to_string(slot), 0), 2.0f);
-        EXPECT_EQ(Store().GetString("TIME" + std::to_string(slot), ""), Now().ToBinaryText());
+        EXPECT_EQ(store().GetFloat("SIZE_NOW" + std::to_string(slot), 0), 2.0f);
+        EXPECT_EQ(store().GetString("TIME" + std::to_string(slot), ""), Now().ToBinaryText());
     }
 }
 
@@ -296,10 +296,10 @@ TEST_F(GrowthTest, OffshootsLandOnTheSoilStripAndStopAtTenPlants) {
         EXPECT_EQ(PlantIn(slot)->kind, 6);
         EXPECT_EQ(PlantIn(slot)->TanePict, slot % 2 == 0 ? 0 : 3);
         EXPECT_TRUE(PlantIn(slot)->saboten->activeSelf());
-        EXPECT_EQ(Store().GetInt("KIND" + std::to_string(slot), 0), 6);
-        EXPECT_FLOAT_EQ(Store().GetFloat("SIZE_NOW" + std::to_string(slot), 0), 0.1f);
-        EXPECT_FLOAT_EQ(Store().GetFloat("X" + std::to_string(slot), 999), t.localPosition.x);
-        EXPECT_EQ(Store().GetString("TIME" + std::to_string(slot), "x"), "");
+        EXPECT_EQ(store().GetInt("KIND" + std::to_string(slot), 0), 6);
+        EXPECT_FLOAT_EQ(store().GetFloat("SIZE_NOW" + std::to_string(slot), 0), 0.1f);
+        EXPECT_FLOAT_EQ(store().GetFloat("X" + std::to_string(slot), 999), t.localPosition.x);
+        EXPECT_EQ(store().GetString("TIME" + std::to_string(slot), "x"), "");
     }
     PlantIn(0)->Child();
     Step();
@@ -327,7 +327,7 @@ TEST_F(GrowthTest, AnOffshootGrowsFromItsOwnSize) {
     Advance(kSpeed);
     Step();
     EXPECT_FLOAT_EQ(SizeOf(1), 0.11f);
-    EXPECT_FLOAT_EQ(Store().GetFloat("SIZE_NOW1", 0), 0.11f);
+    EXPECT_FLOAT_EQ(store().GetFloat("SIZE_NOW1", 0), 0.11f);
     EXPECT_FLOAT_EQ(DrawnOf(1), DrawnScale(0.11f));
 }
 
@@ -339,7 +339,7 @@ TEST_F(GrowthTest, AWitheredPlantIsTintedSavedAndNeverGrowsAgainNotEvenAfterARes
     Step();
     const Color tint{0.6f, 0.4f, 0.4f, 1};
     EXPECT_EQ(PlantIn(0)->saboten->GetComponent<Image>()->color, tint);
-    EXPECT_EQ(Store().GetInt("KIND0", 0), 15);
+    EXPECT_EQ(store().GetInt("KIND0", 0), 15);
     Advance(100.0 * kSpeed);
     Step();
     EXPECT_FLOAT_EQ(SizeOf(0), 1.2f);

@@ -20,7 +20,7 @@ protected:
     void Prepare(DateTime start) {
         Fresh();
         clock->Set(start);
-        Store().SetInt("SYOKAI", 1);
+        store().SetInt("SYOKAI", 1);
         SaveSlot(0, {.kind = 1, .stage = 1, .size = 0.3f, .x = 0, .y = kOnSoilY, .time = start});
         const auto before = [&](double seconds) {
             return DateTime{start.ticks - static_cast<std::int64_t>(seconds * DateTime::TicksPerSecond)};

@@ -43,7 +43,7 @@ TEST_F(RefusalTest, ARefusedRowShakesAndSaysWhyOnARibbonThatFades) {
         SCOPED_TRACE(c.why);
         TearDown();
         SetUp();
-        Store().SetInt("MONEY", c.money);
+        store().SetInt("MONEY", c.money);
         for (int i = 0; i < c.plants; ++i)
             SaveSlot(i, {.stage = 7, .size = 0.5f, .x = -300.0f + 60 * i, .time = Now()});
         Load();
@@ -76,7 +76,7 @@ TEST_F(RefusalTest, ARefusedRowShakesAndSaysWhyOnARibbonThatFades) {
 }
 
 TEST_F(RefusalTest, ASowingThatGoesThroughShowsNoRibbon) {
-    Store().SetInt("MONEY", 100);
+    store().SetInt("MONEY", 100);
     Load();
     Settle();
     play().TanemakiSelect();

@@ -41,8 +41,8 @@ TEST_F(SillBoundsTest, ADraggedSproutStaysOnTheSillWhereverTheFingerGoes) {
         const Vec3 at = PlantObject(0).transform().localPosition;
         EXPECT_FLOAT_EQ(at.x, d.kept.x);
         EXPECT_FLOAT_EQ(at.y, d.kept.y);
-        EXPECT_FLOAT_EQ(Store().GetFloat("X0", 99), d.kept.x);
-        EXPECT_FLOAT_EQ(Store().GetFloat("Y0", 99), d.kept.y);
+        EXPECT_FLOAT_EQ(store().GetFloat("X0", 99), d.kept.x);
+        EXPECT_FLOAT_EQ(store().GetFloat("Y0", 99), d.kept.y);
 
         // and it can still be picked up again where it stands
         Drag(PlantObject(0), {0, 40});
@@ -81,8 +81,8 @@ TEST_F(SillBoundsTest, APlantStoredOffTheSillComesBackOntoItAtTheNextStart) {
 
             // the repaired place is what the next save keeps
             Wait(1.5);
-            EXPECT_FLOAT_EQ(Store().GetFloat("X3", 99), c.restored.x);
-            EXPECT_FLOAT_EQ(Store().GetFloat("Y3", 99), c.restored.y);
+            EXPECT_FLOAT_EQ(store().GetFloat("X3", 99), c.restored.x);
+            EXPECT_FLOAT_EQ(store().GetFloat("Y3", 99), c.restored.y);
         }
     }
 }

@@ -25,14 +25,14 @@ void SillTest::SetUp() {
 
 void SillTest::SaveSlot(int slot, const Slot& s) {
     const std::string i = std::to_string(slot);
-    Store().SetInt("PICT" + i, s.kind);
-    Store().SetInt("KIND" + i, s.stage);
-    Store().SetFloat("SIZE_NOW" + i, s.size);
-    Store().SetFloat("X" + i, s.x);
-    Store().SetFloat("Y" + i, s.y);
-    Store().SetInt("LOVE" + i, s.love);
-    Store().SetInt("REA" + i, s.rare ? 1 : 0);
-    Store().SetString("TIME" + i, s.time ? s.time->ToBinaryText() : "");
+    store().SetInt("PICT" + i, s.kind);
+    store().SetInt("KIND" + i, s.stage);
+    store().SetFloat("SIZE_NOW" + i, s.size);
+    store().SetFloat("X" + i, s.x);
+    store().SetFloat("Y" + i, s.y);
+    store().SetInt("LOVE" + i, s.love);
+    store().SetInt("REA" + i, s.rare ? 1 : 0);
+    store().SetString("TIME" + i, s.time ? s.time->ToBinaryText() : "");
 }
 
 void SillTest::Load() {

@@ -35,7 +35,6 @@ protected:
     void SetUp() override;
 
     // --- before Load: the save and the catalogue
-    KeyValueStore& Store() { return store(); }
     struct Slot {
         int kind = 0;  // catalogue row
         int stage = 7;
@@ -78,8 +77,6 @@ protected:
     // the panel's pieces
     GameObject& Panel(const char* name);
     std::string PanelText(const char* name);
-
-    std::vector<int> SoundEffects() const { return Effects(); }
 
     std::shared_ptr<saboten> catalogue;
 };

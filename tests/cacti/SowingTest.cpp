@@ -54,7 +54,7 @@ class MakiTest : public SillTest, public ::testing::WithParamInterface<Purchase>
 TEST_P(MakiTest, SowingNeedsTheSeedPriceAndAFreeSlot) {
     const Purchase& c = GetParam();
     Kind(6).buy_money = 40;
-    Store().SetInt("MONEY", c.money);
+    store().SetInt("MONEY", c.money);
     for (int slot = 0; slot < c.plants; ++slot) {
         SaveSlot(slot, {.stage = 7, .x = -300.0f + 60 * slot, .y = 50, .time = Now()});
     }
@@ -69,7 +69,7 @@ TEST_P(MakiTest, SowingNeedsTheSeedPriceAndAFreeSlot) {
     EXPECT_EQ(gm().state.money, c.sown ? c.money - 40 : c.money);
     EXPECT_EQ(sow().list.menu->activeSelf(), !c.sown) << "a refusal leaves the panel open";
     EXPECT_EQ(sow().list.Rows().empty(), c.sown);
-    const std::vector<int> sounds = SoundEffects();
+    const std::vector<int> sounds = Effects();
     ASSERT_FALSE(sounds.empty());
     EXPECT_EQ(sounds.front(), c.sown ? 1 : 0);
     if (!c.sown) {
@@ -101,19 +101,19 @@ TEST_F(SowingTest, ANewSeedOrOffshootTakesTheLowestFreeSlot) {
 
 TEST_F(SowingTest, ASownSeedIsSavedAtOnceAndStandsWhereItWasLeftAfterARestart) {
     // an earlier plant of the slot, sold in an earlier run, left these behind
-    Store().SetString("TIME0", DateTime{Now().ticks - DateTime::TicksPerDay}.ToBinaryText());
-    Store().SetInt("LOVE0", 5);
-    Store().SetInt("REA0", 1);
+    store().SetString("TIME0", DateTime{Now().ticks - DateTime::TicksPerDay}.ToBinaryText());
+    store().SetInt("LOVE0", 5);
+    store().SetInt("REA0", 1);
     Load();
     sow().SabotenCriate(8);
     Step();
-    EXPECT_EQ(Store().GetInt("KIND0", 0), 1);
-    EXPECT_EQ(Store().GetInt("PICT0", 0), 8);
-    EXPECT_FLOAT_EQ(Store().GetFloat("SIZE_NOW0", 0), 0.3f);
-    EXPECT_FLOAT_EQ(Store().GetFloat("X0", 1), 0);
-    EXPECT_FLOAT_EQ(Store().GetFloat("Y0", 0), -100);
-    EXPECT_EQ(Store().GetInt("LOVE0", -1), 0);
-    EXPECT_EQ(Store().GetString("TIME0", "x"), "");
+    EXPECT_EQ(store().GetInt("KIND0", 0), 1);
+    EXPECT_EQ(store().GetInt("PICT0", 0), 8);
+    EXPECT_FLOAT_EQ(store().GetFloat("SIZE_NOW0", 0), 0.3f);
+    EXPECT_FLOAT_EQ(store().GetFloat("X0", 1), 0);
+    EXPECT_FLOAT_EQ(store().GetFloat("Y0", 0), -100);
+    EXPECT_EQ(store().GetInt("LOVE0", -1), 0);
+    EXPECT_EQ(store().GetString("TIME0", "x"), "");
     EXPECT_EQ(PlantIn(0)->kind, 0);
     ToSoil(0, 200);  // off the pot's front onto the soil, as the player does
     Advance(1);
@@ -142,7 +142,7 @@ class RareTest : public SillTest, public ::testing::WithParamInterface<Odds> {};
 
 TEST_P(RareTest, RareDrawsFollowTheRareSoil) {
     const Odds& c = GetParam();
-    Store().SetInt("ITEM5", c.rareSoil ? 1 : 0);
+    store().SetInt("ITEM5", c.rareSoil ? 1 : 0);
     Load();
     constexpr int kDraws = 3000;
     int rare = 0;

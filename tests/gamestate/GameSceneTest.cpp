@@ -17,9 +17,9 @@ TEST_F(GameScene, AFirstLaunchOfTheRealSceneStartsANewGame) {
     EXPECT_EQ(manager.state.money, 100);
     EXPECT_EQ(store().GetInt("SYOKAI", 0), 1);
     EXPECT_EQ(store().GetInt("MONEY", 0), 100);
-    ASSERT_TRUE(manager.SoilPict);
-    ASSERT_FALSE(manager.sandPict.empty());
-    EXPECT_EQ(manager.SoilPict->sprite, manager.sandPict[0]) << "plain soil";
+    ASSERT_TRUE(manager.pictures.SoilPict);
+    ASSERT_FALSE(manager.pictures.sandPict.empty());
+    EXPECT_EQ(manager.pictures.SoilPict->sprite, manager.pictures.sandPict[0]) << "plain soil";
 }
 
 }  // namespace

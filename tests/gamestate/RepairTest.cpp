@@ -63,7 +63,7 @@ const RepairCase RepairCases[] = {
     {"POTTED", [](S& s) { s.SetInt("POTTED", 39); }, nullptr,
      [](G& g) {
          EXPECT_EQ(g.state.potted, 38);
-         EXPECT_EQ(g.pot->sprite, g.pots[38]);
+         EXPECT_EQ(g.pictures.pot->sprite, g.pictures.pots[38]);
      },
      "39", "38"},
     {"POTTED", [](S& s) { s.SetInt("POTTED", -1); }, nullptr, [](G& g) { EXPECT_EQ(g.state.potted, 0); }, "-1",

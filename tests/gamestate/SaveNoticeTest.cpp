@@ -23,12 +23,34 @@ namespace fs = std::filesystem;
 class SaveNoticeTest : public GameTest {
 protected:
     fs::path File() const { return dir.path() / "save.sqlite3"; }
-    // a played save with some money, committed and closed
+    // a played save with some money, committed and closed (no world open); its start left the
+    // backup beside it
     void PlayedSave(int money) {
         PlayedBefore();
         store().SetInt("MONEY", money);
         Reopen();
+        world.reset();
     }
+    fs::path Backup() const { return KeyValueStore::BackupPath(File()); }
+    // a case of a table starts as new, on a played save
+    void NewCase(int money) {
+        TearDown();
+        SetUp();
+        PlayedSave(money);
+    }
+    // runs the SQL on a save file, or without any writes these bytes over the whole file
+    bool Spoil(const fs::path& file, const char* sql, const char* bytes) {
+        if (sql) return PrefsReader(file).Exec(sql);
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+        return true;
+    }
+    // the game starts on whatever the test left on the disk
+    void StartOnDisk() {
+        Reopen();
+        StartGame();
+    }
+    // waits out the quiet start, after which a notice shows if there is one
+    void AwaitNotice() { Wait(SaveNotice::kQuietStart + 0.5); }
     // retries follow the world's clock, so that waiting in frames is waiting in time
     void PaceByFrames() {
         store().SetTimeSource([this] { return world->clock().unscaledTime(); });
@@ -44,14 +66,13 @@ protected:
 
 TEST_F(SaveNoticeTest, ALockedSaveShowsThePlayersSillTellsWhyOnceAndSaysWhenItSavesAgain) {
     PlayedSave(1234);
-    world.reset();
     auto other = std::make_unique<PrefsReader>(File());
     ASSERT_TRUE(other->Exec("PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE"));
     Reopen();
     PaceByFrames();
     StartGame();
     EXPECT_EQ(gm().state.money, 1234) << "the player's own sill, not a first launch";
-    Wait(SaveNotice::kQuietStart + 0.5);
+    AwaitNotice();
     ASSERT_TRUE(Shown());
     EXPECT_EQ(Title(), SaveNotice::TroubleTitle());
     EXPECT_EQ(Text(), SaveNotice::TroubleText(SaveTrouble::Locked, false));
@@ -67,19 +88,17 @@ TEST_F(SaveNoticeTest, ALockedSaveShowsThePlayersSillTellsWhyOnceAndSaysWhenItSa
 }
 
 TEST_F(SaveNoticeTest, ABrokenSaveComesBackFromTheBackupAndSaysHowOld) {
-    PlayedSave(777);  // the clean start of this session left the backup
-    const fs::path backup = KeyValueStore::BackupPath(File());
-    world.reset();
+    PlayedSave(777);
+    const fs::path backup = Backup();
     ASSERT_TRUE(fs::exists(backup));
     std::ofstream(File(), std::ios::binary | std::ios::trunc) << "not a database any more";
     fs::last_write_time(backup, fs::file_time_type::clock::now() - std::chrono::hours(5));
     // the notice reckons the age with the game's clock
     SetNow(DateTime::FromUnixMicros(
         std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::system_clock::now().time_since_epoch()).count()));
-    Reopen();
-    StartGame();
+    StartOnDisk();
     EXPECT_EQ(gm().state.money, 777);
-    Wait(SaveNotice::kQuietStart + 0.5);
+    AwaitNotice();
     ASSERT_TRUE(Shown());
     EXPECT_EQ(Title(), SaveNotice::RestoredTitle());
     EXPECT_NE(Text().find("5時間前"), std::string::npos) << Text();
@@ -98,22 +117,14 @@ TEST_F(SaveNoticeTest, ASaveThatOpensButHoldsNoSillComesBackFromTheBackup) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        TearDown();
-        SetUp();
-        PlayedSave(777);
-        world.reset();
-        const fs::path backup = KeyValueStore::BackupPath(File());
+        NewCase(777);
+        const fs::path backup = Backup();
         ASSERT_TRUE(fs::exists(backup));
-        if (c.sql) {
-            ASSERT_TRUE(PrefsReader(File()).Exec(c.sql));
-        } else {
-            std::ofstream(File(), std::ios::binary | std::ios::trunc);
-        }
-        Reopen();
-        StartGame();
+        ASSERT_TRUE(Spoil(File(), c.sql, ""));
+        StartOnDisk();
         EXPECT_EQ(gm().state.money, 777) << "a new game over the player's sill";
         EXPECT_FALSE(play().howto->activeInHierarchy()) << "the first launch's how-to page";
-        Wait(SaveNotice::kQuietStart + 0.5);
+        AwaitNotice();
         ASSERT_TRUE(Shown());
         EXPECT_EQ(Title(), SaveNotice::RestoredTitle());
         Restart();  // the second start refreshes the backup: still the player's sill
@@ -133,21 +144,13 @@ TEST_F(SaveNoticeTest, ABrokenSaveWithNoUsableBackupSaysSoAndKeepsBoth) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        TearDown();
-        SetUp();
-        PlayedSave(777);
-        world.reset();
-        const fs::path backup = KeyValueStore::BackupPath(File());
-        if (c.backupSql) {
-            ASSERT_TRUE(PrefsReader(backup).Exec(c.backupSql));
-        } else {
-            std::ofstream(backup, std::ios::binary | std::ios::trunc) << "not a database either";
-        }
-        std::ofstream(File(), std::ios::binary | std::ios::trunc) << "not a database any more";
-        Reopen();
-        StartGame();
+        NewCase(777);
+        const fs::path backup = Backup();
+        ASSERT_TRUE(Spoil(backup, c.backupSql, "not a database either"));
+        ASSERT_TRUE(Spoil(File(), nullptr, "not a database any more"));
+        StartOnDisk();
         EXPECT_EQ(gm().state.money, 100) << "a new sill";
-        Wait(SaveNotice::kQuietStart + 0.5);
+        AwaitNotice();
         ASSERT_TRUE(Shown());
         EXPECT_EQ(Title(), SaveNotice::StartedOverTitle());
         EXPECT_EQ(Text(), SaveNotice::StartedOverText());
@@ -162,7 +165,6 @@ TEST_F(SaveNoticeTest, ABrokenSaveWithNoUsableBackupSaysSoAndKeepsBoth) {
 
 TEST_F(SaveNoticeTest, AFirstLaunchIsNeverPlayedOverASaveThatCouldNotBeRead) {
     PlayedSave(1234);
-    world.reset();
     const std::string before = PrefsReader(File()).Query("SELECT value FROM prefs WHERE key = 'MONEY'");
     {
         FaultyDisk disk;
@@ -171,7 +173,7 @@ TEST_F(SaveNoticeTest, AFirstLaunchIsNeverPlayedOverASaveThatCouldNotBeRead) {
         ASSERT_TRUE(store().unread());
         StartGame();
         EXPECT_NE(gm().state.money, 100) << "a first launch's money";
-        Wait(SaveNotice::kQuietStart + 0.5);
+        AwaitNotice();
         ASSERT_TRUE(Shown());
         EXPECT_EQ(Text(), SaveNotice::TroubleText(SaveTrouble::Unreadable, true));
         Wait(3);

@@ -19,17 +19,17 @@ TEST_F(Saves, EveryStampedMomentIsTheBinaryDateText) {
     PlayedBefore();
     GameManager& gm = StartSill();
 
-    gm.AdsSave();
-    gm.HoriSave();
-    gm.WaterSave();
-    gm.TimeSave(3, Clock::UtcNow());
+    gm.saves.AdsSave();
+    gm.saves.HoriSave();
+    gm.saves.WaterSave();
+    gm.saves.TimeSave(3, Clock::UtcNow());
 
     const std::string expected = "5248820354427387904";  // 2^62 + 637134336000000000 ticks
     EXPECT_EQ(store().GetString("ADS", ""), expected);
     EXPECT_EQ(store().GetString("HORI", ""), expected);
     EXPECT_EQ(store().GetString("WATER_TIME", ""), expected);
     EXPECT_EQ(store().GetString("TIME3", ""), expected);
-    EXPECT_EQ(gm.lastDateTime, DateTime::FromCivil(2020, 1, 1));
+    EXPECT_EQ(gm.saves.lastDateTime, DateTime::FromCivil(2020, 1, 1));
     EXPECT_EQ(gm.state.slots[3].Times, "") << "TimeSave leaves the field alone";
 }
 
@@ -76,9 +76,9 @@ TEST_F(Saves, EverySaveCapsTheMoneyAtTheWalletsCap) {
     PlayedBefore();
     GameManager& gm = StartSill();
     const std::map<std::string, std::function<void()>> saves = {
-        {"AllSave", [&] { gm.AllSave(); }},
-        {"MoneySave", [&] { gm.MoneySave(); }},
-        {"PottedSave", [&] { gm.PottedSave(); }},
+        {"AllSave", [&] { gm.saves.AllSave(); }},
+        {"MoneySave", [&] { gm.saves.MoneySave(); }},
+        {"PottedSave", [&] { gm.saves.PottedSave(); }},
     };
     for (const MoneyCapCase& c : MoneyCaps) {
         SCOPED_TRACE(std::string(c.save) + " " + std::to_string(c.before));
@@ -101,7 +101,7 @@ TEST_F(Saves, AllSaveWritesEverySlotAndItemAndPottedSaveThePot) {
     gm.state.slots[4].Rea = true;
     gm.state.Item[20] = 1;
     gm.state.potted = 12;
-    gm.AllSave();
+    gm.saves.AllSave();
     EXPECT_EQ(store().GetInt("PICT4", -1), 11);
     EXPECT_EQ(store().GetInt("KIND4", -1), 7);
     EXPECT_EQ(store().GetFloat("X4", 0), -120.5f);
@@ -112,7 +112,7 @@ TEST_F(Saves, AllSaveWritesEverySlotAndItemAndPottedSaveThePot) {
     EXPECT_EQ(store().GetInt("ITEM20", -1), 1);
     EXPECT_FALSE(store().HasKey("POTTED")) << "only PottedSave writes the pot";
     EXPECT_FALSE(store().HasKey("WATER")) << "only watering writes the water";
-    gm.PottedSave();
+    gm.saves.PottedSave();
     EXPECT_EQ(store().GetInt("POTTED", -1), 12);
 }
 
@@ -153,7 +153,7 @@ TEST_F(SortsPosTest, HigherPlantsComeFirstAndLowerOnesAreDrawnOverThem) {
     Plant(3, 10);
     Plant(4, 95);
 
-    gm.SortsPos();
+    gm.pictures.SortsPos();
     const std::vector<std::string> order = Order();
     ASSERT_EQ(order.size(), 5u);
     EXPECT_EQ(order[0], "plant4");
@@ -167,7 +167,7 @@ TEST_F(SortsPosTest, HigherPlantsComeFirstAndLowerOnesAreDrawnOverThem) {
     // a drag stores the slot's place at once and sorts again
     GameObject& moved = *world->FindByName("plant4");
     moved.transform().localPosition = {-30, -70, 0};
-    gm.XYSave(moved);
+    gm.saves.XYSave(moved);
     EXPECT_EQ(gm.state.slots[4].TaneX, -30.0f);
     EXPECT_EQ(gm.state.slots[4].TaneY, -70.0f);
     EXPECT_EQ(store().GetFloat("X4", 0), -30.0f);
@@ -202,8 +202,8 @@ TEST_F(Saves, TheSaveReadsPlainlyInTheSqliteShell) {
     gm.state.slots[0].TaneSizeNow = 0.3f;
     gm.state.slots[0].TaneX = -100;
     gm.state.slots[0].TaneKind = 1;
-    gm.AllSave();
-    gm.WaterSave();
+    gm.saves.AllSave();
+    gm.saves.WaterSave();
     world->Step(kFrame);
 
     const auto rows = ShellView(dir.path() / "save.sqlite3");

@@ -36,10 +36,6 @@ protected:
         return gm();
     }
 
-    void Run(double seconds) {
-        for (double t = 0; t < seconds - 1e-9; t += kFrame) Step();
-    }
-
     std::string Title() const { return message().tittole->text; }
     std::string Body() const { return message().text->text; }
     bool DialogShown() const { return message().all->activeInHierarchy(); }

@@ -84,12 +84,12 @@ TEST_F(StartUp, TheWaterFallsOnePerWholeDaySinceTheWatering) {
             EXPECT_EQ(Label("WaterText"), "") << "no name below かわきすぎ";
         }
 
-        Run(0.85);
+        Wait(0.85);
         if (c.bonus && c.withered) {
             // the bonus notice waits until the withering one is read
             EXPECT_EQ(Title(), kWitherTitle);
             message().Toziru();
-            Run(0.35);
+            Wait(0.35);
         }
         if (c.bonus) {
             EXPECT_TRUE(DialogShown());
@@ -110,7 +110,7 @@ TEST_F(StartUp, TheWaterFallsOnePerWholeDaySinceTheWatering) {
             EXPECT_EQ(DialogShown(), c.withered);
             EXPECT_EQ(gm.state.money, 500);
         }
-        Run(0.2);  // past the first autosave
+        Wait(0.2);  // past the first autosave
         EXPECT_EQ(store().GetInt(SaveKeys::Love(0), -1), 10 + (c.kinds[0] >= 1 ? c.loveGain : 0));
         EXPECT_EQ(store().GetInt(SaveKeys::Kind(0), -1), c.kindsAfter[0]);
     }
@@ -131,7 +131,7 @@ TEST_F(StartUp, ADayChangeCountsOnceHoweverOftenTheGameStarts) {
         clock->Set(DateTime{kNow.ticks + later});
         audio->ClearPlays();
         GameManager& gm = StartSill();
-        Run(0.85);
+        Wait(0.85);
         const std::vector<int> effects = Effects();
         const bool paid = std::count(effects.begin(), effects.end(), 1) == 1 && DialogShown() && Title() == kBonusTitle;
         EXPECT_EQ(paid, gm.state.money > money) << "the bonus notice and the money come together";
@@ -161,13 +161,13 @@ TEST_F(StartUp, ABonusCountedJustBeforeQuittingIsStillPaid) {
     store().SetInt("WATER", 2);
     store().SetString("WATER_TIME", DateTime{kNow.ticks - kDay - kHour}.ToBinaryText());
     GameManager& gm = StartSill();
-    Run(0.3);
+    Wait(0.3);
     world->Quit();
     const int saved = store().GetInt("MONEY", -1);
     EXPECT_GE(saved, 505);
     EXPECT_LE(saved, 519);
     GameManager& again = StartSill();
-    Run(0.85);
+    Wait(0.85);
     EXPECT_EQ(again.state.money, saved) << "and not paid twice";
     (void)gm;
 }
@@ -179,7 +179,7 @@ TEST_F(StartUp, AWitheredSillStillDryAtTheNextStartShowsTheNoticeAgain) {
     store().SetInt("KIND0", 8);
     StartSill();
     EXPECT_EQ(Title(), kWitherTitle);
-    Run(1.1);
+    Wait(1.1);
     EXPECT_EQ(store().GetInt("KIND0", -1), 15);
 
     audio->ClearPlays();
@@ -217,7 +217,7 @@ TEST_F(StartUp, TheAdvertAndTheJobComeBackADayAfterTheyWereTaken) {
         EXPECT_EQ(gm.hori, c.available);
         // decided once per start: the hours that pass while the sill is open change nothing
         clock->AdvanceTicks(2 * kHour);
-        Run(0.1);
+        Wait(0.1);
         EXPECT_EQ(gm.Arubaito, c.available);
         EXPECT_EQ(gm.hori, c.available);
     }
@@ -260,8 +260,8 @@ TEST_F(StartUp, EveryStoredKeyReachesItsField) {
     EXPECT_EQ(gm.audioSource->volume(), 0.0f);
     EXPECT_EQ(gm.state.water, 4);
     EXPECT_EQ(gm.state.potted, 17);
-    EXPECT_EQ(gm.pot->sprite, gm.pots[17]);
-    EXPECT_TRUE(gm.cat->activeSelf()) << "cat food is out";
+    EXPECT_EQ(gm.pictures.pot->sprite, gm.pictures.pots[17]);
+    EXPECT_TRUE(gm.pictures.cat->activeSelf()) << "cat food is out";
     EXPECT_EQ(Label("MoneyText"), "4,321<size=30> 円</size>");
     EXPECT_EQ(Label("WaterText"), "びちゃびちゃ");
     EXPECT_TRUE(LinesWith("Save:").empty());
@@ -269,7 +269,7 @@ TEST_F(StartUp, EveryStoredKeyReachesItsField) {
     store().SetInt("ITEM10", 0);
     store().SetInt("VOL", 1);
     GameManager& again = StartSill();
-    EXPECT_FALSE(again.cat->activeSelf());
+    EXPECT_FALSE(again.pictures.cat->activeSelf());
     EXPECT_EQ(again.audioSource->volume(), 1.0f);
 }
 
@@ -288,11 +288,11 @@ TEST_F(StartUp, TheFirstLaunchStartsANewGameOnce) {
     EXPECT_EQ(Effects(), (std::vector<int>{1, 2})) << "the how-to button's confirmation, then its first page's tap";
     EXPECT_EQ(Label("MoneyText"), "100<size=30> 円</size>");
     EXPECT_EQ(Label("WaterText"), "ふつう");
-    EXPECT_EQ(gm.SoilPict->sprite, gm.sandPict[0]);
+    EXPECT_EQ(gm.pictures.SoilPict->sprite, gm.pictures.sandPict[0]);
 
     // the next start, with no time gone by, shows the level the player saw, and no new game
     gm.state.money = 250;
-    gm.AllSave();
+    gm.saves.AllSave();
     world->Step(kFrame);
     audio->ClearPlays();
     GameManager& again = StartSill();
@@ -307,14 +307,14 @@ TEST_F(StartUp, TheAutosaveRunsOnceASecondOfGameTime) {
     PlayedBefore();
     GameManager& gm = StartSill();
     gm.state.money = 777;
-    Run(0.5);
+    Wait(0.5);
     EXPECT_FALSE(store().HasKey("MONEY"));
-    Run(0.6);
+    Wait(0.6);
     EXPECT_EQ(store().GetInt("MONEY", 0), 777);
     gm.state.money = 778;
-    Run(0.9);
+    Wait(0.9);
     EXPECT_EQ(store().GetInt("MONEY", 0), 777);
-    Run(0.2);
+    Wait(0.2);
     EXPECT_EQ(store().GetInt("MONEY", 0), 778);
 }
 
@@ -330,7 +330,7 @@ TEST_F(StartUp, SoilSetUnlocksKindsForGoodAndTheLastSandWins) {
         const int soil = kinds[k].soil;
         EXPECT_EQ(gm.seed_get[k], soil == 0 || soil == 3 ? 1 : 0) << "kind " << k << " on soil " << soil;
     }
-    EXPECT_EQ(gm.SoilPict->sprite, gm.sandPict[6]) << "slot 17 is the later sand";
+    EXPECT_EQ(gm.pictures.SoilPict->sprite, gm.pictures.sandPict[6]) << "slot 17 is the later sand";
 
     // once sowable, always sowable; the sand picture follows the items
     gm.state.Item[3] = 0;
@@ -342,7 +342,7 @@ TEST_F(StartUp, SoilSetUnlocksKindsForGoodAndTheLastSandWins) {
             EXPECT_EQ(gm.seed_get[k], 1) << k;
         }
     }
-    EXPECT_EQ(gm.SoilPict->sprite, gm.sandPict[0]);
+    EXPECT_EQ(gm.pictures.SoilPict->sprite, gm.pictures.sandPict[0]);
 }
 
 // The care a day of too much water gives stops at the cap that reading a save repairs to.
@@ -354,7 +354,7 @@ TEST_F(StartUp, LoveAtItsCapStaysThereThroughADayOfTooMuchWater) {
     store().SetInt(SaveKeys::Love(0), CactusSlot::kMaxLove);
     GameManager& gm = StartSill();
     EXPECT_EQ(gm.state.slots[0].Love, CactusSlot::kMaxLove);
-    gm.AllSave();
+    gm.saves.AllSave();
     EXPECT_EQ(store().GetInt(SaveKeys::Love(0), -1), CactusSlot::kMaxLove);
 }
 
@@ -369,7 +369,7 @@ TEST_F(StartUp, WithoutTheOtherControllersStartUpStillRuns) {
     store().SetString("WATER_TIME", DateTime{kNow.ticks - 2 * kDay}.ToBinaryText());
     world->LoadScene("Bare");
     world->Step(kFrame);
-    Run(1.0);  // the bonus call included
+    Wait(1.0);  // the bonus call included
     GameManager* gm = GameManager::Instance();
     ASSERT_TRUE(gm);
     // the bonus reaches the wallet, screen or none

@@ -1,11 +1,9 @@
 #include "JobFixture.hpp"
 
 #include "job/ArubaitoSabo.hpp"
-#include "platform/ads/AdService.hpp"
 #include "platform/object/Camera.hpp"
 #include "platform/object/RectTransform.hpp"
 #include "platform/ui/EventSystem.hpp"
-#include "scenes/AdvertCard.hpp"
 
 namespace madobe {
 
@@ -13,20 +11,6 @@ void JobTest::SetUp() {
     GameTest::SetUp();
     Seed(5);
     Adverts(AdMode::NoFill);
-}
-
-void JobTest::Adverts(AdMode mode) {
-    LocalAdService::Settings settings;
-    settings.mode = mode;
-    settings.answerSeconds = 0;
-    settings.interstitialSeconds = 2;
-    service = std::make_shared<LocalAdService>(settings, AdvertCard::Cards());
-    Ads::Install(service);
-}
-
-void JobTest::Answer() {
-    service->WaitIdle();
-    Step();
 }
 
 bool JobTest::BackToSill(double seconds) {

@@ -5,23 +5,17 @@
 #include <vector>
 
 #include "job/Arubaito.hpp"
-#include "platform/ads/AdMode.hpp"
-#include "platform/ads/LocalAdService.hpp"
 #include "platform/object/GameObject.hpp"
 #include "support/GameTest.hpp"
 
 namespace madobe {
 
 // The real "Arubaito" scene on the shared fixture: a seeded random, silent audio that records
-// its plays, a set UTC clock, frames of 1/60 s unless a test steps otherwise.
+// its plays, a set UTC clock, frames of 1/60 s unless a test steps otherwise, and adverts that
+// never fill, so that the way home does not wait for a card to be closed.
 class JobTest : public GameTest {
 protected:
     void SetUp() override;
-    // from now on the adverts answer at once in this way (the job's own tests: no fill, so
-    // the way home does not wait for a card to be closed)
-    void Adverts(AdMode mode);
-    // lets the advert service raise what it has to say, then runs the frame that hears it
-    void Answer();
     // frames (and advert answers) until the sill is open again; false if it never comes
     bool BackToSill(double seconds = 5);
 
@@ -40,8 +34,6 @@ protected:
     void FindRare();
 
     int PlaysOf(const std::string& sound) const;
-
-    std::shared_ptr<LocalAdService> service;
 };
 
 }  // namespace madobe

@@ -33,8 +33,6 @@ fs::path BinDir() {
     return bin ? bin : ".";
 }
 
-DateTime Now() { return SystemUtcClock().Now(); }
-
 struct Slot {
     int kind = 0, pict = 0;
     double size = 0;
@@ -79,7 +77,7 @@ Sill Read(const fs::path& dir) {
 // Five sprouts a stage or two from turning and five cacti a hundred steps behind.
 void Seed(const fs::path& dir) {
     std::map<std::string, SeededSave::Value> keys{{"SYOKAI", 1LL}, {"MONEY", 4321LL}, {"ITEM0", 1LL}, {"ITEM20", 1LL}};
-    const DateTime now = Now();
+    const DateTime now = SystemUtcClock().Now();
     for (int i = 0; i < 10; ++i) {
         const std::string n = std::to_string(i);
         const bool sprout = i < 5;
@@ -99,7 +97,7 @@ void Seed(const fs::path& dir) {
 // makes room for a new sprout.
 void AgeAndReplant(const fs::path& dir, const Sill& sill) {
     std::map<std::string, SeededSave::Value> keys;
-    const DateTime now = Now();
+    const DateTime now = SystemUtcClock().Now();
     for (const auto& [i, slot] : sill.slots) {
         const std::string n = std::to_string(i);
         if (slot.kind >= 6 && slot.size >= 1.0) {

@@ -17,8 +17,6 @@ protected:
         PlayedBefore();
         StartGame();
     }
-    void Frames(int n) { GameTest::Step(n); }
-    void Step(double seconds = kFrame) { world->Step(seconds); }
     Waiting& overlay() { return *Waiting::Instance(); }
     GameObject& root() { return *overlay().waiting.Get(); }
     std::size_t Cacti() { return overlay().SaboList.size(); }
@@ -47,7 +45,7 @@ TEST_F(WaitingTest, ShownItSpawnsTwoAtOnceThenOneASecondAndALongFrameOnlyOne) {
     EXPECT_EQ(Cacti(), 3u);
     Wait(1.0);
     EXPECT_EQ(Cacti(), 4u);
-    Step(2.5);
+    world->Step(2.5);  // one long frame
     EXPECT_EQ(Cacti(), 5u) << "one per frame, the overshoot dropped";
     Wait(0.95);
     EXPECT_EQ(Cacti(), 5u) << "the timer restarted from 0";
@@ -59,7 +57,7 @@ TEST_F(WaitingTest, ShownItSpawnsTwoAtOnceThenOneASecondAndALongFrameOnlyOne) {
 
 TEST_F(WaitingTest, EveryCactusLandsOverTheWindowAtASmallSize) {
     overlay().Waitings();
-    for (int i = 0; i < 150; ++i) Step(1.0);
+    for (int i = 0; i < 150; ++i) world->Step(1.0);
     ASSERT_EQ(Cacti(), 152u);
     float lowX = 1e9, highX = -1e9, lowS = 1e9, highS = -1e9;
     for (const Ref<GameObject>& ref : overlay().SaboList) {
@@ -114,21 +112,21 @@ TEST_F(WaitingTest, ATappedCactusStretchesFliesUpAndOutlivesAHideUntilItsOwnEnd)
     EXPECT_FALSE(sabo.GetComponent<Animation>()->enabled()) << "its idle rocking stops";
     EXPECT_EQ(Cacti(), 1u) << "it leaves the list at the tap";
     // the tap's frame already ran 1/60 s of the sequence
-    Frames(5);
+    Step(5);
     EXPECT_NEAR(sabo.transform().localScale.x, 2 * s.x, 0.01f);
     EXPECT_NEAR(sabo.transform().localScale.y, s.y, 0.01f);
-    Frames(6);
+    Step(6);
     EXPECT_NEAR(sabo.transform().localScale.x, s.x, 0.01f);
     EXPECT_NEAR(sabo.transform().localScale.y, 2 * s.y, 0.01f);
     overlay().Waitings_();
-    Frames(12);
+    Step(12);
     ASSERT_TRUE(ref) << "the hide leaves the popping cactus to finish";
     EXPECT_NEAR(sabo.transform().localPosition.y, p.y + 300, 0.5f);
     EXPECT_EQ(sabo.transform().localPosition.x, p.x);
     EXPECT_NEAR(sabo.transform().localScale.x, 0, 0.01f);
-    Frames(3);
+    Step(3);
     EXPECT_TRUE(ref) << "still there 0.45 s after the tap";
-    Frames(4);
+    Step(4);
     EXPECT_FALSE(ref) << "gone 0.5 s after the tap";
 }
 

@@ -57,20 +57,20 @@ TEST_F(GamePlayTest, MenuBoardOpensClosesAndASecondQuickPressClosesIt) {
     Open();
     Transform& board = menuboad->transform();
     play().MenuOpen();
-    Frames(1.1);
+    Wait(1.1);
     EXPECT_EQ(board.localPosition.y, GameLayout::kMenuOpenY);
     play().MenuOpen();
-    Frames(1.1);
+    Wait(1.1);
     EXPECT_EQ(board.localPosition.y, 1178);
     EXPECT_EQ(Played(1), 2);
 
     // pressed again while it is on its way in, it heads back out
     play().MenuOpen();
-    Frames(0.3);
+    Wait(0.3);
     EXPECT_LT(board.localPosition.y, 1178);
     EXPECT_GT(board.localPosition.y, GameLayout::kMenuOpenY);
     play().MenuOpen();
-    Frames(1.1);
+    Wait(1.1);
     EXPECT_EQ(board.localPosition.y, 1178);
 }
 
@@ -82,11 +82,11 @@ TEST_F(GamePlayTest, SidePanelGoesToItsOpenPlaceFromAnyOtherPlace) {
 
     play().StateTable(0);
     play().StateTable(1);
-    Frames(1.1);
+    Wait(1.1);
     EXPECT_EQ(first.localPosition.x, -143);
     EXPECT_EQ(second.localPosition.x, -143);
     play().StateTable(1);
-    Frames(1.1);
+    Wait(1.1);
     EXPECT_EQ(second.localPosition.x, -840);
     EXPECT_EQ(first.localPosition.x, -143);
     EXPECT_EQ(Played(1), 3);
@@ -164,10 +164,10 @@ TEST_F(GamePlayTest, HoverScalesAButtonUpAndBack) {
     Open();
     GameObject& button = *menuboad;
     play().OnMaus(button);
-    Frames(0.6);
+    Wait(0.6);
     EXPECT_EQ(button.transform().localScale, (Vec3{1.08f, 1.08f, 0}));
     play().OutMaus(button);
-    Frames(0.6);
+    Wait(0.6);
     EXPECT_EQ(button.transform().localScale, (Vec3{1, 1, 0}));
 }
 

@@ -32,8 +32,6 @@ protected:
 
     // an ordinary start (not the first launch) unless the test stores SYOKAI itself
     void Open();
-    // real time at 60 frames a second
-    void Frames(double seconds) { Wait(seconds); }
 
     // a saved plant of this stage in the slot, restored at Open
     void SavePlant(int slot, int kind, float x = 0, float y = 0);

@@ -27,10 +27,10 @@ TEST_F(MessageTest, NoticePopsInSilently) {
     EXPECT_EQ(tittole->text, "タイトル");
     EXPECT_EQ(text->text, "一行目\n二行目");
     EXPECT_EQ(boad->transform().localScale, (Vec3{0, 0, 0}));
-    Frames(0.15);
+    Wait(0.15);
     EXPECT_GT(boad->transform().localScale.x, 0);
     EXPECT_LT(boad->transform().localScale.x, 1);
-    Frames(0.2);
+    Wait(0.2);
     EXPECT_EQ(boad->transform().localScale, (Vec3{1, 1, 0}));
     EXPECT_TRUE(Effects().empty());
 }
@@ -70,18 +70,18 @@ TEST_F(MessageTest, EveryWayOutShrinksAndHidesAfterAThirdOfASecond) {
         } else {
             message().MessagePrint("お知らせ", "本文");
         }
-        Frames(0.5);
+        Wait(0.5);
         if (c.close) {
             (message().*c.close)(c.answer);
         } else {
             message().Toziru();
         }
         EXPECT_EQ(Effects(), std::vector<int>(c.confirmations, 1)) << c.name;
-        Frames(0.15);
+        Wait(0.15);
         EXPECT_TRUE(all->activeSelf()) << c.name;
         EXPECT_LT(boad->transform().localScale.x, 1) << c.name;
         EXPECT_GT(boad->transform().localScale.x, 0) << c.name;
-        Frames(0.2);
+        Wait(0.2);
         EXPECT_FALSE(all->activeSelf()) << c.name;
         EXPECT_EQ(boad->transform().localScale, (Vec3{0, 0, 0})) << c.name;
         if (c.question && c.close) {
@@ -94,11 +94,11 @@ TEST_F(MessageTest, EveryWayOutShrinksAndHidesAfterAThirdOfASecond) {
 TEST_F(MessageTest, ANoticeShownJustAfterACloseStaysUp) {
     Open();
     message().MessagePrint("観察ボーナス!", "前のお知らせ");
-    Frames(0.5);
+    Wait(0.5);
     message().Toziru();
-    Frames(0.15);
+    Wait(0.15);
     message().MessagePrint("アルバイトの報酬ゲット", "次のお知らせ");
-    Frames(0.5);
+    Wait(0.5);
     EXPECT_TRUE(all->activeSelf());
     EXPECT_EQ(boad->transform().localScale, (Vec3{1, 1, 0}));
     EXPECT_EQ(tittole->text, "アルバイトの報酬ゲット");
@@ -109,21 +109,21 @@ TEST_F(MessageTest, ANoticeShownJustAfterACloseStaysUp) {
 TEST_F(MessageTest, NoticesWaitTheirTurnAndAQuestionCutsIn) {
     Open();
     message().MessagePrint("サボテンが枯れた…", "一つ目");
-    Frames(0.1);
+    Wait(0.1);
     message().MessagePrint("観察ボーナス!", "二つ目");
     message().MessagePrint("購入", "三つ目");
-    Frames(2.0);
+    Wait(2.0);
     EXPECT_EQ(tittole->text, "サボテンが枯れた…") << "the first stays up until it is closed";
     EXPECT_EQ(boad->transform().localScale, (Vec3{1, 1, 0}));
 
     message().Toziru();
-    Frames(0.2);
+    Wait(0.2);
     EXPECT_EQ(tittole->text, "サボテンが枯れた…") << "the close shrinks the first away";
-    Frames(0.15);
+    Wait(0.15);
     EXPECT_TRUE(all->activeSelf());
     EXPECT_EQ(tittole->text, "観察ボーナス!");
     EXPECT_EQ(text->text, "二つ目");
-    Frames(0.4);
+    Wait(0.4);
     EXPECT_EQ(boad->transform().localScale, (Vec3{1, 1, 0})) << "it pops in as its own notice";
 
     message().MessageSelect("アルバイト", "サボテン掘りアルバイトをしますか？", "やる！", "やらない");
@@ -134,14 +134,14 @@ TEST_F(MessageTest, NoticesWaitTheirTurnAndAQuestionCutsIn) {
     EXPECT_TRUE(selectA->activeSelf());
 
     message().SelectAnther("B");
-    Frames(0.35);
+    Wait(0.35);
     EXPECT_EQ(tittole->text, "購入");
     EXPECT_FALSE(selectA->activeSelf());
     message().Toziru();
-    Frames(0.35);
+    Wait(0.35);
     EXPECT_EQ(tittole->text, "お知らせ");
     message().Toziru();
-    Frames(0.35);
+    Wait(0.35);
     EXPECT_FALSE(all->activeSelf()) << "nothing is left waiting";
 }
 
@@ -149,7 +149,7 @@ TEST_F(MessageTest, CloseControlLeavesTheAnswersForTheNextMessage) {
     Open();
     message().MessageSelect("アルバイト", "本文", "やる！", "やらない");
     message().Toziru();
-    Frames(0.4);
+    Wait(0.4);
     EXPECT_FALSE(all->activeSelf());
     EXPECT_TRUE(selectA->activeSelf());
     EXPECT_TRUE(selectB->activeSelf());
@@ -158,7 +158,7 @@ TEST_F(MessageTest, CloseControlLeavesTheAnswersForTheNextMessage) {
     EXPECT_EQ(txtA->text, "視聴する");
     EXPECT_EQ(txtB->text, "視聴しない");
     message().Toziru();
-    Frames(0.4);
+    Wait(0.4);
     message().MessagePrint("お知らせ", "本文");
     EXPECT_FALSE(selectA->activeSelf());
     EXPECT_FALSE(selectB->activeSelf());
@@ -175,15 +175,15 @@ TEST_F(MessageTest, ANoticeFromStartUpIsNotHiddenByTheDialogsStart) {
     EXPECT_TRUE(all->activeSelf());
     EXPECT_EQ(tittole->text, "サボテンが枯れた…");
     EXPECT_EQ(Played(3), 1);
-    Frames(0.9);
+    Wait(0.9);
     EXPECT_TRUE(all->activeSelf());
     EXPECT_EQ(tittole->text, "サボテンが枯れた…") << "the bonus of 0.8 s later waits until it is read";
     EXPECT_EQ(Played(1), 1) << "the bonus itself has come";
     message().Toziru();
-    Frames(0.35);
+    Wait(0.35);
     EXPECT_EQ(tittole->text, "観察ボーナス!");
     message().Toziru();
-    Frames(0.35);
+    Wait(0.35);
     EXPECT_FALSE(all->activeSelf());
 }
 

@@ -13,8 +13,6 @@ namespace {
 
 using MoneyTest = MainScreenTest;
 
-std::string Yen(long long money) { return GamePlay::MoneyLabel(money); }
-
 TEST_F(MoneyTest, EachChangeSoundsCountsAndThrowsCoins) {
     const struct {
         int amount;
@@ -40,7 +38,7 @@ TEST_F(MoneyTest, EachChangeSoundsCountsAndThrowsCoins) {
         EXPECT_EQ(CoinsNamed("coin_10"), c.tens) << c.amount;
         EXPECT_EQ(CoinsNamed("coin_1"), c.ones) << c.amount;
         EXPECT_EQ(gm().state.money, 500 + c.amount) << "the money takes the whole amount at once";
-        EXPECT_EQ(MoneyLabel(), Yen(500)) << "refreshed, and the count starts from the old money";
+        EXPECT_EQ(MoneyLabel(), GamePlay::MoneyLabel(500)) << "refreshed, and the count starts from the old money";
         for (GameObject* coin : Children(coin_space)) {
             const Vec3 at = coin->transform().localPosition;
             EXPECT_EQ(at.y, c.fromY);
@@ -49,18 +47,18 @@ TEST_F(MoneyTest, EachChangeSoundsCountsAndThrowsCoins) {
             EXPECT_EQ(coin->transform().localScale, (Vec3{1, 1, 0}));
         }
 
-        Frames(0.5);
+        Wait(0.5);
         if (c.amount != 0) {
-            EXPECT_NE(MoneyLabel(), Yen(500)) << c.amount << ": the label counts";
-            EXPECT_NE(MoneyLabel(), Yen(500 + c.amount)) << c.amount;
+            EXPECT_NE(MoneyLabel(), GamePlay::MoneyLabel(500)) << c.amount << ": the label counts";
+            EXPECT_NE(MoneyLabel(), GamePlay::MoneyLabel(500 + c.amount)) << c.amount;
         }
-        Frames(0.6);
-        EXPECT_EQ(MoneyLabel(), Yen(500 + c.amount)) << c.amount;
+        Wait(0.6);
+        EXPECT_EQ(MoneyLabel(), GamePlay::MoneyLabel(500 + c.amount)) << c.amount;
         // every coin has bounced into place by 1.5 s and is gone at 2 s
-        Frames(0.5);
+        Wait(0.5);
         for (GameObject* coin : Children(coin_space)) EXPECT_EQ(coin->transform().localPosition.y, c.toY);
         EXPECT_EQ(static_cast<int>(Children(coin_space).size()), c.tens + c.ones);
-        Frames(0.5);
+        Wait(0.5);
         EXPECT_TRUE(Children(coin_space).empty()) << c.amount;
     }
 }
@@ -107,11 +105,11 @@ TEST_F(MoneyTest, ABigChangeThrowsLargerCoinsOnTheSameTimingAndTheMoneyStaysExac
     play().Money(-400'000);  // the dearest shop item
     EXPECT_EQ(static_cast<int>(Children(coin_space).size()), 124 + 150);
     EXPECT_EQ(gm().state.money, 212'345);
-    Frames(1.1);
-    EXPECT_EQ(MoneyLabel(), Yen(212'345));
-    Frames(0.8);
+    Wait(1.1);
+    EXPECT_EQ(MoneyLabel(), GamePlay::MoneyLabel(212'345));
+    Wait(0.8);
     EXPECT_EQ(static_cast<int>(Children(coin_space).size()), 274) << "every coin lives its 2 s";
-    Frames(0.2);
+    Wait(0.2);
     EXPECT_TRUE(Children(coin_space).empty());
 }
 
@@ -127,8 +125,8 @@ TEST_F(MoneyTest, AChangeSavesTheNewMoneyAtOnce) {
     EXPECT_EQ(store().GetInt(SaveKeys::kMoney, -1), 9'999'999);
     play().Money(-9'000'000);
     EXPECT_EQ(store().GetInt(SaveKeys::kMoney, -1), 999'999);
-    Frames(1.1);
-    EXPECT_EQ(MoneyLabel(), Yen(999'999));
+    Wait(1.1);
+    EXPECT_EQ(MoneyLabel(), GamePlay::MoneyLabel(999'999));
     EXPECT_EQ(store().GetInt(SaveKeys::kMoney, -1), 999'999);
 }
 
@@ -137,7 +135,7 @@ TEST_F(MoneyTest, ASpendingIsInTheMoneyBeforeTheNextPurchaseIsChecked) {
     Open();
     play().Money(-80);
     EXPECT_EQ(gm().state.money, 20) << "a second tap in the same second must not find 100 yen";
-    gm().AllSave();
+    gm().saves.AllSave();
     EXPECT_EQ(store().GetInt(SaveKeys::kMoney, -1), 20);
 }
 
@@ -145,17 +143,17 @@ TEST_F(MoneyTest, OverlappingCountsAllLandAndTheLabelEndsOnTheMoney) {
     store().SetInt(SaveKeys::kMoney, 500);
     Open();
     play().Money(120);
-    Frames(0.3);
+    Wait(0.3);
     play().Money(-80);
     play().Money(35);
-    Frames(0.4);
+    Wait(0.4);
     play().Money(7);
     EXPECT_EQ(gm().state.money, 582);
-    Frames(0.5);
-    EXPECT_NE(MoneyLabel(), Yen(582)) << "the last count is still running";
-    Frames(0.6);
-    EXPECT_EQ(MoneyLabel(), Yen(582));
-    Frames(1.0);
+    Wait(0.5);
+    EXPECT_NE(MoneyLabel(), GamePlay::MoneyLabel(582)) << "the last count is still running";
+    Wait(0.6);
+    EXPECT_EQ(MoneyLabel(), GamePlay::MoneyLabel(582));
+    Wait(1.0);
     EXPECT_EQ(store().GetInt(SaveKeys::kMoney, -1), 582);
 }
 
@@ -165,11 +163,11 @@ TEST_F(MoneyTest, JobEarningsArePaidWithTheirNotice) {
     Open();
     EXPECT_EQ(Effects(), std::vector<int>{1});
     clock->Advance(1);  // the pay-out is stamped when it happens
-    Frames(0.7);
+    Wait(0.7);
     EXPECT_FALSE(all->activeSelf());
     EXPECT_EQ(gm().state.money, 300);
 
-    Frames(0.2);
+    Wait(0.2);
     EXPECT_TRUE(all->activeSelf());
     EXPECT_EQ(tittole->text, "アルバイトの報酬ゲット");
     EXPECT_EQ(text->text, "レアサボテン堀りで稼いだバイト代、\n『50円』を受け取った！");
@@ -180,13 +178,13 @@ TEST_F(MoneyTest, JobEarningsArePaidWithTheirNotice) {
     EXPECT_FALSE(gm().hori);
     const DateTime paid{MainScreenTest::kNow.ticks + DateTime::TicksPerSecond};
     EXPECT_EQ(store().GetString(SaveKeys::kHori, ""), paid.ToBinaryText());
-    Frames(1.1);
-    EXPECT_EQ(MoneyLabel(), Yen(350));
+    Wait(1.1);
+    EXPECT_EQ(MoneyLabel(), GamePlay::MoneyLabel(350));
 }
 
 TEST_F(MoneyTest, NoEarningsNoPayOut) {
     Open();
-    Frames(1.0);
+    Wait(1.0);
     EXPECT_TRUE(Effects().empty());
     EXPECT_FALSE(all->activeSelf());
     EXPECT_FALSE(store().HasKey(SaveKeys::kHori));
@@ -202,15 +200,15 @@ TEST_F(MoneyTest, BonusAndJobPayOutAtTheSameMomentBothLand) {
     Open();
     EXPECT_EQ(Played(1), 2) << "the bonus and the pay-out each announce themselves";
 
-    Frames(0.9);
+    Wait(0.9);
     const int bonus = gm().state.money - 1000 - 50;
     EXPECT_GE(bonus, 5);
     EXPECT_LE(bonus, 19);
     EXPECT_EQ(Played(6), 2);
     EXPECT_TRUE(tittole->text == "観察ボーナス!" || tittole->text == "アルバイトの報酬ゲット")
         << tittole->text;
-    Frames(1.1);
-    EXPECT_EQ(MoneyLabel(), Yen(1050 + bonus));
+    Wait(1.1);
+    EXPECT_EQ(MoneyLabel(), GamePlay::MoneyLabel(1050 + bonus));
     EXPECT_EQ(store().GetInt(SaveKeys::kMoney, -1), 1050 + bonus);
 }
 

@@ -25,9 +25,8 @@ protected:
         store().SetInt("MONEY", 500);
         store().SetInt("WATER", 1);
         StartGame();
-        Frames(0.1);
+        Wait(0.1);
     }
-    void Frames(double seconds) { Wait(seconds); }
     // a press and release on the middle of the named object, as a finger would
     void Tap(const std::string& path) { ASSERT_TRUE(GameTest::Tap(path)) << path; }
     float MenuY() { return Find("Canvas/menuboad")->transform().localPosition.y; }
@@ -36,38 +35,38 @@ protected:
 TEST_F(RealSceneTest, TheMenuToggleOpensTheBoardAndASecondPressMidwaySendsItBack) {
     EXPECT_FLOAT_EQ(MenuY(), 1178);
     Tap("Canvas/menu");
-    Frames(1.1);
+    Wait(1.1);
     EXPECT_FLOAT_EQ(MenuY(), GameLayout::kMenuOpenY);
     Tap("Canvas/menuboad/close");
-    Frames(0.4);
+    Wait(0.4);
     Tap("Canvas/menu");  // the board is between open and closed
-    Frames(1.1);
+    Wait(1.1);
     EXPECT_FLOAT_EQ(MenuY(), 1178);
 }
 
 TEST_F(RealSceneTest, WateringFromTheBoardRaisesTheLevelAndSavesIt) {
     Tap("Canvas/menu");
-    Frames(1.1);
+    Wait(1.1);
     Tap("Canvas/menuboad/water");
     EXPECT_TRUE(world->FindByName("Canvas/zyouro")) << "the can comes out (only active objects are found)";
     EXPECT_EQ(world->store().GetInt("WATER", -1), 2);
     EXPECT_NE(world->store().GetString("WATER_TIME", ""), "");
-    Frames(5.5);
+    Wait(5.5);
     EXPECT_EQ(Label("Canvas/water_plate/water_plate_text"), "よいあんばい") << "shown when the watering ends";
     EXPECT_FLOAT_EQ(MenuY(), 1178) << "watering closes the board";
 }
 
 TEST_F(RealSceneTest, TheSoundSwitchMutesMusicAndEffectsAndIsSaved) {
     Tap("Canvas/menu");
-    Frames(1.1);
+    Wait(1.1);
     Tap("Canvas/menuboad/sound");
-    Frames(0.1);
+    Wait(0.1);
     EXPECT_EQ(world->store().GetInt("VOL", -1), 0);
     EXPECT_FLOAT_EQ(world->FindByName("Canvas/GameManager")->GetComponent<AudioSource>()->volume(), 0);
     EXPECT_FLOAT_EQ(world->FindByName("Canvas/GamePlay")->GetComponent<AudioSource>()->volume(), 0)
         << "the effects follow the switch";
     Tap("Canvas/menuboad/sound");
-    Frames(0.1);
+    Wait(0.1);
     EXPECT_EQ(world->store().GetInt("VOL", -1), 1);
     EXPECT_FLOAT_EQ(world->FindByName("Canvas/GamePlay")->GetComponent<AudioSource>()->volume(), 1);
 }
@@ -75,10 +74,10 @@ TEST_F(RealSceneTest, TheSoundSwitchMutesMusicAndEffectsAndIsSaved) {
 TEST_F(RealSceneTest, MoneyCountsOnTheLabelAndShowersCoinsThatGoAway) {
     EXPECT_EQ(Label("Canvas/money_plate/money_plate_text"), "500<size=30> 円</size>");
     GamePlay::Instance()->Money(37);
-    Frames(0.1);
+    Wait(0.1);
     GameObject* coins = world->FindByName("Canvas/coin_space");
     EXPECT_EQ(coins->transform().childCount(), 10u) << "three ten-yen and seven one-yen coins";
-    Frames(2.2);
+    Wait(2.2);
     EXPECT_EQ(coins->transform().childCount(), 0u);
     EXPECT_EQ(Label("Canvas/money_plate/money_plate_text"), "537<size=30> 円</size>");
     EXPECT_EQ(GameManager::Instance()->state.money, 537);
@@ -86,12 +85,12 @@ TEST_F(RealSceneTest, MoneyCountsOnTheLabelAndShowersCoinsThatGoAway) {
 
 TEST_F(RealSceneTest, ANoticeClosesWithItsCloseControl) {
     Message::Instance()->MessagePrint("観察ボーナス!", "テスト");
-    Frames(0.4);
+    Wait(0.4);
     GameObject* all = world->FindByName("Canvas/all");
     ASSERT_TRUE(all);
     EXPECT_EQ(Label("Canvas/all/boad/tittole"), "観察ボーナス!");
     Tap("Canvas/all/boad/close");
-    Frames(0.4);
+    Wait(0.4);
     EXPECT_FALSE(all->activeSelf());
 }
 

@@ -39,7 +39,7 @@ TEST_F(WaterTest, TheLevelTableOfWatering) {
         store().SetInt(SaveKeys::kWater, c.level);
         for (std::size_t i = 0; i < c.stages.size(); ++i) SavePlant(static_cast<int>(i), c.stages[i]);
         Open();
-        Frames(0.3);  // the restored plants finish their set-up
+        Wait(0.3);  // the restored plants finish their set-up
         const std::string before = WaterLabel();
         audio->ClearPlays();
 
@@ -57,10 +57,10 @@ TEST_F(WaterTest, TheLevelTableOfWatering) {
         }
         EXPECT_EQ(Effects(), std::vector<int>{1}) << at << ": the menu button's sound";
 
-        Frames(4.4);
+        Wait(4.4);
         EXPECT_EQ(WaterLabel(), before) << at << ": the label waits for the end";
         EXPECT_EQ(Played(10), 0) << at;
-        Frames(0.2);
+        Wait(0.2);
         EXPECT_EQ(Played(10), c.withers ? 1 : 0) << at;
         EXPECT_EQ(all->activeSelf() && tittole->text == kOverWatered, c.withers) << at;
         for (std::size_t i = 0; i < c.stages.size(); ++i) {
@@ -68,7 +68,7 @@ TEST_F(WaterTest, TheLevelTableOfWatering) {
             const int expected = c.withers && stage >= 6 ? 15 : stage;
             EXPECT_EQ(gm().state.slots[i].TaneKind, expected) << at << " slot " << i;
         }
-        Frames(0.5);
+        Wait(0.5);
         EXPECT_EQ(WaterLabel(), c.label) << at;
         EXPECT_FALSE(play().zyouro_siyou) << at;
         EXPECT_FALSE(zyouro->activeSelf()) << at;
@@ -80,7 +80,7 @@ TEST_F(WaterTest, OverWateringNoticeText) {
     SavePlant(0, 7);
     Open();
     play().Water();
-    Frames(4.6);
+    Wait(4.6);
     EXPECT_EQ(tittole->text, kOverWatered);
     EXPECT_EQ(text->text,
               "サボテンに水をあげすぎて枯らしてしまいました。\n『あげすぎ』になったら水やりは控えよう。");
@@ -99,11 +99,11 @@ TEST_F(WaterTest, OverWateringClosedMidWayStillWithersAtTheNextStart) {
         SavePlant(1, 3, 120, -100);  // a sprout off the soil: spared
         store().SetFloat(SaveKeys::SizeNow(0), 0.8f);
         Open();
-        Frames(0.3);
+        Wait(0.3);
         play().Water();
         EXPECT_EQ(store().GetInt(SaveKeys::Kind(0), -1), 15) << "decided and saved with the watering";
         EXPECT_EQ(store().GetInt(SaveKeys::Kind(1), -1), 3);
-        Frames(closeAfter);
+        Wait(closeAfter);
         Tane* doomed = nullptr;
         for (Tane* tane : Plants()) {
             if (tane->number == 0) doomed = tane;
@@ -117,7 +117,7 @@ TEST_F(WaterTest, OverWateringClosedMidWayStillWithersAtTheNextStart) {
         EXPECT_FALSE(action().menu->activeSelf()) << "a doomed cactus cannot be sold";
 
         Restart();
-        Frames(0.3);
+        Wait(0.3);
         ASSERT_EQ(Plants().size(), 2u);
         for (Tane* tane : Plants()) {
             EXPECT_EQ(tane->kareta, tane->number == 0) << "slot " << tane->number;
@@ -130,16 +130,16 @@ TEST_F(WaterTest, ASecondPressWhileWateringDoesNothing) {
     store().SetInt(SaveKeys::kWater, 1);
     Open();
     play().Water();
-    Frames(2);
+    Wait(2);
     audio->ClearPlays();
     const float boardY = menuboad->transform().localPosition.y;
     play().Water();
     EXPECT_TRUE(Effects().empty());
     EXPECT_EQ(gm().state.water, 2);
-    Frames(2.9);
+    Wait(2.9);
     EXPECT_EQ(menuboad->transform().localPosition.y, boardY) << "the board did not move again";
     EXPECT_TRUE(play().zyouro_siyou);
-    Frames(0.2);
+    Wait(0.2);
     EXPECT_FALSE(play().zyouro_siyou);
     play().Water();
     EXPECT_EQ(gm().state.water, 3) << "after the end the button waters again";
@@ -152,17 +152,17 @@ TEST_F(WaterTest, CanPoursTwoHundredDropsThatEachLastFiveSeconds) {
     play().Water();
     EXPECT_TRUE(zyouro->activeSelf());
 
-    Frames(1.05);
+    Wait(1.05);
     EXPECT_EQ(can.localPosition.x, 293);
-    Frames(0.33);  // 1.38 s
+    Wait(0.33);  // 1.38 s
     EXPECT_EQ(Played(4), 0);
     EXPECT_TRUE(Children(space).empty());
-    Frames(0.07);  // 1.45 s
+    Wait(0.07);  // 1.45 s
     EXPECT_EQ(Played(4), 1);
     EXPECT_EQ(Played(5), 1);
-    Frames(0.15);  // 1.6 s
+    Wait(0.15);  // 1.6 s
     EXPECT_EQ(can.localRotation, 20);
-    Frames(1.85);  // 3.45 s: every burst has come
+    Wait(1.85);  // 3.45 s: every burst has come
     const std::vector<GameObject*> drops = Children(space);
     EXPECT_EQ(drops.size(), 200u);
     for (GameObject* drop : drops) {
@@ -173,16 +173,16 @@ TEST_F(WaterTest, CanPoursTwoHundredDropsThatEachLastFiveSeconds) {
         EXPECT_EQ(s.z, 0);
         EXPECT_LT(drop->GetComponent<Image>()->color.a, 1) << "fading";
     }
-    Frames(0.15);  // 3.6 s
+    Wait(0.15);  // 3.6 s
     EXPECT_EQ(can.localRotation, 0);
-    Frames(1.0);  // 4.6 s
+    Wait(1.0);  // 4.6 s
     EXPECT_EQ(can.localPosition.x, 800);
-    Frames(0.5);
+    Wait(0.5);
     EXPECT_FALSE(zyouro->activeSelf());
-    Frames(1.5);  // 6.6 s: the first burst (made at 1.4 s) has gone, the last not yet
+    Wait(1.5);  // 6.6 s: the first burst (made at 1.4 s) has gone, the last not yet
     EXPECT_LT(Children(space).size(), 200u);
     EXPECT_GT(Children(space).size(), 0u);
-    Frames(1.9);
+    Wait(1.9);
     EXPECT_TRUE(Children(space).empty());
 }
 
@@ -190,14 +190,14 @@ TEST_F(WaterTest, TheEndCutsEverySoundStillPlayingOnTheEffectPlayer) {
     store().SetInt(SaveKeys::kWater, 1);
     Open();
     play().Water();
-    Frames(4.0);
+    Wait(4.0);
     play().Money(10);  // a coin sound late in the watering
     const std::size_t plays = audio->plays().size();
     ASSERT_EQ(Effects(), (std::vector<int>{1, 4, 5, 6, 8}));
     // the music on the manager's player plays on; every effect is cut
     auto effect = [&](std::size_t i) { return audio->plays()[i].path.rfind("sounds/se", 0) == 0; };
     for (std::size_t i = 0; i < plays; ++i) EXPECT_TRUE(StillPlaying(i)) << i;
-    Frames(1.1);
+    Wait(1.1);
     for (std::size_t i = 0; i < plays; ++i) {
         if (effect(i)) {
             EXPECT_FALSE(StillPlaying(i)) << audio->plays()[i].path;

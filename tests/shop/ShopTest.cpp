@@ -83,9 +83,9 @@ protected:
     bool DialogShown() { return Shown("Canvas/all"); }
     std::string Title() { return Label("Canvas/all/boad/tittole"); }
     std::string Body() { return Label("Canvas/all/boad/text"); }
-    GameObject& Cat() { return *gm().cat.Get(); }
+    GameObject& Cat() { return *gm().pictures.cat.Get(); }
     float CatAlpha() { return Cat().GetComponent<Image>()->color.a; }
-    std::shared_ptr<Sprite> Soil() { return gm().SoilPict->sprite; }
+    std::shared_ptr<Sprite> Soil() { return gm().pictures.SoilPict->sprite; }
     // the kinds the sowing list offers
     std::vector<int> Sowable() {
         std::vector<int> kinds;
@@ -246,14 +246,14 @@ TEST_F(ShopTest, ASoilAddsItsKindsToTheSowingListTwoSecondsAfterTheShopCloses) {
 TEST_F(ShopTest, ASandReplacesTheSandBeforeAndTheSoilChangesAtOnce) {
     Save(10000, {12});
     StartGame();
-    EXPECT_EQ(Soil(), gm().sandPict[1]);
+    EXPECT_EQ(Soil(), gm().pictures.sandPict[1]);
     Buy(14);
     // at once: the slots rewritten and saved, the soil shown; the notice comes later
     EXPECT_EQ(Effects(), (std::vector<int>{6, 2}));
     EXPECT_EQ(StoredItem(12), 0);
     EXPECT_EQ(StoredItem(14), 1);
     EXPECT_EQ(StoredItem(20), 0);
-    EXPECT_EQ(Soil(), gm().sandPict[3]);
+    EXPECT_EQ(Soil(), gm().pictures.sandPict[3]);
     EXPECT_FALSE(DialogShown());
     Wait(2.1);
     EXPECT_EQ(Played(9), 1);
@@ -265,7 +265,7 @@ TEST_F(ShopTest, ASandReplacesTheSandBeforeAndTheSoilChangesAtOnce) {
     Buy(20);
     EXPECT_EQ(StoredItem(14), 0);
     EXPECT_EQ(StoredItem(20), 1);
-    EXPECT_EQ(Soil(), gm().sandPict[0]);
+    EXPECT_EQ(Soil(), gm().pictures.sandPict[0]);
     Wait(2.1);
     EXPECT_EQ(Played(10), 1);
     EXPECT_EQ(Played(9), 0);
@@ -443,7 +443,7 @@ TEST_F(ShopTest, PotsAreChosenAndPaidEachTime) {
         money -= pot == a ? pa : pb;
         EXPECT_EQ(Effects(), (std::vector<int>{6, 1, 2}));
         EXPECT_EQ(gm().state.money, money);
-        EXPECT_EQ(gm().pot->sprite, gm().pots[static_cast<std::size_t>(pot)]);
+        EXPECT_EQ(gm().pictures.pot->sprite, gm().pictures.pots[static_cast<std::size_t>(pot)]);
         EXPECT_EQ(store().GetInt("POTTED", -1), pot);
         EXPECT_FALSE(PotsOpen());
     }
@@ -477,7 +477,7 @@ TEST_F(ShopTest, AChosenPotSurvivesAKillRightAfterIt) {
     Restart();
     EXPECT_EQ(gm().state.potted, 4);
     EXPECT_EQ(gm().state.money, 500 - PotPrice(4));
-    EXPECT_EQ(gm().pot->sprite, gm().pots[4]);
+    EXPECT_EQ(gm().pictures.pot->sprite, gm().pictures.pots[4]);
 }
 
 TEST_F(ShopTest, ASoilASandAndAPotBoughtByTapsAreStillThereAfterARestart) {
@@ -508,7 +508,7 @@ TEST_F(ShopTest, ASoilASandAndAPotBoughtByTapsAreStillThereAfterARestart) {
     Reveal(kShopList, *sand);
     Tap(*sand);  // the pink sand, 800円
     Step();
-    EXPECT_EQ(Soil(), gm().sandPict[2]);
+    EXPECT_EQ(Soil(), gm().pictures.sandPict[2]);
     Wait(2.1);
     EXPECT_EQ(Title(), "カラーサンド設置");
     EXPECT_TRUE(Tap("Canvas/all/boad/close"));
@@ -519,7 +519,7 @@ TEST_F(ShopTest, ASoilASandAndAPotBoughtByTapsAreStillThereAfterARestart) {
     EXPECT_TRUE(Tap(kPotList + "/row2"));  // the white box, 200円
     Step();
     EXPECT_FALSE(PotsOpen());
-    EXPECT_EQ(gm().pot->sprite, gm().pots[2]);
+    EXPECT_EQ(gm().pictures.pot->sprite, gm().pictures.pots[2]);
     Wait(1.5);
     EXPECT_EQ(Label("Canvas/money_plate/money_plate_text"), GamePlay::MoneyLabel(3000 - 1000 - 800 - 200));
 
@@ -529,8 +529,8 @@ TEST_F(ShopTest, ASoilASandAndAPotBoughtByTapsAreStillThereAfterARestart) {
     EXPECT_EQ(gm().state.Item[1], 1);
     EXPECT_EQ(gm().state.Item[13], 1);
     EXPECT_EQ(gm().state.Item[20], 0);
-    EXPECT_EQ(Soil(), gm().sandPict[2]);
-    EXPECT_EQ(gm().pot->sprite, gm().pots[2]);
+    EXPECT_EQ(Soil(), gm().pictures.sandPict[2]);
+    EXPECT_EQ(gm().pictures.pot->sprite, gm().pictures.pots[2]);
     std::size_t sowable = 0;  // the basic soil's kinds and the green soil's
     for (const saboten::Param& kind : gm().SabotenData->sheets[0].list) sowable += kind.soil <= 1;
     play().TanemakiSelect();

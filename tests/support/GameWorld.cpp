@@ -21,6 +21,7 @@
 #include "platform/ui/EventSystem.hpp"
 #include "platform/ui/Sprites.hpp"
 #include "platform/ui/Text.hpp"
+#include "scenes/AdvertCard.hpp"
 #include "scenes/GameScene.hpp"
 #include "scenes/SceneRegistry.hpp"
 
@@ -55,6 +56,7 @@ GameWorld::GameWorld() {
 
 void GameWorld::Install() {
     ResetServices();
+    adverts.reset();
     clock = std::make_shared<ManualUtcClock>(kDefaultNow);
     audio = std::make_shared<SilentAudioBackend>();
     lines.clear();
@@ -77,6 +79,7 @@ void GameWorld::Fresh() {
 GameWorld::~GameWorld() {
     world.reset();
     ResetServices();
+    adverts.reset();
 }
 
 void GameWorld::Open() {
@@ -108,6 +111,22 @@ void GameWorld::Step(int frames) {
 }
 
 void GameWorld::Wait(double seconds) { Step(static_cast<int>(std::lround(seconds * 60))); }
+
+void GameWorld::Adverts(AdMode mode) {
+    LocalAdService::Settings settings;
+    settings.mode = mode;
+    settings.answerSeconds = 0;
+    settings.interstitialSeconds = kInterstitialSeconds;
+    settings.rewardedSeconds = kRewardedSeconds;
+    settings.reward = {"coin", 7};
+    adverts = std::make_shared<LocalAdService>(settings, AdvertCard::Cards());
+    Ads::Install(adverts);
+}
+
+void GameWorld::Answer() {
+    if (adverts) adverts->WaitIdle();
+    Step();
+}
 
 std::string GameWorld::Label(std::string_view path) const {
     const GameObject* obj = Find(path);

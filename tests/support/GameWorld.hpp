@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/ads/AdMode.hpp"
+#include "platform/ads/LocalAdService.hpp"
 #include "platform/audio/SilentAudioBackend.hpp"
 #include "platform/object/GameObject.hpp"
 #include "platform/object/Vec.hpp"
@@ -61,6 +63,14 @@ public:
     void Step(int frames = 1);
     void Wait(double seconds);  // whole frames at 60 a second
 
+    // --- adverts: from now on the local service answers at once in this mode, with countdowns
+    // of these lengths and a reward of 7 coins
+    static constexpr float kInterstitialSeconds = 2;
+    static constexpr float kRewardedSeconds = 3;
+    void Adverts(AdMode mode);
+    // the service raises what it has to say, and one frame hears it
+    void Answer();
+
     // --- the scene, by the names and paths its objects carry ("Canvas/menuboad/close")
     GameObject* Find(std::string_view path) const { return world->FindByName(path); }
     std::string Label(std::string_view path) const;  // the Text on that object
@@ -91,6 +101,7 @@ public:
     std::shared_ptr<SilentAudioBackend> audio;
     std::vector<std::string> lines;
     std::unique_ptr<World> world;
+    std::shared_ptr<LocalAdService> adverts;  // the one Adverts installed, if any
 
 private:
     void Open();
