@@ -9,6 +9,8 @@
 #include "core/DrawnScale.hpp"
 #include "core/GameLayout.hpp"
 #include "core/GameManager.hpp"
+#include "core/GrowthRule.hpp"
+#include "core/PlantPictures.hpp"
 #include "core/SceneRefs.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/object/Camera.hpp"
@@ -22,22 +24,11 @@ namespace madobe {
 
 namespace {
 
-constexpr int kOffshootOdds = 100;   // a flowering cactus puts out an offshoot at one step in 100
 constexpr float kOffshootReach = 200;  // how far from its parent an offshoot comes up
-constexpr float kBaseStep = 0.01f;     // the size a cactus gains per step
-constexpr float kTooMuchWaterStep = 0.005f;  // less while the water is "あげすぎ" or more
 const Color kWithered{0.6f, 0.4f, 0.4f, 1};
 
-// a short table leaves the picture as it is rather than reading past its end
-void Show(Image* image, const std::vector<std::shared_ptr<Sprite>>& table, int i) {
-    if (image && i >= 0 && i < static_cast<int>(table.size()))
-        image->sprite = table[static_cast<std::size_t>(i)];
-}
-
-Image* ImageOf(const Ref<GameObject>& object) {
-    GameObject* obj = object.Get();
-    return obj ? obj->GetComponent<Image>() : nullptr;
-}
+using PlantPictures::ImageOf;
+using PlantPictures::Show;
 
 }  // namespace
 
@@ -70,67 +61,55 @@ void Tane::Update() {
     if (!OnSill()) return;
     Log::Debug("時間経過で成長");
 
-    auto interval = [this] {
-        // a step of no time could never be caught up with
-        return static_cast<std::int64_t>(std::max(RESPAWN_TIME, 1)) * DateTime::TicksPerSecond;
-    };
-    const GameManager* gm = GameManager::Instance();
-    std::int64_t elapsed = Clock::UtcNow().TicksSince(lastDateTime);
-    while (elapsed >= interval()) {
-        Grow();
-        elapsed -= interval();
-        // off the soil every further pass would only restart the clock again
-        if (!sand || !gm) break;
-        if (gm->state.slots[static_cast<std::size_t>(number)].TaneSizeNow >= CactusSlot::kMaxSize) break;
-    }
+    // every step owed since the last one, in this frame
+    GrowthRule::CatchUp(
+        Clock::UtcNow().TicksSince(lastDateTime), [this] { return Grow(); }, [this] { return RESPAWN_TIME; },
+        CactusSlot::kMaxSize);
     // a loop asleep between frames wakes for the next step
+    const std::int64_t interval = GrowthRule::Interval(RESPAWN_TIME);
     const std::int64_t since = Clock::UtcNow().TicksSince(lastDateTime);
-    const std::int64_t left = since >= interval() ? 0 : interval() - std::max<std::int64_t>(since, 0);
+    const std::int64_t left = since >= interval ? 0 : interval - std::max<std::int64_t>(since, 0);
     World::Current().WakeWithin(static_cast<double>(left) / DateTime::TicksPerSecond);
 }
 
-void Tane::Grow() {
+CactusSlot Tane::Live(const GameManager& gm) const {
+    CactusSlot plant = gm.state.slots[static_cast<std::size_t>(number)];
+    // the save holds the withering the watering decided; until it shows, the plant keeps its
+    // stage, and a new seed is 0 until its first step though sowing saved 1
+    plant.TaneKind = withering ? Stage::kWithered : kind;
+    plant.Love = love;
+    return plant;
+}
+
+GrowthStep Tane::Grow() {
     lastDateTime = Clock::UtcNow();
     GameManager* gm = GameManager::Instance();
-    // a step now would write a live stage over the withering already saved
-    if (!sand || !gm || withering) return;
+    if (!gm || number < 0 || number >= kSlots) return {};
+    const GrowthStep step = GrowthRule{}.Step(Live(*gm), gm->Kind(TanePict), gm->state.Item, gm->state.water, sand);
+    // no step: a step now would write a live stage over the withering already saved
+    if (!step.stepped) return step;
     gm->saves.TimeSave(number, lastDateTime);
-    kind += 1;
-    if (kind >= Stage::kCactus && !sprawtOff) SpOff();
-    if (kind >= Stage::kFull && !kareta) kind = Stage::kFull;
+    kind = step.stage;
+    if (step.cactus() && !sprawtOff) SpOff();
     gm->state.slots[static_cast<std::size_t>(number)].TaneKind = kind;
     // the frame's one commit carries the stage with the step's time and size: a quit or a kill
     // a moment after a sprout turns cannot make it a sprout again
     gm->saves.KindSave(number);
-    if (kind < Stage::kCactus) {
+    if (!step.cactus()) {
         sprawt_img = Ref<Image>(ImageOf(sprawt));
         Show(sprawt_img.Get(), sprawts, kind);
-        return;
+        return step;
     }
-    if (Transform* image = sabo_rect.Get()) SabotenBig(*gm, *image);
-    const saboten::Param* row = gm->Kind(TanePict);
-    if (row && love >= row->kobuki) {
-        Flower();
-        if (Random::Range(0, kOffshootOdds) == 1) Child();
+    if (step.capped) stop = true;
+    // the size is saved; the picture follows it
+    if (Transform* image = sabo_rect.Get()) {
+        const float drawn = DrawnScale(step.size);
+        image->localScale = {drawn, drawn, 0};
     }
-}
-
-void Tane::SabotenBig(GameManager& gm, Transform& image) {
-    float step = 0;
-    if (gm.state.Item[ItemSlot::kAmpoule1] == 1) step += 0.1f;
-    if (gm.state.Item[ItemSlot::kAmpoule2] == 1) step += 0.2f;
-    if (gm.state.Item[ItemSlot::kAmpoule3] == 1) step += 0.4f;
-    step += kBaseStep;
-    if (gm.state.water >= Water::kTooMuch) step -= kTooMuchWaterStep;
-    // the size grows and is saved; the picture follows it
-    float size = gm.state.slots[static_cast<std::size_t>(number)].TaneSizeNow + step;
-    if (size >= CactusSlot::kMaxSize) {
-        stop = true;
-        size = CactusSlot::kMaxSize;
-    }
-    const float drawn = DrawnScale(size);
-    image.localScale = {drawn, drawn, 0};
-    gm.saves.SizeSave(number, size);
+    gm->saves.SizeSave(number, step.size);
+    if (step.flowers) Flower();
+    if (step.offshoot) Child();
+    return step;
 }
 
 void Tane::Flower() {
@@ -154,11 +133,9 @@ void Tane::Child() {
 
 void Tane::SpOff() {
     if (GameManager* gm = GameManager::Instance()) {
-        if (const saboten::Param* row = gm->Kind(TanePict)) RESPAWN_TIME = row->speed;
+        if (const saboten::Param* row = gm->Kind(TanePict)) RESPAWN_TIME = GrowthRule::Seconds(Stage::kCactus, row);
     }
-    SetActive(sprawt, false);
-    SetActive(saboten, true);
-    SetActive(circle_line, false);
+    PlantPictures::SproutOff(sprawt, saboten, circle_line);
     sprawtOff = true;
 }
 
@@ -189,11 +166,10 @@ void Tane::ShowSaved() {
     } else if (kind > Stage::kSeed) {
         Show(ImageOf(sprawt), sprawts, kind);
     }
-    const saboten::Param* row = gm->Kind(TanePict);
-    if (row && love >= row->kobuki) Flower();
+    if (GrowthRule::Flowers(Live(*gm), gm->Kind(TanePict))) Flower();
 }
 
-void Tane::Grow_() {
+void Tane::Restore() {
     if (GameObject* s = saboten.Get()) sabo_rect = Ref<Transform>(s->transform());
     GameManager* gm = GameManager::Instance();
     if (!gm) return;
@@ -217,8 +193,7 @@ void Tane::Grow_() {
         sprawt_img = Ref<Image>(ImageOf(sprawt));
         Show(sprawt_img.Get(), sprawts, kind);
     }
-    const saboten::Param* row = gm->Kind(TanePict);
-    if (row && love >= row->kobuki) Flower();
+    if (GrowthRule::Flowers(Live(*gm), gm->Kind(TanePict))) Flower();
     Ref<Tane> self(this);
     TweenService::Get().DelayedCall(
         0.05f,

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/GrowthRule.hpp"
 #include "platform/object/Component.hpp"
 #include "platform/object/GameObject.hpp"
 #include "platform/object/Ref.hpp"
@@ -60,13 +61,13 @@ public:
     // it; until then it neither grows nor opens the panel
     bool withering = false;
 
-    // Grow_ finishes a restored plant's set-up from its slot (0.1 s after it is made); Grow is
-    // one growth step.
-    void Grow_();
+    // Restore finishes a restored plant's set-up from its slot (0.1 s after it is made)
+    void Restore();
     // what the slot holds, shown at once (stage, size, withered colour, flower) without saving
-    // anything, so the sill's first frame shows the plant as it was left; Grow_ then restores it
+    // anything, so the sill's first frame shows the plant as it was left; Restore follows
     void ShowSaved();
-    void Grow();
+    // one growth step by the growth rule, saved and shown
+    GrowthStep Grow();
     void Child();    // puts out an offshoot (子) beside it
     void SpOff();    // the sprout gives way to the cactus ("sprout off")
     void Kareta();   // withers it (枯れた), for good
@@ -83,8 +84,8 @@ protected:
     void OnTriggerExit2D(Collider2D& other) override;
 
 private:
-    // the catch-up makes hundreds of these a frame, so the caller hands over what it resolved
-    void SabotenBig(GameManager& gm, Transform& image);
+    // the slot as this plant lives it, what the growth rule steps
+    CactusSlot Live(const GameManager& gm) const;
     void Flower();
     // false once the plant has been sold or removed and only waits for its end
     bool OnSill() const;

@@ -52,7 +52,8 @@ public:
     static constexpr float kRetapDistance = 40;  // canvas units
     void Next(int i);  // +1 for next, -1 for forward
     void Sell();
-    void SakusakuFlower();  // uses the flower item on the plant shown
+    // さくさくフラワー ("crisp flower"), the flower item: used on the plant shown, it flowers at once
+    void SakusakuFlower();
     void Toziru();          // 閉じる: closes the panel
     void Dell(GameObject& plant);  // removes a withered plant ("delete")
     void Words();                  // the name, size and price lines of the plant shown

@@ -102,7 +102,7 @@ void Tanemaki::SabotenCriate(int number) {
     PrintText();
 }
 
-void Tanemaki::SabotenCriate_(int number) {
+void Tanemaki::SabotenRestore(int number) {
     GameManager* gm = GameManager::Instance();
     if (!gm || number < 0 || number >= kSlots) return;
     GameObject* plant = MakePlant();
@@ -125,7 +125,7 @@ void Tanemaki::SabotenCriate_(int number) {
     TweenService::Get().DelayedCall(
         0.1f,
         [restored] {
-            if (Tane* t = restored.Get()) t->Grow_();
+            if (Tane* t = restored.Get()) t->Restore();
         },
         plant->id());
     PrintText();

@@ -26,10 +26,10 @@ public:
     void NodeCriate();  // creates the list's rows
     void Toziru();      // 閉じる: closes the sowing panel
     void Maki(int number);  // まき: sows kind `number` if the sill has room and the money suffices
-    // SabotenCriate makes a new seed of kind `number` in the lowest free slot; SabotenCriate_
-    // brings back the saved cactus of slot `number` at start-up.
+    // SabotenCriate makes a new seed of kind `number` in the lowest free slot; SabotenRestore
+    // brings back the saved plant of slot `number` at start-up.
     void SabotenCriate(int number);
-    void SabotenCriate_(int number);
+    void SabotenRestore(int number);
     void SabotenChild(int number, float x, float y);  // an offshoot of kind `number` at (x, y)
 
 private:

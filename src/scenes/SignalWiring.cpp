@@ -31,7 +31,7 @@ void SignalWiring::Wire(GameManager& manager) {
         if (Message* message = Message::Instance()) message->MessagePrint(tit, tex);
     };
     s.sabotenCriate_ = [](int slot) {
-        if (Tanemaki* sow = Tanemaki::Instance()) sow->SabotenCriate_(slot);
+        if (Tanemaki* sow = Tanemaki::Instance()) sow->SabotenRestore(slot);
     };
     s.plantList = []() -> std::vector<Ref<GameObject>>* {
         Tanemaki* sow = Tanemaki::Instance();

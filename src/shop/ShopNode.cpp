@@ -85,7 +85,7 @@ void ShopNode::Select() {
     if (number <= kSoil4) {
         Soil(*at);
     } else if (number == kRareSoil) {
-        Soil_(*at);
+        RareSoil(*at);
     } else if (number <= kAmpoule3) {
         Anple(*at);
     } else if (number == kFlower) {
@@ -114,7 +114,7 @@ void ShopNode::NewSoil(Shop& at, std::string body) {
 
 void ShopNode::Soil(Shop& at) { NewSoil(at, Texts::Get("notice.soil.text")); }
 
-void ShopNode::Soil_(Shop& at) { NewSoil(at, Texts::Get("notice.rare_soil.text")); }
+void ShopNode::RareSoil(Shop& at) { NewSoil(at, Texts::Get("notice.rare_soil.text")); }
 
 void ShopNode::Anple(Shop& at) {
     at.SE(kConfirm);

@@ -46,15 +46,15 @@ private:
     void Refused(Shop& at, const std::string& line);
     void NewSoil(Shop& at, std::string body);
     void Soil(Shop& at);
-    void Soil_(Shop& at);  // the rare soil
-    void Anple(Shop& at);
-    void SakusakuFlower(Shop& at);
+    void RareSoil(Shop& at);
+    void Anple(Shop& at);           // アンプル, an ampoule: one of the three growth boosters
+    void SakusakuFlower(Shop& at);  // さくさくフラワー, the flower item: it makes a cactus flower at once
     void Cat1(Shop& at);  // cat food
     void Cat2(Shop& at);  // cat barrier
     void Sand(Shop& at);
     void CMPlay(Shop& at);
-    void CM(Shop& at);
-    void SABOHORI(Shop& at);
+    void CM(Shop& at);        // the advert row's question: watch a commercial for the day's reward
+    void SABOHORI(Shop& at);  // サボ掘り, "cactus digging": the job row's question
 };
 
 }  // namespace madobe

@@ -5,6 +5,8 @@
 
 #include "core/GameManager.hpp"
 #include "core/GameNumbers.hpp"
+#include "core/GrowthRule.hpp"
+#include "core/PlantPictures.hpp"
 #include "core/SceneRefs.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/object/Camera.hpp"
@@ -17,10 +19,7 @@ namespace {
 
 constexpr int kLastLiving = 14;  // any stage above counts as withered
 
-Image* ImageOf(const Ref<GameObject>& object) {
-    GameObject* obj = object.Get();
-    return obj ? obj->GetComponent<Image>() : nullptr;
-}
+using PlantPictures::ImageOf;
 
 }  // namespace
 
@@ -33,67 +32,44 @@ void HowTane::Start() {
 }
 
 void HowTane::Update() {
-    if (kareta || kind > kLastLiving) return;
+    if (kind > kLastLiving) return;
     Log::Debug("時間経過で成長");
-    // a catalogue speed of 0 or less could never be caught up with
-    auto interval = [this] { return static_cast<std::int64_t>(std::max(RESPAWN_TIME, 1)) * DateTime::TicksPerSecond; };
-    std::int64_t elapsed = Clock::UtcNow().TicksSince(lastDateTime);
-    while (elapsed >= interval()) {
-        Grow();
-        elapsed -= interval();
-        // off the soil every further pass would only restart the clock again
-        if (!sand) break;
-        const Transform* image = sabo_rect.Get();
-        if (image && image->localScale.x >= kMaxSize) elapsed = 0;
-    }
+    GrowthRule::CatchUp(
+        Clock::UtcNow().TicksSince(lastDateTime), [this] { return Grow(); }, [this] { return RESPAWN_TIME; }, kMaxSize);
 }
 
-void HowTane::Grow() {
+GrowthStep HowTane::Grow() {
     lastDateTime = Clock::UtcNow();
-    if (!sand) return;
-    kind += 1;
-    if (kind >= Stage::kCactus && !sprawtOff) SpOff();
-    if (kind >= Stage::kFull) {
-        if (!kareta) kind = Stage::kFull;
-        SabotenBig();
-    } else if (kind >= Stage::kCactus) {
-        SabotenBig();
-    } else if (Image* img = sprawt_img.Get()) {
-        if (kind >= 0 && kind < static_cast<int>(sprawts.size())) img->sprite = sprawts[static_cast<std::size_t>(kind)];
+    // always the plain step: the practice plant ignores ampoules and the water level, and
+    // with no catalogue row it neither flowers nor puts out offshoots
+    CactusSlot plant;
+    plant.TaneKind = kind;
+    const Transform* image = sabo_rect.Get();
+    plant.TaneSizeNow = image ? image->localScale.x : 0;
+    const GrowthStep step = GrowthRule{.maxSize = kMaxSize}.Step(plant, nullptr, {}, Water::kNormal, sand);
+    if (!step.stepped) return step;
+    kind = step.stage;
+    if (step.cactus() && !sprawtOff) SpOff();
+    if (step.cactus()) {
+        if (Transform* s = sabo_rect.Get()) s->localScale = {step.size, step.size, 0};
+    } else {
+        PlantPictures::Show(sprawt_img.Get(), sprawts, kind);
     }
-}
-
-void HowTane::SabotenBig() {
-    Transform* image = sabo_rect.Get();
-    if (!image) return;
-    // always the plain step: the practice plant ignores ampoules and the water level
-    image->localScale = {image->localScale.x + kStep, image->localScale.y + kStep, 0};
-    if (image->localScale.x >= kMaxSize) image->localScale = {kMaxSize, kMaxSize, 0};
+    return step;
 }
 
 void HowTane::SpOff() {
     if (GameManager* gm = GameManager::Instance()) {
-        if (const saboten::Param* row = gm->Kind(number)) RESPAWN_TIME = row->speed;
+        if (const saboten::Param* row = gm->Kind(number)) RESPAWN_TIME = GrowthRule::Seconds(Stage::kCactus, row);
     }
-    SetActive(sprawt, false);
-    SetActive(saboten, true);
-    SetActive(circle_line, false);
+    PlantPictures::SproutOff(sprawt, saboten, circle_line);
     sprawtOff = true;
-}
-
-void HowTane::Kareta() {
-    kareta = true;
-    kind = Stage::kWithered;
 }
 
 void HowTane::OnTouch(const PointerEventData& data) {
     if (kind > Stage::kLastSprout) return;
     Transform* t = rect.Get() ? rect.Get() : &transform();
     t->SetPosition(Camera::Main().ScreenToWorldPoint({data.position.x, data.position.y, 10}));
-}
-
-void HowTane::Alpha(float alpha) {
-    if (Image* img = ImageOf(saboten)) img->color = {1, 1, 1, alpha};
 }
 
 bool HowTane::IsOwnSoil(const Collider2D& other) const {

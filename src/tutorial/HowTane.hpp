@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/GrowthRule.hpp"
 #include "platform/object/Component.hpp"
 #include "platform/object/GameObject.hpp"
 #include "platform/object/Ref.hpp"
@@ -20,7 +21,7 @@ namespace madobe {
 class HowTane : public Component {
 public:
     static constexpr float kMaxSize = 3.0f;
-    static constexpr float kStep = 0.01f;
+    static constexpr float kStep = GrowthRule::kBaseStep;
 
     // set by the scene
     Ref<GameObject> sprawt;
@@ -38,25 +39,22 @@ public:
     int kind = 1;
     int number = 0;  // the catalogue row whose speed the cactus takes
     bool sand = false;
-    bool kareta = false;
 
-    void Grow();
+    GrowthStep Grow();  // one step by the growth rule, shown
     void SpOff();
-    void Kareta();
     void OnTouch(const PointerEventData& data);
-    void Alpha(float alpha);
 
     int respawnTime() const { return RESPAWN_TIME; }
 
 protected:
     void Start() override;
     void Update() override;
+    // only the page's own soil counts
     void OnTriggerEnter2D(Collider2D& other) override;
+    bool IsOwnSoil(const Collider2D& other) const;
     void OnTriggerExit2D(Collider2D& other) override;
 
 private:
-    void SabotenBig();
-    bool IsOwnSoil(const Collider2D& other) const;
 
     Ref<Image> sprawt_img;
     Ref<Transform> rect;

@@ -154,6 +154,8 @@ struct SizeStep {
     float step;
 };
 
+// The whole table of items and water is the growth rule's (GrowthRuleTest); here the sill
+// hands its saved items and water to the rule and saves what it says.
 class SizeStepTest : public SillTest, public ::testing::WithParamInterface<SizeStep> {};
 
 TEST_P(SizeStepTest, EachCactusStepAddsTheAmpoulesAndLessWhenOverWatered) {
@@ -173,12 +175,8 @@ TEST_P(SizeStepTest, EachCactusStepAddsTheAmpoulesAndLessWhenOverWatered) {
 
 INSTANTIATE_TEST_SUITE_P(
     Items, SizeStepTest,
-    ::testing::Values(SizeStep{false, false, false, 2, 0.01f}, SizeStep{false, false, false, 3, 0.005f},
-                      SizeStep{true, false, false, 0, 0.11f}, SizeStep{true, false, false, 4, 0.105f},
-                      SizeStep{false, true, false, 1, 0.21f}, SizeStep{false, true, false, 3, 0.205f},
-                      SizeStep{true, true, false, 2, 0.31f}, SizeStep{true, true, false, 3, 0.305f},
-                      SizeStep{false, false, true, 2, 0.41f}, SizeStep{false, false, true, 3, 0.405f},
-                      SizeStep{true, true, true, 2, 0.71f}, SizeStep{true, true, true, 3, 0.705f}));
+    ::testing::Values(SizeStep{false, false, false, 2, 0.01f}, SizeStep{true, false, true, 4, 0.505f},
+                      SizeStep{false, true, false, 3, 0.205f}));
 
 TEST_F(GrowthTest, FromASizeOf03TheCapOf2IsReachedAtStep171AndGrowthStops) {
     SaveSlot(0, {.stage = 7,

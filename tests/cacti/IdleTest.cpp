@@ -7,12 +7,14 @@
 
 #include "SillFixture.hpp"
 #include "app/frontend/FramePacer.hpp"
+#include "core/GrowthRule.hpp"
 #include "platform/tween/TweenService.hpp"
 
 namespace madobe {
 namespace {
 
 constexpr int kHour = 60 * 60 * 60;  // frames
+constexpr std::int64_t kFrameTicks = 166667;  // a frame of 1/60 s on the UTC clock
 
 class IdleTest : public SillTest {
 protected:
@@ -28,6 +30,32 @@ protected:
         SaveSlot(1, {.kind = 2, .stage = 7, .size = 0.3f, .x = 150, .y = kOnSoilY, .time = before(0.3)});
         SaveSlot(2, {.kind = 3, .stage = 6, .size = 1.0f, .x = -150, .y = kOnSoilY, .time = before(25.55)});
         Load();
+    }
+    // What a run of every frame makes of the sill, by plain calls of the growth rule: each
+    // plant checks at each frame's moment and makes every step it owes then.
+    std::vector<std::string> EveryFrame(DateTime start) {
+        std::vector<std::string> out;
+        for (int slot = 0; slot < 3; ++slot) {
+            CactusSlot plant = gm().state.slots[static_cast<std::size_t>(slot)];
+            const saboten::Param* row = gm().Kind(plant.TanePict);
+            DateTime last = *DateTime::ParseBinaryText(plant.Times);
+            int seconds = plant.TaneKind >= Stage::kCactus ? GrowthRule::Seconds(plant.TaneKind, row) : 1;
+            for (int f = 1; f <= kHour; ++f) {
+                const DateTime now{start.ticks + f * kFrameTicks};
+                const auto step = [&] {
+                    const GrowthStep made = GrowthRule{}.Step(plant, row, gm().state.Item, gm().state.water, true);
+                    last = now;
+                    plant.TaneKind = made.stage;
+                    plant.TaneSizeNow = made.size;
+                    if (made.cactus()) seconds = GrowthRule::Seconds(made.stage, row);
+                    return made;
+                };
+                GrowthRule::CatchUp(now.TicksSince(last), step, [&] { return seconds; }, CactusSlot::kMaxSize);
+            }
+            out.push_back(std::to_string(plant.TaneKind) + " " + std::to_string(plant.TaneSizeNow) + " " +
+                          last.ToBinaryText() + " " + std::to_string(plant.Love));
+        }
+        return out;
     }
     // what the sill shows and will save: each plant's stage, size and time of its last step
     std::vector<std::string> Sill() {
@@ -45,19 +73,16 @@ protected:
     }
 };
 
-// Real time passes the same in both runs (the UTC clock moves a frame at a time); the idle run
-// steps the world only when the window's loop would wake.
+// Real time passes as with every frame run (the UTC clock moves a frame at a time); the idle
+// run steps the world only when the window's loop would wake, and must make every step at the
+// frame an every-frame run would.
 TEST_F(IdleTest, ASillLeftIdleForAnHourGrowsExactlyAsWithEveryFrameRun) {
     const DateTime start = Now();
     Prepare(start);
-    for (int f = 0; f < kHour; ++f) {
-        Advance(1.0 / 60);
-        Step();
-    }
-    const std::vector<std::string> everyFrame = Sill();
-    ASSERT_EQ(std::count(everyFrame.begin(), everyFrame.end(), "empty"), 0);
+    const std::vector<std::string> everyFrame = EveryFrame(start);
+    const std::vector<std::string> restored = Sill();
+    ASSERT_EQ(std::count(restored.begin(), restored.end(), "empty"), 0);
 
-    Prepare(start);
     int steps = 0;
     for (int f = 0; f < kHour;) {
         const double next = std::min(
