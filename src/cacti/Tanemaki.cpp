@@ -21,12 +21,10 @@ namespace madobe {
 namespace {
 
 
-void SE(int n) {
-    if (GameManager* gm = GameManager::Instance()) gm->signals.SE(n);
-}
-
-void PrintText() {
-    if (GameManager* gm = GameManager::Instance()) gm->signals.PrintText();
+// tells the screens above through the sill's events
+template <class... Args, class... Given>
+void Raise(Event<Args...> SillEvents::*which, const Given&... args) {
+    if (GameManager* gm = GameManager::Instance()) (gm->events.*which).Invoke(args...);
 }
 
 
@@ -48,7 +46,7 @@ void Tanemaki::NodeCriate() {
 }
 
 void Tanemaki::Toziru() {
-    SE(SoundEffect::kConfirm);
+    Raise(&SillEvents::sowingClosed);
     list.Close();
 }
 
@@ -56,15 +54,16 @@ void Tanemaki::Maki(int number) {
     GameManager* gm = GameManager::Instance();
     const saboten::Param* row = gm ? gm->Kind(number) : nullptr;
     if (!row || PlantList.size() >= kSlots || gm->state.money < row->buy_money) {
-        SE(SoundEffect::kRefuse);
         // said on the row as well, for a player without sound
-        if (GameObject* tapped = list.RowOf<TaneNode>(number); tapped && row)
-            gm->signals.Refuse(*tapped, Texts::Get(PlantList.size() >= kSlots ? "refuse.sill_full" : "refuse.money"));
+        GameObject* tapped = row ? list.RowOf<TaneNode>(number) : nullptr;
+        const std::string why =
+            tapped ? Texts::Get(PlantList.size() >= kSlots ? "refuse.sill_full" : "refuse.money") : std::string();
+        Raise(&SillEvents::seedRefused, tapped, why);
         return;
     }
-    SE(SoundEffect::kConfirm);
+    Raise(&SillEvents::seedBought);
     SabotenCriate(number);
-    gm->signals.Money(-row->buy_money);
+    gm->wallet.Spend(row->buy_money);  // committed with the seed it bought
     list.Close();
 }
 
@@ -99,7 +98,7 @@ void Tanemaki::SabotenCriate(int number) {
     }
     gm->saves.Plant(slot, sown);
     gm->saves.AllSave();
-    PrintText();
+    Raise(&SillEvents::sillChanged);
 }
 
 void Tanemaki::SabotenRestore(int number) {
@@ -128,7 +127,7 @@ void Tanemaki::SabotenRestore(int number) {
             if (Tane* t = restored.Get()) t->Restore();
         },
         plant->id());
-    PrintText();
+    Raise(&SillEvents::sillChanged);
 }
 
 void Tanemaki::SabotenChild(int number, float x, float y) {
@@ -163,7 +162,7 @@ void Tanemaki::SabotenChild(int number, float x, float y) {
     gm->saves.Plant(slot, offshoot);
     gm->saves.AllSave();
     gm->saves.XYSave(*plant);
-    PrintText();
+    Raise(&SillEvents::sillChanged);
 }
 
 int Tanemaki::FreeSlot() const {
