@@ -121,11 +121,11 @@ TEST_F(DrawnSillTest, ASillCopiedFromItsRetainedLayerLooksTheSameAsDrawnInFull) 
         int frames;
     };
     const Phase phases[] = {
-        {"watering the full sill", [&] { game->play().Water(); }, 90},
+        {"watering the full sill", [&] { game->world->FindFirst<Watering>()->Water(); }, 90},
         {"the dialog popping in and standing",
          [&] { game->message().MessagePrint("サボテンを売った", "112,000円で売れました！"); }, 60},
         {"the dialog closing", [&] { game->message().Toziru(); }, 40},
-        {"a big sale's coin shower", [&] { game->play().Money(112000); }, 60},
+        {"a big sale's coin shower", [&] { game->gm().wallet.Earn(112000); }, 60},
     };
     for (const Phase& phase : phases) {
         const std::size_t layered = renderer.framesOverLayer();
