@@ -29,10 +29,10 @@ class Sprite;
 class TweenService;
 
 // Draws every active Image and Text of the loaded scenes in draw order (depth first, sibling
-// order) from the 1080 x 1920 canvas onto the device, letterboxed. Each frame the scenes are
-// walked into a DrawList, whose pictures and labels come from the TextureCache (SVG sprites
-// rasterised at the size they are drawn at, the new ones of a frame together on the spare
-// cores); then only the parts of the screen that changed are drawn again.
+// order) from the canvas onto the device, letterboxed. Each frame the scenes are walked into a
+// DrawList, whose pictures and labels come from the TextureCache (SVG sprites rasterised at the
+// size they are drawn at, the new ones of a frame together on the spare cores); then only the
+// parts of the screen that changed are drawn again, over the retained layer where it serves.
 class Renderer : public WorldSystem {
 public:
     explicit Renderer(World& world) : world_(world) {}
@@ -63,7 +63,7 @@ public:
     // a hidden window draws nothing; shown again, it draws its next frame in full
     void SetSuspended(bool suspended);
     // The keyboard's focus ring, drawn over everything around a canvas rect (x right and y down
-    // from the top-left, 1080 x 1920); none while nothing has the focus.
+    // from the canvas's top-left); none while nothing has the focus.
     struct FocusRing {
         float x = 0, y = 0, w = 0, h = 0;
         bool operator==(const FocusRing&) const = default;
