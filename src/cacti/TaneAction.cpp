@@ -23,10 +23,6 @@ constexpr int kRarePrice = 10;       // a rare cactus fetches ten times the pric
 constexpr int kFlowerLove = 100;     // the flower item's love: more than any kind needs to flower
 constexpr float kOthersAlpha = 0.3f; // the other plants fade while one is in the panel
 
-void SE(int n) {
-    if (GameManager* gm = GameManager::Instance()) gm->signals.SE(n);
-}
-
 // size times the kind's price, truncated toward zero; rare cacti fetch ten times that
 int Price(float size, int sellMoney, bool rare) {
     const int price = static_cast<int>(size * static_cast<float>(sellMoney));
@@ -54,12 +50,16 @@ void AlphaAll(const Tanemaki& tanemaki, const GameObject* selected, float others
 
 }  // namespace
 
+void TaneAction::SE(int n) const {
+    if (const GameManager* gm = game.Get()) gm->signals.SE(n);
+}
+
 void TaneAction::Sabotap(GameObject& plant) {
     SetActive(sakusaku, false);
     SetActive(uru, true);
     Tane* tane = plant.GetComponent<Tane>();
-    GameManager* gm = GameManager::Instance();
-    Tanemaki* tanemaki = Tanemaki::Instance();
+    GameManager* gm = game.Get();
+    Tanemaki* tanemaki = sowing.Get();
     if (!tane || !gm || !tanemaki) return;
     if (tane->withering) return;  // already lost to the water, only not shown yet
     if (tane->kareta) {
@@ -126,8 +126,8 @@ void TaneAction::Next(int i) {
     SE(SoundEffect::kTap);
     GameObject* current = sellObj.Get();
     Tane* tane = current ? current->GetComponent<Tane>() : nullptr;
-    GameManager* gm = GameManager::Instance();
-    Tanemaki* tanemaki = Tanemaki::Instance();
+    GameManager* gm = game.Get();
+    Tanemaki* tanemaki = sowing.Get();
     if (!tane || !gm || !tanemaki) return;
 
     // once every slot has been looked at there is nothing to browse to: the panel stays
@@ -152,7 +152,7 @@ void TaneAction::Next(int i) {
 void TaneAction::Sell() {
     GameObject* plant = sellObj.Get();
     Tane* tane = plant ? plant->GetComponent<Tane>() : nullptr;
-    Tanemaki* tanemaki = Tanemaki::Instance();
+    Tanemaki* tanemaki = sowing.Get();
     // a cactus already on its way out is not sold twice
     if (!tane || !tanemaki || !Listed(*tanemaki, *plant)) return;
     const int slot = tane->number;
@@ -165,7 +165,7 @@ void TaneAction::Sell() {
     number = slot;
     Vanish(*plant, 300, kCompletion);
     // the counter follows the sill at once; the money follows when the cactus is gone
-    if (GameManager* gm = GameManager::Instance()) gm->signals.PrintText();
+    if (GameManager* gm = game.Get()) gm->signals.PrintText();
 
     Ref<TaneAction> self(this);
     TweenService::Get().DelayedCall(
@@ -174,7 +174,7 @@ void TaneAction::Sell() {
             TaneAction* action = self.Get();
             if (!action) return;
             action->ClearSlot(slot);
-            GameManager* gm = GameManager::Instance();
+            GameManager* gm = action->game.Get();
             if (gm) gm->signals.Money(price);
             if (gm) gm->saves.AllSave();
             action->sell = false;
@@ -187,7 +187,7 @@ void TaneAction::Sell() {
 
 void TaneAction::Dell(GameObject& plant) {
     Tane* tane = plant.GetComponent<Tane>();
-    Tanemaki* tanemaki = Tanemaki::Instance();
+    Tanemaki* tanemaki = sowing.Get();
     if (!tane || !tanemaki || !Listed(*tanemaki, plant)) return;
     const int slot = tane->number;
 
@@ -200,7 +200,7 @@ void TaneAction::Dell(GameObject& plant) {
     Vanish(plant, 100, 0.8f);
     if (dimmed) AlphaAll(*tanemaki, nullptr, 1.0f);
     // the counter follows the sill at once
-    if (GameManager* gm = GameManager::Instance()) gm->signals.PrintText();
+    if (GameManager* gm = game.Get()) gm->signals.PrintText();
 
     Ref<TaneAction> self(this);
     TweenService::Get().DelayedCall(
@@ -209,7 +209,7 @@ void TaneAction::Dell(GameObject& plant) {
             TaneAction* action = self.Get();
             if (!action) return;
             action->ClearSlot(slot);
-            if (GameManager* gm = GameManager::Instance()) gm->saves.AllSave();
+            if (GameManager* gm = action->game.Get()) gm->saves.AllSave();
             action->sell = false;
         },
         objectId());
@@ -219,7 +219,7 @@ void TaneAction::SakusakuFlower() {
     SE(SoundEffect::kTap);
     GameObject* plant = sellObj.Get();
     Tane* tane = plant ? plant->GetComponent<Tane>() : nullptr;
-    GameManager* gm = GameManager::Instance();
+    GameManager* gm = game.Get();
     if (!tane || !gm) return;
     tane->love = kFlowerLove;
     gm->state.slots[static_cast<std::size_t>(tane->number)].Love = kFlowerLove;
@@ -233,7 +233,7 @@ void TaneAction::SakusakuFlower() {
 void TaneAction::Words() {
     GameObject* plant = sellObj.Get();
     const Tane* tane = plant ? plant->GetComponent<Tane>() : nullptr;
-    const GameManager* gm = GameManager::Instance();
+    const GameManager* gm = game.Get();
     if (!tane || !gm || tane->number < 0 || tane->number >= kSlots) return;
     const saboten::Param* row = gm->Kind(tane->TanePict);
     const std::string where = "saboten.json row " + std::to_string(tane->TanePict);
@@ -250,12 +250,12 @@ void TaneAction::Words() {
 void TaneAction::Toziru() {
     SetActive(menu, false);
     SE(SoundEffect::kTap);
-    if (Tanemaki* tanemaki = Tanemaki::Instance()) AlphaAll(*tanemaki, nullptr, 1.0f);
+    if (Tanemaki* tanemaki = sowing.Get()) AlphaAll(*tanemaki, nullptr, 1.0f);
 }
 
 void TaneAction::ClearSlot(int slot) const {
-    GameManager* gm = GameManager::Instance();
-    Tanemaki* tanemaki = Tanemaki::Instance();
+    GameManager* gm = game.Get();
+    Tanemaki* tanemaki = sowing.Get();
     if (!gm) return;
     // a plant placed in the slot since the sale keeps its entries
     if (tanemaki) {
@@ -284,7 +284,7 @@ void TaneAction::Vanish(GameObject& plant, float rise, float destroyAfter) {
         seq.Append(tweens.MoveLocal(*image, {p.x, p.y + rise, p.z}, 0.3f));
         seq.Join(tweens.Scale(*image, {0, 0, s.z}, 0.3f));
     }
-    if (Tanemaki* tanemaki = Tanemaki::Instance()) {
+    if (Tanemaki* tanemaki = sowing.Get()) {
         auto& list = tanemaki->PlantList;
         list.erase(std::remove_if(list.begin(), list.end(),
                                   [&](const Ref<GameObject>& p) { return p.objectId() == plant.id(); }),

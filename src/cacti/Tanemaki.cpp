@@ -20,16 +20,6 @@ namespace madobe {
 
 namespace {
 
-
-void SE(int n) {
-    if (GameManager* gm = GameManager::Instance()) gm->signals.SE(n);
-}
-
-void PrintText() {
-    if (GameManager* gm = GameManager::Instance()) gm->signals.PrintText();
-}
-
-
 constexpr int kSeedRareOdds = 80;      // one in 80 seeds is rare,
 constexpr int kOffshootRareOdds = 60;  // one in 60 offshoots,
 constexpr int kRareSoilOdds = 5;       // one in 5 of either on the rare-cactus soil
@@ -41,8 +31,16 @@ Tane* TaneOf(const Ref<GameObject>& plant) {
 
 }  // namespace
 
+void Tanemaki::SE(int n) const {
+    if (const GameManager* gm = game.Get()) gm->signals.SE(n);
+}
+
+void Tanemaki::PrintText() const {
+    if (const GameManager* gm = game.Get()) gm->signals.PrintText();
+}
+
 void Tanemaki::NodeCriate() {
-    const GameManager* gm = GameManager::Instance();
+    const GameManager* gm = game.Get();
     if (!gm) return;
     list.Build<TaneNode>(0, kKinds, [gm](int kind) { return gm->seed_get[kind] == 1; });
 }
@@ -53,7 +51,7 @@ void Tanemaki::Toziru() {
 }
 
 void Tanemaki::Maki(int number) {
-    GameManager* gm = GameManager::Instance();
+    GameManager* gm = game.Get();
     const saboten::Param* row = gm ? gm->Kind(number) : nullptr;
     if (!row || PlantList.size() >= kSlots || gm->state.money < row->buy_money) {
         SE(SoundEffect::kRefuse);
@@ -69,7 +67,7 @@ void Tanemaki::Maki(int number) {
 }
 
 void Tanemaki::SabotenCriate(int number) {
-    GameManager* gm = GameManager::Instance();
+    GameManager* gm = game.Get();
     if (!gm) return;
     const int slot = FreeSlot();
     if (slot < 0) {
@@ -103,7 +101,7 @@ void Tanemaki::SabotenCriate(int number) {
 }
 
 void Tanemaki::SabotenRestore(int number) {
-    GameManager* gm = GameManager::Instance();
+    GameManager* gm = game.Get();
     if (!gm || number < 0 || number >= kSlots) return;
     GameObject* plant = MakePlant();
     if (!plant) return;
@@ -132,7 +130,7 @@ void Tanemaki::SabotenRestore(int number) {
 }
 
 void Tanemaki::SabotenChild(int number, float x, float y) {
-    GameManager* gm = GameManager::Instance();
+    GameManager* gm = game.Get();
     if (!gm) return;
     const int slot = FreeSlot();
     if (slot < 0) return;
@@ -187,6 +185,11 @@ GameObject* Tanemaki::MakePlant() {
         World::Current().Destroy(plant);
         return nullptr;
     }
+    // the plant reaches the save, the sowing and the panel through these
+    Tane& grown = *plant.GetComponent<Tane>();
+    grown.game = game;
+    grown.sowing = Ref<Tanemaki>(*this);
+    grown.action = action;
     return &plant;
 }
 

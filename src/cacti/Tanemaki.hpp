@@ -10,6 +10,9 @@
 
 namespace madobe {
 
+class GameManager;
+class TaneAction;
+
 // Tanemaki (種まき, sowing): puts plants on the sill (sown, restored from a saved slot, or as
 // an offshoot) and keeps the list of the live ones; also runs the sowing list, one row per kind
 // that may be sown.
@@ -19,6 +22,8 @@ public:
     ListPanel list;                // the sowing panel and its rows (with TaneNode)
     Prefab tane;                   // the plant template
     Ref<GameObject> SabotenPlice;  // the cactus place, the sill: parent of every plant
+    Ref<GameManager> game;         // the save and the catalogue
+    Ref<TaneAction> action;        // the cactus panel, handed on to every plant
 
     // every live plant, one per slot; sorted by height for drawing
     std::vector<Ref<GameObject>> PlantList;
@@ -33,6 +38,8 @@ public:
     void SabotenChild(int number, float x, float y);  // an offshoot of kind `number` at (x, y)
 
 private:
+    void SE(int n) const;
+    void PrintText() const;
     // the lowest slot no live plant holds, or -1 on a full sill
     int FreeSlot() const;
     GameObject* MakePlant();

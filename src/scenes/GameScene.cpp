@@ -42,6 +42,7 @@
 #include "scenes/HowtoPanel.hpp"
 #include "scenes/RefusalRibbon.hpp"
 #include "scenes/SharePanel.hpp"
+#include "scenes/SillWiring.hpp"
 #include "share/ShareController.hpp"
 #include "scenes/SceneKit.hpp"
 #include "scenes/SignalWiring.hpp"
@@ -372,9 +373,9 @@ Prefab PictureTemplate(const char* name, const char* sprite) {
 }
 
 // one row of the sowing list: the kind's picture, name, seed price and description
-Prefab SowRow() {
+Prefab SowRow(Ref<Tanemaki> sowing) {
     auto pict = std::make_shared<std::vector<std::shared_ptr<Sprite>>>(SceneKit::Kinds(""));
-    return Prefab{"node", [pict](GameObject& root) {
+    return Prefab{"node", [pict, sowing](GameObject& root) {
                       auto& rect = SceneKit::Rect(root);
                       rect.sizeDelta = {820, 200};
                       Image& card = root.AddComponent<Image>();
@@ -407,6 +408,7 @@ Prefab SowRow() {
                       node.namesJa = namesJa;
                       node.count = count;
                       node.text = text;
+                      node.sowing = sowing;
                       Ref<TaneNode> nodeRef(node);
                       root.AddComponent<Button>().onClick.AddListener([nodeRef] {
                           if (TaneNode* n = nodeRef.Get()) n->Select();
@@ -420,7 +422,7 @@ void BuildSowing(Built& b) {
     sowing.list.menu = *b.sowPanel;
     sowing.tane = PlantTemplate::Make();
     sowing.SabotenPlice = *b.sill;
-    sowing.list.node = SowRow();
+    sowing.list.node = SowRow(Ref<Tanemaki>(sowing));
     sowing.list.space = *b.sowPanel->Find("board/inset/view/list");
 }
 
@@ -581,6 +583,7 @@ void GameScene::Build(World&) {
     AdController& ads = SceneKit::Node("AdController", b.root, {0, 0}, {10, 10}).AddComponent<AdController>();
     BuildControllers(b, std::move(tables));
     BindButtons(b);
+    SillWiring::Wire(*b.howtoPanel);
     ShopPanel::Build(*b.shopPanel, canvas, ads);
     PotPanel::Build(*b.potPanel, canvas);
 }
