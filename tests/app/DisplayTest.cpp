@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "app/ShownWindows.hpp"
@@ -167,6 +168,34 @@ TEST(DisplayTest, AMissingFontIsShownInAMessageBox) {
     }
     EXPECT_TRUE(shown) << "no message box; the game ended with " << status;
     EXPECT_NE(FileText(data.path() / "madobe.log").find("font"), std::string::npos) << FileText(data.path() / "madobe.log");
+}
+
+// On an X server with no window manager nobody grants fullscreen: F11 sizes the window to the
+// screen by hand, and the second F11 gives the window its old size back.
+TEST(DisplayTest, F11FillsAScreenWithNoWindowManagerAndGivesTheWindowBack) {
+    XServer x;
+    if (x.display().empty()) GTEST_SKIP() << "no Xvfb to start (scripts/deps installs it)";
+    TempDir data;
+    SeededSave::Write(data.path(), {{"SYOKAI", 1LL}});
+    const fs::path script = data.path() / "f11.script";
+    std::ofstream(script) << "wait 2\nkey F11\nwait 4\nkey F11\n";
+    const pid_t game = StartGame(x.display(), {"--data-dir", data.path().string(), "--lang", "ja", "--script", script.string()});
+    const auto size = [&] { return ShownWindowSize(x.display(), "まどべ"); };
+    std::pair<int, int> windowed{0, 0};
+    ASSERT_TRUE(Until(30, [&] { return (windowed = size()).first > 0; })) << "no window: " << WaitFor(game, 0);
+    EXPECT_LT(windowed.second, 1024) << "the window opened as large as the screen";
+    const bool filled = Until(30, [&] { return size() == std::pair<int, int>{1280, 1024}; });
+    const bool back = filled && Until(30, [&] { return size() == windowed; });
+    const std::pair<int, int> last = size();
+    kill(game, SIGTERM);
+    if (WaitFor(game, 15) == -1) {
+        kill(-game, SIGKILL);
+        waitpid(game, nullptr, 0);
+    }
+    EXPECT_TRUE(filled) << "F11 left the window at " << last.first << " x " << last.second << "\n"
+                        << FileText(data.path() / "madobe.log");
+    EXPECT_TRUE(back) << "the second F11 left the window at " << last.first << " x " << last.second;
+    EXPECT_NE(FileText(data.path() / "madobe.log").find("No window manager sized the window"), std::string::npos);
 }
 
 }  // namespace

@@ -110,6 +110,8 @@ int PlaySession::Begin() {
             SDL_Event press{};
             press.type = SDL_KEYDOWN;
             press.key.state = SDL_PRESSED;
+            // F11 acts on the window the key came from
+            if (SDL_Window* window = device_.window()) press.key.windowID = SDL_GetWindowID(window);
             const bool shifted = name.rfind("Shift+", 0) == 0;
             press.key.keysym.sym = SDL_GetKeyFromName(shifted ? name.substr(6).c_str() : name.c_str());
             press.key.keysym.scancode = SDL_GetScancodeFromKey(press.key.keysym.sym);
