@@ -27,6 +27,7 @@
 #include "core/GameNumbers.hpp"
 #include "mainscreen/GamePlay.hpp"
 #include "mainscreen/Message.hpp"
+#include "mainscreen/Watering.hpp"
 #include "platform/audio/AudioBackend.hpp"
 #include "platform/audio/SilentAudioBackend.hpp"
 #include "platform/log/Log.hpp"
@@ -92,7 +93,7 @@ public:
         FillSave(world_->store(), clock_->Now());
         if (!world_->System<Renderer>().Attach(device_, "", error)) Die(error);
         RegisterScenes(*world_);
-        if (!world_->LoadScene("Game")) Die("no Game scene");
+        if (!world_->scenes().Load("Game")) Die("no Game scene");
         Settle(3.0);
     }
     ~Bench() {
@@ -148,6 +149,8 @@ public:
     }
 
     GamePlay& play() { return *GamePlay::Instance(); }
+    GameManager& gm() { return *GameManager::Instance(); }
+    Watering& watering() { return *world_->FindFirst<Watering>(); }
     Message& message() { return *Message::Instance(); }
     void CloseNotice() {
         if (Message* m = Message::Instance()) m->Toziru();
@@ -195,16 +198,16 @@ int Main(int argc, char** argv) {
         };
         const std::vector<Scenario> scenarios = {
             {"idle", 3.0, [] {}},
-            {"watering", 5.5, [&] { bench.play().Water(); }},
-            {"sale", 2.5, [&] { bench.play().Money(112000); }},
+            {"watering", 5.5, [&] { bench.watering().Water(); }},
+            {"sale", 2.5, [&] { bench.gm().wallet.Earn(112000); }},
             {"dialog", 2.0, [&] { bench.message().MessagePrint(sale, "112,000円で売れました！"); }},
             {"all", 5.5,
              [&] {
-                 bench.play().Water();
-                 bench.play().Money(112000);
+                 bench.watering().Water();
+                 bench.gm().wallet.Earn(112000);
                  bench.message().MessagePrint(sale, "112,000円で売れました！");
              }},
-            {"purchase", 2.5, [&] { bench.play().Money(-400000); }},
+            {"purchase", 2.5, [&] { bench.gm().wallet.Spend(400000); }},
         };
         for (const Scenario& s : scenarios) {
             if (!only.empty() && only != s.name) continue;

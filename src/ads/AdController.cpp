@@ -59,7 +59,7 @@ void AdController::RequestBanner() {
     banner_.Begin();
     bannerView = Ads::Service().CreateBanner(Unit(AdSettings::bannerUnitId, AdSettings::testBannerUnitId),
                                              AdSize::Banner(), AdPosition::Bottom);
-    bannerView->OnAdLoaded.Subscribe(Posting(&AdController::banner_, [](AdController& c) { c.HandleOnAdLoadedBunner(); }));
+    bannerView->OnAdLoaded.AddListener(Posting(&AdController::banner_, [](AdController& c) { c.HandleOnAdLoadedBunner(); }));
     bannerView->LoadAd(AdRequest{});
 }
 
@@ -80,13 +80,13 @@ void AdController::Int() {
     int_.Begin();
     interstitial =
         Ads::Service().CreateInterstitial(Unit(AdSettings::interstitialUnitId, AdSettings::testInterstitialUnitId));
-    interstitial->OnAdLoaded.Subscribe(Posting(&AdController::int_, [](AdController& c) { c.HandleOnAdLoaded(); }));
-    interstitial->OnAdFailedToLoad.Subscribe(
+    interstitial->OnAdLoaded.AddListener(Posting(&AdController::int_, [](AdController& c) { c.HandleOnAdLoaded(); }));
+    interstitial->OnAdFailedToLoad.AddListener(
         Posting(&AdController::int_, [](AdController& c, const AdError& e) { c.HandleOnAdFailedToLoad(e); }));
-    interstitial->OnAdClosed.Subscribe(Posting(&AdController::int_, [](AdController& c) { c.HandleOnAdClosed(); }));
-    interstitial->OnAdLeavingApplication.Subscribe(
+    interstitial->OnAdClosed.AddListener(Posting(&AdController::int_, [](AdController& c) { c.HandleOnAdClosed(); }));
+    interstitial->OnAdLeavingApplication.AddListener(
         Posting(&AdController::int_, [](AdController& c) { c.HandleOnAdLeavingApplication(); }));
-    interstitial->OnAdFailedToShow.Subscribe(
+    interstitial->OnAdFailedToShow.AddListener(
         Posting(&AdController::int_, [](AdController& c, const AdError& e) { c.HandleOnAdFailedToShow(e); }));
     interstitial->LoadAd(AdRequest{});
     int_.timeout = TweenService::Get().DelayedCall(
@@ -135,10 +135,10 @@ void AdController::NextScene() {
     int_.over = true;
     World& world = World::Current();
     if (!JobValues::bite) {
-        world.LoadSceneAsync(SceneNames::kArubaito);
+        world.scenes().LoadAsync(SceneNames::kArubaito);
     } else {
         JobValues::bite = false;
-        world.LoadSceneAsync(SceneNames::kGame);
+        world.scenes().LoadAsync(SceneNames::kGame);
     }
 }
 
@@ -147,14 +147,14 @@ void AdController::NextScene() {
 void AdController::RewardStart() {
     reward_.Begin();
     rewardedAd = Ads::Service().CreateRewarded(Unit(AdSettings::rewardedUnitId, AdSettings::testRewardedUnitId));
-    rewardedAd->OnAdLoaded.Subscribe(Posting(&AdController::reward_, [](AdController& c) { c.HandleRewardedAdLoaded(); }));
-    rewardedAd->OnAdFailedToLoad.Subscribe(
+    rewardedAd->OnAdLoaded.AddListener(Posting(&AdController::reward_, [](AdController& c) { c.HandleRewardedAdLoaded(); }));
+    rewardedAd->OnAdFailedToLoad.AddListener(
         Posting(&AdController::reward_, [](AdController& c, const AdError& e) { c.HandleRewardedAdFailedToLoad(e); }));
-    rewardedAd->OnAdFailedToShow.Subscribe(
+    rewardedAd->OnAdFailedToShow.AddListener(
         Posting(&AdController::reward_, [](AdController& c, const AdError& e) { c.HandleRewardedAdFailedToShow(e); }));
-    rewardedAd->OnUserEarnedReward.Subscribe(
+    rewardedAd->OnUserEarnedReward.AddListener(
         Posting(&AdController::reward_, [](AdController& c, const Reward& r) { c.HandleUserEarnedReward(r); }));
-    rewardedAd->OnAdClosed.Subscribe(Posting(&AdController::reward_, [](AdController& c) { c.HandleRewardedAdClosed(); }));
+    rewardedAd->OnAdClosed.AddListener(Posting(&AdController::reward_, [](AdController& c) { c.HandleRewardedAdClosed(); }));
     rewardedAd->LoadAd(AdRequest{});
     reward_.timeout = TweenService::Get().DelayedCall(
         kAnswerSeconds,

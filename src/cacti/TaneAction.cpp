@@ -23,6 +23,12 @@ constexpr int kRarePrice = 10;       // a rare cactus fetches ten times the pric
 constexpr int kFlowerLove = 100;     // the flower item's love: more than any kind needs to flower
 constexpr float kOthersAlpha = 0.3f; // the other plants fade while one is in the panel
 
+// tells the screens above through the sill's events
+template <class... Args, class... Given>
+void Raise(const Ref<GameManager>& game, Event<Args...> SillEvents::*which, const Given&... args) {
+    if (GameManager* gm = game.Get()) (gm->events.*which).Invoke(args...);
+}
+
 // size times the kind's price, truncated toward zero; rare cacti fetch ten times that
 int Price(float size, int sellMoney, bool rare) {
     const int price = static_cast<int>(size * static_cast<float>(sellMoney));
@@ -50,10 +56,6 @@ void AlphaAll(const Tanemaki& tanemaki, const GameObject* selected, float others
 
 }  // namespace
 
-void TaneAction::SE(int n) const {
-    if (const GameManager* gm = game.Get()) gm->signals.SE(n);
-}
-
 void TaneAction::Sabotap(GameObject& plant) {
     SetActive(sakusaku, false);
     SetActive(uru, true);
@@ -66,7 +68,7 @@ void TaneAction::Sabotap(GameObject& plant) {
         Dell(plant);
         return;
     }
-    SE(SoundEffect::kTap);
+    Raise(game, &SillEvents::actionTapped);
     SetActive(menu, true);
 
     int grown = 0;
@@ -123,7 +125,7 @@ GameObject& TaneAction::PickUnder(GameObject& tapped, Vec2 screen, Vec2 canvas) 
 }
 
 void TaneAction::Next(int i) {
-    SE(SoundEffect::kTap);
+    Raise(game, &SillEvents::actionTapped);
     GameObject* current = sellObj.Get();
     Tane* tane = current ? current->GetComponent<Tane>() : nullptr;
     GameManager* gm = game.Get();
@@ -161,11 +163,11 @@ void TaneAction::Sell() {
 
     sell = true;
     SetActive(menu, false);
-    SE(SoundEffect::kSell);
+    Raise(game, &SillEvents::plantLeaving);
     number = slot;
     Vanish(*plant, 300, kCompletion);
     // the counter follows the sill at once; the money follows when the cactus is gone
-    if (GameManager* gm = game.Get()) gm->signals.PrintText();
+    Raise(game, &SillEvents::sillChanged);
 
     Ref<TaneAction> self(this);
     TweenService::Get().DelayedCall(
@@ -175,10 +177,10 @@ void TaneAction::Sell() {
             if (!action) return;
             action->ClearSlot(slot);
             GameManager* gm = action->game.Get();
-            if (gm) gm->signals.Money(price);
+            if (gm) gm->wallet.Earn(price);  // committed with the emptied slot
             if (gm) gm->saves.AllSave();
             action->sell = false;
-            if (gm) gm->signals.PrintText();
+            if (gm) gm->events.sillChanged.Invoke();
         },
         objectId());
 
@@ -195,12 +197,12 @@ void TaneAction::Dell(GameObject& plant) {
     const bool dimmed = menu && menu->activeSelf();
     sell = true;
     SetActive(menu, false);
-    SE(SoundEffect::kSell);
+    Raise(game, &SillEvents::plantLeaving);
     number = slot;
     Vanish(plant, 100, 0.8f);
     if (dimmed) AlphaAll(*tanemaki, nullptr, 1.0f);
     // the counter follows the sill at once
-    if (GameManager* gm = game.Get()) gm->signals.PrintText();
+    Raise(game, &SillEvents::sillChanged);
 
     Ref<TaneAction> self(this);
     TweenService::Get().DelayedCall(
@@ -216,7 +218,7 @@ void TaneAction::Dell(GameObject& plant) {
 }
 
 void TaneAction::SakusakuFlower() {
-    SE(SoundEffect::kTap);
+    Raise(game, &SillEvents::actionTapped);
     GameObject* plant = sellObj.Get();
     Tane* tane = plant ? plant->GetComponent<Tane>() : nullptr;
     GameManager* gm = game.Get();
@@ -227,7 +229,7 @@ void TaneAction::SakusakuFlower() {
     gm->state.Item[ItemSlot::kFlower] = 0;
     gm->saves.AllSave();
     Toziru();
-    gm->signals.MessagePrint(Texts::Get("notice.flower.title"), Texts::Get("notice.flower.text"));
+    gm->events.flowered.Invoke();
 }
 
 void TaneAction::Words() {
@@ -249,7 +251,7 @@ void TaneAction::Words() {
 
 void TaneAction::Toziru() {
     SetActive(menu, false);
-    SE(SoundEffect::kTap);
+    Raise(game, &SillEvents::actionTapped);
     if (Tanemaki* tanemaki = sowing.Get()) AlphaAll(*tanemaki, nullptr, 1.0f);
 }
 

@@ -64,7 +64,6 @@ public:
     void Words();                  // the name, size and price lines of the plant shown
 
 private:
-    void SE(int n) const;
     Texts::Hook hook_;
     // slot entries cleared by the completion of a sale or removal
     void ClearSlot(int slot) const;

@@ -20,6 +20,14 @@ namespace madobe {
 
 namespace {
 
+
+// tells the screens above through the sill's events
+template <class... Args, class... Given>
+void Raise(const Ref<GameManager>& game, Event<Args...> SillEvents::*which, const Given&... args) {
+    if (GameManager* gm = game.Get()) (gm->events.*which).Invoke(args...);
+}
+
+
 constexpr int kSeedRareOdds = 80;      // one in 80 seeds is rare,
 constexpr int kOffshootRareOdds = 60;  // one in 60 offshoots,
 constexpr int kRareSoilOdds = 5;       // one in 5 of either on the rare-cactus soil
@@ -31,14 +39,6 @@ Tane* TaneOf(const Ref<GameObject>& plant) {
 
 }  // namespace
 
-void Tanemaki::SE(int n) const {
-    if (const GameManager* gm = game.Get()) gm->signals.SE(n);
-}
-
-void Tanemaki::PrintText() const {
-    if (const GameManager* gm = game.Get()) gm->signals.PrintText();
-}
-
 void Tanemaki::NodeCriate() {
     const GameManager* gm = game.Get();
     if (!gm) return;
@@ -46,7 +46,7 @@ void Tanemaki::NodeCriate() {
 }
 
 void Tanemaki::Toziru() {
-    SE(SoundEffect::kConfirm);
+    Raise(game, &SillEvents::sowingClosed);
     list.Close();
 }
 
@@ -54,15 +54,16 @@ void Tanemaki::Maki(int number) {
     GameManager* gm = game.Get();
     const saboten::Param* row = gm ? gm->Kind(number) : nullptr;
     if (!row || PlantList.size() >= kSlots || gm->state.money < row->buy_money) {
-        SE(SoundEffect::kRefuse);
         // said on the row as well, for a player without sound
-        if (GameObject* tapped = list.RowOf<TaneNode>(number); tapped && row)
-            gm->signals.Refuse(*tapped, Texts::Get(PlantList.size() >= kSlots ? "refuse.sill_full" : "refuse.money"));
+        GameObject* tapped = row ? list.RowOf<TaneNode>(number) : nullptr;
+        const std::string why =
+            tapped ? Texts::Get(PlantList.size() >= kSlots ? "refuse.sill_full" : "refuse.money") : std::string();
+        Raise(game, &SillEvents::seedRefused, tapped, why);
         return;
     }
-    SE(SoundEffect::kConfirm);
+    Raise(game, &SillEvents::seedBought);
     SabotenCriate(number);
-    gm->signals.Money(-row->buy_money);
+    gm->wallet.Spend(row->buy_money);  // committed with the seed it bought
     list.Close();
 }
 
@@ -97,7 +98,7 @@ void Tanemaki::SabotenCriate(int number) {
     }
     gm->saves.Plant(slot, sown);
     gm->saves.AllSave();
-    PrintText();
+    Raise(game, &SillEvents::sillChanged);
 }
 
 void Tanemaki::SabotenRestore(int number) {
@@ -126,7 +127,7 @@ void Tanemaki::SabotenRestore(int number) {
             if (Tane* t = restored.Get()) t->Restore();
         },
         plant->id());
-    PrintText();
+    Raise(game, &SillEvents::sillChanged);
 }
 
 void Tanemaki::SabotenChild(int number, float x, float y) {
@@ -161,7 +162,7 @@ void Tanemaki::SabotenChild(int number, float x, float y) {
     gm->saves.Plant(slot, offshoot);
     gm->saves.AllSave();
     gm->saves.XYSave(*plant);
-    PrintText();
+    Raise(game, &SillEvents::sillChanged);
 }
 
 int Tanemaki::FreeSlot() const {

@@ -38,8 +38,6 @@ public:
     void SabotenChild(int number, float x, float y);  // an offshoot of kind `number` at (x, y)
 
 private:
-    void SE(int n) const;
-    void PrintText() const;
     // the lowest slot no live plant holds, or -1 on a full sill
     int FreeSlot() const;
     GameObject* MakePlant();

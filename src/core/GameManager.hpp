@@ -7,7 +7,8 @@
 #include "core/SaveKeeper.hpp"
 #include "core/SaveState.hpp"
 #include "core/SillPictures.hpp"
-#include "core/SillSignals.hpp"
+#include "core/SillEvents.hpp"
+#include "core/SillPlants.hpp"
 #include "core/SillStartUp.hpp"
 #include "core/SingletonComponent.hpp"
 #include "core/Wallet.hpp"
@@ -30,11 +31,12 @@ public:
     SaveState state;
     // every change of state.money goes through here
     Wallet wallet{state};
-    // what start-up and the saves ask of the screens and plants above
-    SillSignals signals;
+    // what start-up and the plants tell the screens above, and where the saves find the plants
+    SillEvents events;
+    SillPlants plants;
     // the pot, soil and cat pictures and the sprite lists, set by the scene
-    SillPictures pictures{signals};
-    SaveKeeper saves{state, signals, pictures};
+    SillPictures pictures{plants};
+    SaveKeeper saves{state, plants, pictures};
 
     // the catalogue tables, from CatalogueLoader (qualified: the fields share the types' names)
     std::shared_ptr<const saboten> SabotenData;

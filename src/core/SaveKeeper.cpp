@@ -4,7 +4,7 @@
 
 #include "core/SaveState.hpp"
 #include "core/SillPictures.hpp"
-#include "core/SillSignals.hpp"
+#include "core/SillPlants.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/object/World.hpp"
 #include "platform/store/KeyValueStore.hpp"
@@ -31,7 +31,7 @@ void SaveKeeper::AllSave() {
 
 void SaveKeeper::XYSave(Ref<GameObject> cactus) {
     GameObject* obj = cactus.Get();
-    const int slot = obj ? signals_.SlotOf(*obj) : -1;
+    const int slot = obj ? plants_.SlotOf(*obj) : -1;
     if (slot < 0 || slot >= kSlots) {
         Log::Error("XYSave: not a plant with a slot of 0-9");
         return;

@@ -8,7 +8,7 @@ namespace madobe {
 
 struct CactusSlot;
 struct SaveState;
-struct SillSignals;
+struct SillPlants;
 class SillPictures;
 
 // The save operations. Other controllers change the state and then call the matching save,
@@ -16,8 +16,8 @@ class SillPictures;
 // autosave rewrites the whole state once a second.
 class SaveKeeper {
 public:
-    SaveKeeper(SaveState& state, const SillSignals& signals, SillPictures& pictures)
-        : state_(state), signals_(signals), pictures_(pictures) {}
+    SaveKeeper(SaveState& state, const SillPlants& plants, SillPictures& pictures)
+        : state_(state), plants_(plants), pictures_(pictures) {}
     SaveKeeper(const SaveKeeper&) = delete;
     SaveKeeper& operator=(const SaveKeeper&) = delete;
 
@@ -49,7 +49,7 @@ public:
 
 private:
     SaveState& state_;
-    const SillSignals& signals_;
+    const SillPlants& plants_;
     SillPictures& pictures_;
 };
 

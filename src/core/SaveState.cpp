@@ -20,9 +20,6 @@ namespace madobe {
 
 namespace {
 
-// one cap for every save, the wallet's: a save never holds less than the player has
-constexpr int kMaxMoney = Wallet::kCap;
-
 std::string FloatText(double value) {
     std::string out = NumberText::ShortestFloat(static_cast<float>(value));
     // a whole real still reads as a real in a repair line
@@ -241,7 +238,7 @@ void CactusSlot::Empty() {
 SaveState SaveState::Load(const KeyValueStore& store) {
     SaveState s;
     const DateTime now = Clock::UtcNow();
-    s.money = ReadInt(store, SaveKeys::kMoney, 0, [](int v) { return std::clamp(v, 0, kMaxMoney); });
+    s.money = ReadInt(store, SaveKeys::kMoney, 0, [](int v) { return Wallet::Capped(v); });
     for (int i = 0; i < kSlots; ++i) {
         CactusSlot& slot = s.slots[static_cast<std::size_t>(i)];
         slot.TanePict = ReadInt(store, SaveKeys::Pict(i), 0, [](int v) { return std::clamp(v, 0, kKinds - 1); });
@@ -275,7 +272,7 @@ SaveState SaveState::Load(const KeyValueStore& store) {
 }
 
 void SaveState::WriteAll(KeyValueStore& store) {
-    if (money > kMaxMoney) money = kMaxMoney;
+    money = std::min(money, Wallet::kCap);  // the wallet's cap: no save holds less than the player has
     for (int i = 0; i < kSlots; ++i) {
         const CactusSlot& slot = slots[static_cast<std::size_t>(i)];
         store.SetInt(SaveKeys::Pict(i), slot.TanePict);
@@ -324,7 +321,7 @@ void SaveState::WritePotted(KeyValueStore& store) const {
 }
 
 void SaveState::WriteMoney(KeyValueStore& store) {
-    if (money > kMaxMoney) money = kMaxMoney;
+    money = std::min(money, Wallet::kCap);  // the wallet's cap: no save holds less than the player has
     store.SetInt(SaveKeys::kMoney, money);
 }
 

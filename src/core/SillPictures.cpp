@@ -4,7 +4,7 @@
 #include <limits>
 #include <string>
 
-#include "core/SillSignals.hpp"
+#include "core/SillPlants.hpp"
 #include "platform/log/Log.hpp"
 
 namespace madobe {
@@ -34,7 +34,7 @@ void SillPictures::ShowSoil(const std::array<int, kItems>& items) {
 }
 
 void SillPictures::SortsPos() {
-    std::vector<Ref<GameObject>>* list = signals_.PlantList();
+    std::vector<Ref<GameObject>>* list = plants_.List();
     if (!list) return;
     auto& plants = *list;
     // a plant already gone sorts last; it keeps the comparison a strict order

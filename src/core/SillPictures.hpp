@@ -12,13 +12,13 @@
 
 namespace madobe {
 
-struct SillSignals;
+struct SillPlants;
 
 // What the sill shows of the saved state: the pot, the soil, the cat, and the plants' draw
 // order. The scene fills the sprite lists and the pictures; the start-up and the shop choose.
 class SillPictures {
 public:
-    explicit SillPictures(const SillSignals& signals) : signals_(signals) {}
+    explicit SillPictures(const SillPlants& plants) : plants_(plants) {}
     SillPictures(const SillPictures&) = delete;
     SillPictures& operator=(const SillPictures&) = delete;
 
@@ -38,7 +38,7 @@ public:
     void SortsPos();
 
 private:
-    const SillSignals& signals_;
+    const SillPlants& plants_;
 };
 
 }  // namespace madobe

@@ -7,7 +7,6 @@
 
 #include "core/DayCount.hpp"
 #include "core/GameManager.hpp"
-#include "core/Texts.hpp"
 #include "platform/object/World.hpp"
 #include "platform/random/Random.hpp"
 #include "platform/store/KeyValueStore.hpp"
@@ -71,8 +70,7 @@ void SillStartUp::Run(GameManager& gm) {
             }
         }
         if (withered) {
-            gm.signals.SE(SoundEffect::kWitherDry);
-            gm.signals.MessagePrint(Texts::Get("notice.withered.title"), Texts::Get("notice.too_dry.text"));
+            gm.events.driedOut.Invoke();
             state.water = 0;
         }
     }
@@ -81,7 +79,7 @@ void SillStartUp::Run(GameManager& gm) {
 
     for (int i = 0; i < kSlots; ++i) {
         if (state.slots[static_cast<std::size_t>(i)].TaneKind < Stage::kSeed) continue;
-        gm.signals.SabotenCriate_(i);
+        gm.events.plantRestored.Invoke(i);
         gm.pictures.SortsPos();
     }
 
@@ -96,12 +94,12 @@ void SillStartUp::Run(GameManager& gm) {
         state.water = kNewGameWater;
         state.WriteWater(Store());  // the level shown now is the one the next start shows
         gm.saves.AllSave();
-        gm.signals.SodatekataSelect();
+        gm.events.firstLaunch.Invoke();
     }
 
     state.Item[ItemSlot::kBasicSoil] = 1;  // always owned
 
-    gm.signals.PrintText();
+    gm.events.sillChanged.Invoke();
     gm.SoilSet();
 }
 
@@ -124,7 +122,7 @@ void SillStartUp::Day(SaveState& state, bool care) {
 
 void SillStartUp::Bonus(GameManager& gm) {
     bonusDue_ = true;
-    gm.signals.SE(SoundEffect::kConfirm);
+    gm.events.bonusCounted.Invoke();
     const Ref<GameManager> self(gm);
     TweenService::Get().DelayedCall(
         kBonusDelay,
@@ -133,8 +131,7 @@ void SillStartUp::Bonus(GameManager& gm) {
             if (!gm || !gm->startUp_.bonusDue_) return;
             gm->startUp_.bonusDue_ = false;
             const int n = Random::Range(kBonusLow, kBonusHigh);
-            gm->signals.MessagePrint(Texts::Get("notice.bonus.title"),
-                                     Texts::Format("notice.bonus.text", {{"n", std::to_string(n)}}));
+            gm->events.bonusPaid.Invoke(n);
             gm->wallet.Earn(n);
         },
         gm.gameObject().id());

@@ -8,6 +8,8 @@
 
 namespace madobe {
 
+int Wallet::Capped(long long money) { return static_cast<int>(std::clamp<long long>(money, 0, kCap)); }
+
 int Wallet::money() const { return state_.money; }
 
 int Wallet::Earn(int amount) { return Change(amount); }
@@ -15,7 +17,7 @@ int Wallet::Earn(int amount) { return Change(amount); }
 int Wallet::Spend(int amount) { return Change(-static_cast<long long>(amount)); }
 
 int Wallet::Change(long long amount) {
-    state_.money = static_cast<int>(std::clamp<long long>(state_.money + amount, 0, kCap));
+    state_.money = Capped(state_.money + amount);
     KeyValueStore& store = World::Current().store();
     state_.WriteMoney(store);
     store.Save();

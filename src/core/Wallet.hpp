@@ -14,6 +14,9 @@ class Wallet {
 public:
     static constexpr int kCap = 9'999'999;  // the most the game holds and any save writes
 
+    // any amount of money brought into 0..kCap
+    static int Capped(long long money);
+
     explicit Wallet(SaveState& state) : state_(state) {}
     Wallet(const Wallet&) = delete;
     Wallet& operator=(const Wallet&) = delete;

@@ -10,52 +10,46 @@
 #include "platform/audio/AudioClip.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/object/GameObject.hpp"
-#include "platform/object/Prefab.hpp"
 #include "platform/object/RectTransform.hpp"
 #include "platform/object/Ref.hpp"
-#include "platform/tween/Ease.hpp"
-#include "platform/tween/Tween.hpp"
+#include "platform/ui/Event.hpp"
 #include "platform/ui/Text.hpp"
 
 namespace madobe {
 
 class GameManager;
+class Message;
+class Tanemaki;
+class WalletView;
 
 // The main screen: menu board, side panels, the buttons that open the other panels, the sound
-// switch, the sill's three labels, the numbered sound effects, every money change with its
-// coins, and watering.
+// switch, the sill's three labels, the numbered sound effects and the job's pay-out. The money
+// plate is the WalletView's, the can the Watering's.
 class GamePlay : public SingletonComponent<GamePlay> {
 public:
     // set by the scene
+    Ref<GameManager> game;
+    Ref<Tanemaki> sow;
+    Ref<WalletView> wallet;
+    Ref<Message> message;
     Ref<GameObject> tanemaki;  // the sowing panel (種まき)
     Ref<GameObject> potted;    // the pot panel
     Ref<GameObject> shop;
     Ref<GameObject> howto;
     std::vector<Ref<RectTransform>> table;  // the side panels
     std::vector<Ref<Transform>> tableArrow;  // each one's tab chevron
-    Ref<GameObject> space;                  // where the water drops fall
     // the player on this object, taken at start
     Ref<AudioSource> SE_audioSource;
     // set by the scene: sound effects 0-10
     std::vector<std::shared_ptr<AudioClip>> se;
     Ref<GameObject> menuboad;  // the menu board
-    Ref<GameObject> zyouro;    // じょうろ: the watering can
-    Prefab mizu;               // 水: one water drop
     Ref<Text> CountText;
     Ref<Text> WaterText;
-    Ref<Text> MoneyText;
-    bool zyouro_siyou = false;  // じょうろ使用: the can is in use, a second watering waits
-    Ref<GameObject> coin_space;
-    Prefab coin_1;
-    Prefab coin_10;
-    // the larger coin and the note of big showers
-    Prefab coin_100;
-    Prefab coin_1000;
-    // set by the scene: fill the pot and shop lists, which live above this screen
-    std::function<void()> pottedList;
-    std::function<void()> shopList;
-    // set by the scene: starts the share controller's routine, which lives above this screen
-    std::function<void()> startShare;
+    // the pot panel and the shop opened, for the lists that live above this screen
+    Event<> pottedOpened;
+    Event<> shopOpened;
+    // the share button, for the share controller above this screen
+    Event<> shareAsked;
 
     void MenuOpen();         // slides the menu board out, or back when it is out
     void StateTable(int i);  // slides side panel i out, or back
@@ -71,24 +65,13 @@ public:
     void PrintText();                    // refreshes the sill's three labels
     void SE(int num);                    // plays sound effect num (SoundEffect::)
 
-    // Adds (above 0) or spends (0 or less) money through the wallet, which saves it. Every
-    // change of the wallet, from here or any earner, counts the label to the new money over a
-    // second, from whatever it shows (so overlapping changes all land), and throws the coins.
-    void Money(int amount);
     // pays out the job's earnings
     void Coins();
-    // CriateCoin throws a coin of a gain (falling onto the sill), CriateCoin_ one of a spending
-    // (rising from it)
-    void CriateCoin(const Prefab& coin);
-    void CriateCoin_(const Prefab& coin);
-
-    void Water();
-    void Kareru();  // 枯れる: every grown cactus withers, from too much water
+    // cuts every sound effect still playing (the end of a watering)
+    void StopEffects();
 
     // "N0": the whole number with comma thousands separators
     static std::string N0(long long value);
-    // the money label's text for an amount
-    static std::string MoneyLabel(long long money);
 
 protected:
     void Start() override;
@@ -96,17 +79,6 @@ protected:
 private:
     Texts::Hook hook_;
     AudioSource* Player();
-    void ShowMoney(int value);
-    void Listen(GameManager& gm);
-    void ShowChange(int amount);
-    void ThrowCoin(const Prefab& coin, float from, float to, Ease ease);
-    void Pour();
-    void Drops();
-    void WaterEnd();
-
-    int shownMoney_ = 0;  // what the money label shows while it counts
-    Tween count_;
-    bool listening_ = false;  // to this scene's wallet
 };
 
 }  // namespace madobe

@@ -67,8 +67,8 @@ void Message::SelectAnther(const std::string& A) {
     PlaySE(SoundEffect::kConfirm);
     if (A == "A") {
         const std::string label = txtA ? txtA->text : std::string();
-        if (label == Texts::Get("ask.advert.yes") && AdsPlay) AdsPlay();
-        if (label == Texts::Get("ask.job.yes") && Sabohori) Sabohori();
+        if (label == Texts::Get("ask.advert.yes")) advertAccepted.Invoke();
+        if (label == Texts::Get("ask.job.yes")) jobAccepted.Invoke();
     }
     if (A == "B") Toziru();
     SetActive(selectA, false);

@@ -9,6 +9,7 @@
 #include "platform/object/Ref.hpp"
 #include "platform/tween/DelayedCall.hpp"
 #include "platform/tween/Sequence.hpp"
+#include "platform/ui/Event.hpp"
 #include "platform/ui/Text.hpp"
 
 namespace madobe {
@@ -27,9 +28,10 @@ public:
     Ref<GameObject> selectB;
     Ref<Text> txtA;
     Ref<Text> txtB;
-    // set by the scene: the shop's Shop.AdsPlay and Shop.Sabohori (the shop lives above this screen)
-    std::function<void()> AdsPlay;
-    std::function<void()> Sabohori;
+    // the player said yes to the shop's advert or to its digging job (the shop lives above
+    // this screen and listens)
+    Event<> advertAccepted;
+    Event<> jobAccepted;
 
     void MessagePrint(const std::string& tit, const std::string& tex);  // a notice
     // a question with answers A and B

@@ -16,6 +16,8 @@
 #include "cacti/Tanemaki.hpp"
 #include "mainscreen/DailyStatus.hpp"
 #include "mainscreen/GamePlay.hpp"
+#include "mainscreen/WalletView.hpp"
+#include "mainscreen/Watering.hpp"
 #include "mainscreen/HangingSign.hpp"
 #include "mainscreen/Message.hpp"
 #include "mainscreen/SaveNotice.hpp"
@@ -39,6 +41,7 @@
 #include "platform/ui/Button.hpp"
 #include "platform/ui/CancelButton.hpp"
 #include "platform/ui/EventTrigger.hpp"
+#include "scenes/ActionPanel.hpp"
 #include "scenes/HowtoPanel.hpp"
 #include "scenes/RefusalRibbon.hpp"
 #include "scenes/SharePanel.hpp"
@@ -63,11 +66,11 @@ struct MenuIcon {
     const char* name;
     const char* sprite;
     const char* label;
-    void (GamePlay::*action)();
+    void (GamePlay::*action)();  // none for the watering can, which is the Watering's
 };
 constexpr MenuIcon kMenuIcons[] = {
     {"sow", "icon_sow", "menu.sow", &GamePlay::TanemakiSelect},
-    {"water", "icon_water", "menu.water", &GamePlay::Water},
+    {"water", "icon_water", "menu.water", nullptr},
     {"pot", "icon_pot", "menu.pot", &GamePlay::PottedSelect},
     {"shop", "icon_shop", "menu.shop", &GamePlay::ShopSelect},
     {"howto", "icon_howto", "menu.howto", &GamePlay::SodatekataSelect},
@@ -426,64 +429,6 @@ void BuildSowing(Built& b) {
     sowing.list.space = *b.sowPanel->Find("board/inset/view/list");
 }
 
-// the cactus panel: picture, name, size and price, browse arrows, sell or flower item, close
-void BuildActionPanel(Built& b) {
-    GameObject& holder = SceneKit::Node("TaneAction", b.root, {0, 0}, {10, 10});
-    TaneAction& action = holder.AddComponent<TaneAction>();
-    Image& board = SceneKit::Panel("action", b.root, "sprites/ui/board.svg", {0, -600}, {1040, 600}, 0);
-    board.sprite->border = {60, 60, 60, 70};
-    Transform* t = &board.transform();
-    Image& ribbon = SceneKit::Panel("header", t, "sprites/ui/header.svg", {0, 290}, {620, 130}, 0);
-    ribbon.sprite->border = {100, 50, 100, 50};
-    // as wide as the ribbon between its folds: the longest rare name stays on one line
-    Text& names = SceneKit::Label("names", &ribbon.transform(), "", 46, {0, 10}, {540, 80}, TextAlignment::MiddleCenter, kPaper);
-    Text& namesJa = SceneKit::Label("names_ja", t, "", 28, {0, 208}, {460, 40});
-    SceneKit::Picture("well", t, "sprites/ui/well.svg", {-300, -20}, {300, 300}).raycastTarget = false;
-    Image& img = SceneKit::Picture("img", t, "sprites/cacti/kind00.svg", {-300, -16}, {200, 240});
-    img.preserveAspect = true;
-    img.raycastTarget = false;
-    Image& forward = SceneKit::Picture("forward", t, "sprites/ui/arrow_left.svg", {-472, -20});
-    Image& next = SceneKit::Picture("next", t, "sprites/ui/arrow_right.svg", {-128, -20});
-    SceneKit::Picture("size_glyph", t, "sprites/ui/glyph_cactus.svg", {20, 120}, {64, 64}).raycastTarget = false;
-    Text& miri = SceneKit::Label("miri", t, "", 42, {250, 120}, {400, 70}, TextAlignment::MiddleLeft);
-    SceneKit::Picture("price_glyph", t, "sprites/ui/glyph_coin.svg", {20, 30}, {64, 64}).raycastTarget = false;
-    Text& sells = SceneKit::Label("sells", t, "", 42, {250, 30}, {400, 70}, TextAlignment::MiddleLeft);
-    auto wide = [&](const char* name, const char* key, Vec2 at) -> GameObject& {
-        Image& img2 = SceneKit::Panel(name, t, "sprites/ui/button_coral.svg", at, {400, 130}, 0);
-        img2.sprite->border = {50, 46, 50, 56};
-        SceneKit::Words("label", &img2.transform(), key, 44, {0, 6}, {360, 90}, TextAlignment::MiddleCenter, kPaper);
-        return img2.gameObject();
-    };
-    GameObject& uru = wide("uru", "action.sell", {210, -150});
-    GameObject& sakusaku = wide("sakusaku", "action.flower", {210, -150});
-    Image& close = SceneKit::Picture("close", t, "sprites/ui/close.svg", {470, 250});
-    action.menu = board.gameObject();
-    action.next = next.gameObject();
-    action.forward = forward.gameObject();
-    action.sakusaku = sakusaku;
-    action.uru = uru;
-    action.img = img;
-    action.sabo = SceneKit::Kinds("");
-    action.sabo_ = SceneKit::Kinds("_rare");
-    action.names = names;
-    action.namesJa = namesJa;
-    action.miri = miri;
-    action.sells = sells;
-    auto bind = [](GameObject& obj, std::function<void(TaneAction&)> f) {
-        obj.AddComponent<Button>().onClick.AddListener([f] {
-            if (TaneAction* a = TaneAction::Instance()) f(*a);
-        });
-    };
-    bind(next.gameObject(), [](TaneAction& a) { a.Next(1); });
-    bind(forward.gameObject(), [](TaneAction& a) { a.Next(-1); });
-    bind(uru, [](TaneAction& a) { a.Sell(); });
-    bind(sakusaku, [](TaneAction& a) { a.SakusakuFlower(); });
-    bind(close.gameObject(), [](TaneAction& a) { a.Toziru(); });
-    close.gameObject().AddComponent<CancelButton>();
-    sakusaku.SetActive(false);
-    board.gameObject().SetActive(false);
-}
-
 void BuildControllers(Built& b, CatalogueLoader::Tables tables) {
     GameObject& managerObj = SceneKit::Node("GameManager", b.root, {0, 0}, {10, 10});
     auto& bgm = managerObj.AddComponent<AudioSource>();
@@ -512,6 +457,14 @@ void BuildControllers(Built& b, CatalogueLoader::Tables tables) {
     link.source = bgm;
     link.follower = effects;
     GamePlay& play = playObj.AddComponent<GamePlay>();
+    WalletView& wallet = playObj.AddComponent<WalletView>();
+    Watering& watering = playObj.AddComponent<Watering>();
+    Tanemaki* sow = World::Current().FindFirst<Tanemaki>();
+    Message* message = World::Current().FindFirst<Message>();
+    play.game = manager;
+    play.sow = sow;
+    play.wallet = wallet;
+    play.message = message;
     play.tanemaki = *b.sowPanel;
     play.potted = *b.potPanel;
     play.shop = *b.shopPanel;
@@ -520,32 +473,50 @@ void BuildControllers(Built& b, CatalogueLoader::Tables tables) {
         play.table.emplace_back(&SceneKit::Rect(*t));
         play.tableArrow.emplace_back(&t->Find("tab/arrow")->transform());
     }
-    play.space = *b.drops;
     for (int i = 0; i < kSoundEffects; ++i) {
         char clip[32];
         std::snprintf(clip, sizeof clip, "sounds/se%02d.ogg", i);
         play.se.push_back(Audio::Load(clip));
     }
     play.menuboad = *b.menu;
-    play.zyouro = *b.can;
-    play.mizu = PictureTemplate("mizu", "sprites/room/drop.svg");
+    watering.game = manager;
+    watering.play = play;
+    watering.sow = sow;
+    watering.message = message;
+    watering.space = *b.drops;
+    watering.zyouro = *b.can;
+    watering.mizu = PictureTemplate("mizu", "sprites/room/drop.svg");
     play.CountText = b.countText->GetComponent<Text>();
     play.WaterText = b.waterText->GetComponent<Text>();
-    play.MoneyText = b.moneyText->GetComponent<Text>();
-    play.coin_space = *b.coins;
-    play.coin_1 = PictureTemplate("coin_1", "sprites/coins/coin1.svg");
-    play.coin_10 = PictureTemplate("coin_10", "sprites/coins/coin10.svg");
-    play.coin_100 = PictureTemplate("coin_100", "sprites/coins/coin100.svg");
-    play.coin_1000 = PictureTemplate("coin_1000", "sprites/coins/note1000.svg");
-    play.startShare = [] {
+    wallet.game = manager;
+    wallet.play = play;
+    wallet.MoneyText = b.moneyText->GetComponent<Text>();
+    wallet.coin_space = *b.coins;
+    wallet.coin_1 = PictureTemplate("coin_1", "sprites/coins/coin1.svg");
+    wallet.coin_10 = PictureTemplate("coin_10", "sprites/coins/coin10.svg");
+    wallet.coin_100 = PictureTemplate("coin_100", "sprites/coins/coin100.svg");
+    wallet.coin_1000 = PictureTemplate("coin_1000", "sprites/coins/note1000.svg");
+    const Ref<WalletView> shown(wallet);
+    manager.wallet.changed.AddListener([shown](int amount) {
+        if (WalletView* view = shown.Get()) view->ShowChange(amount);
+    });
+    play.shareAsked.AddListener([] {
         if (ShareController* s = ShareController::Instance()) s->Share();
-    };
+    });
 }
 
 void BindButtons(Built& b) {
     for (std::size_t i = 0; i < b.menuButtons.size(); ++i) {
-        const auto action = kMenuIcons[i].action;
-        OnClick(*b.menuButtons[i], [action](GamePlay& p) { (p.*action)(); });
+        if (const auto action = kMenuIcons[i].action) {
+            OnClick(*b.menuButtons[i], [action](GamePlay& p) { (p.*action)(); });
+        } else {
+            const Ref<Watering> can(World::Current().FindFirst<Watering>());
+            Button* button = b.menuButtons[i]->GetComponent<Button>();
+            if (!button) button = &b.menuButtons[i]->AddComponent<Button>();
+            button->onClick.AddListener([can] {
+                if (Watering* w = can.Get()) w->Water();
+            });
+        }
         Hover(*b.menuButtons[i]);
     }
     OnClick(*b.menuToggle, [](GamePlay& p) { p.MenuOpen(); });
@@ -574,7 +545,7 @@ void GameScene::Build(World&) {
     BuildPanels(b);
     b.howtoPanel = &HowtoPanel::Build(b.root, tables.how);
     BuildSowing(b);
-    BuildActionPanel(b);
+    ActionPanel::Build(b.root);
     b.coins = &SceneKit::Node("coin_space", b.root, {0, 0}, {10, 10});
     SharePanel::Build(b.root);
     RefusalRibbon::Build(b.root);

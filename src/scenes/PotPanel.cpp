@@ -37,9 +37,9 @@ void PotPanel::Build(GameObject& panel, GameObject& canvas) {
         if (Potted* p = pottedRef.Get()) p->Toziru();
     });
     if (GamePlay* play = potted.play.Get()) {
-        play->pottedList = [pottedRef] {
+        play->pottedOpened.AddListener([pottedRef] {
             if (Potted* p = pottedRef.Get()) p->NodeCriate();
-        };
+        });
     }
 }
 

@@ -69,17 +69,17 @@ void ShopPanel::Build(GameObject& panel, GameObject& canvas, AdController& ads) 
         if (Shop* s = shopRef.Get()) s->Toziru();
     });
     if (GamePlay* play = shop.play.Get()) {
-        play->shopList = [shopRef] {
+        play->shopOpened.AddListener([shopRef] {
             if (Shop* s = shopRef.Get()) s->NodeCriate();
-        };
+        });
     }
     if (Message* message = shop.message.Get()) {
-        message->AdsPlay = [shopRef] {
+        message->advertAccepted.AddListener([shopRef] {
             if (Shop* s = shopRef.Get()) s->AdsPlay();
-        };
-        message->Sabohori = [shopRef] {
+        });
+        message->jobAccepted.AddListener([shopRef] {
             if (Shop* s = shopRef.Get()) s->Sabohori();
-        };
+        });
     }
     if (GameObject* cat = canvas.Find("cat")) cat->AddComponent<CatVisit>();
 }

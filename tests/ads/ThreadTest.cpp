@@ -50,7 +50,7 @@ protected:
         AdvertTest::SetUp();
         scripted = std::make_shared<ScriptedService>();
         Ads::Install(scripted);
-        world->RegisterScene("Arubaito", [](World& w) { w.CreateObject("job"); });
+        world->scenes().Register("Arubaito", [](World& w) { w.CreateObject("job"); });
     }
     std::shared_ptr<ScriptedService> scripted;
 };
@@ -59,9 +59,9 @@ TEST_F(AdvertThreadTest, EventsFromAnotherThreadAreHandledOnTheMainThreadInTheOr
     ads().Int();
     auto& ad = *scripted->interstitials.at(0);
     FromAnotherThread([&] {
-        ad.OnAdLoaded.Raise();
-        ad.OnAdLeavingApplication.Raise();
-        ad.OnAdClosed.Raise();
+        ad.OnAdLoaded.Invoke();
+        ad.OnAdLeavingApplication.Invoke();
+        ad.OnAdClosed.Invoke();
     });
     EXPECT_EQ(MainThread::Pending(), 3u) << "nothing is handled on the SDK's thread";
     EXPECT_EQ(ad.shows, 0);
@@ -79,9 +79,9 @@ TEST_F(AdvertThreadTest, TheRewardArrivesAfterTheLoadOnTheMainThread) {
     ads().RewardStart();
     auto& ad = *scripted->rewarded.at(0);
     FromAnotherThread([&] {
-        ad.OnAdLoaded.Raise();
-        ad.OnUserEarnedReward.Raise(Reward{"gold", 99999});
-        ad.OnAdClosed.Raise();
+        ad.OnAdLoaded.Invoke();
+        ad.OnUserEarnedReward.Invoke(Reward{"gold", 99999});
+        ad.OnAdClosed.Invoke();
     });
     EXPECT_EQ(Money(), 500);
     EXPECT_TRUE(OverlayShown());
@@ -104,9 +104,9 @@ TEST_F(AdvertThreadTest, AnswersAfterTheTimeOutAreDropped) {
     EXPECT_FALSE(before) << "the time-out counts as a failed load: back to the sill";
     const Ref<AdController> after(ads());
     FromAnotherThread([&] {
-        late.OnAdLoaded.Raise();
-        late.OnAdFailedToLoad.Raise(AdError{"late"});
-        late.OnAdClosed.Raise();
+        late.OnAdLoaded.Invoke();
+        late.OnAdFailedToLoad.Invoke(AdError{"late"});
+        late.OnAdClosed.Invoke();
     });
     Wait(0.5);
     EXPECT_EQ(late.shows, 0);

@@ -66,23 +66,23 @@ protected:
     }
 
     void Listen(InterstitialAd& ad) {
-        ad.OnAdLoaded.Subscribe([this] { heard.Add("loaded"); });
-        ad.OnAdFailedToLoad.Subscribe([this](const AdError&) { heard.Add("failed to load"); });
-        ad.OnAdOpening.Subscribe([this] { heard.Add("opening"); });
-        ad.OnAdFailedToShow.Subscribe([this](const AdError&) { heard.Add("failed to show"); });
-        ad.OnAdClosed.Subscribe([this] { heard.Add("closed"); });
-        ad.OnAdLeavingApplication.Subscribe([this] { heard.Add("leaving"); });
+        ad.OnAdLoaded.AddListener([this] { heard.Add("loaded"); });
+        ad.OnAdFailedToLoad.AddListener([this](const AdError&) { heard.Add("failed to load"); });
+        ad.OnAdOpening.AddListener([this] { heard.Add("opening"); });
+        ad.OnAdFailedToShow.AddListener([this](const AdError&) { heard.Add("failed to show"); });
+        ad.OnAdClosed.AddListener([this] { heard.Add("closed"); });
+        ad.OnAdLeavingApplication.AddListener([this] { heard.Add("leaving"); });
     }
     void Listen(RewardedAd& ad) {
-        ad.OnAdLoaded.Subscribe([this] { heard.Add("loaded"); });
-        ad.OnAdFailedToLoad.Subscribe([this](const AdError&) { heard.Add("failed to load"); });
-        ad.OnAdOpening.Subscribe([this] { heard.Add("opening"); });
-        ad.OnAdFailedToShow.Subscribe([this](const AdError&) { heard.Add("failed to show"); });
-        ad.OnUserEarnedReward.Subscribe([this](const Reward& r) {
+        ad.OnAdLoaded.AddListener([this] { heard.Add("loaded"); });
+        ad.OnAdFailedToLoad.AddListener([this](const AdError&) { heard.Add("failed to load"); });
+        ad.OnAdOpening.AddListener([this] { heard.Add("opening"); });
+        ad.OnAdFailedToShow.AddListener([this](const AdError&) { heard.Add("failed to show"); });
+        ad.OnUserEarnedReward.AddListener([this](const Reward& r) {
             heard.amount = r.amount;
             heard.Add("earned " + r.type);
         });
-        ad.OnAdClosed.Subscribe([this] { heard.Add("closed"); });
+        ad.OnAdClosed.AddListener([this] { heard.Add("closed"); });
     }
 
     void Wait(double seconds) {
@@ -250,7 +250,7 @@ TEST_F(LocalAdServiceTest, TheBannerShowsHidesAndOnceDestroyedRaisesNothing) {
     auto service = Service(AdMode::Fill);
     auto banner = service->CreateBanner("unit", AdSize::Banner(), AdPosition::Bottom);
     int loaded = 0;
-    banner->OnAdLoaded.Subscribe([&] { ++loaded; });
+    banner->OnAdLoaded.AddListener([&] { ++loaded; });
     banner->Show();  // not loaded yet: nothing
     EXPECT_EQ(world.FindByName("banner"), nullptr);
     banner->LoadAd({});

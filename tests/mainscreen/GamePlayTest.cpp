@@ -30,7 +30,7 @@ TEST(GamePlayFormat, N0GroupsThousandsWithCommas) {
         {1000000000, "1,000,000,000"},
     };
     for (const auto& c : cases) EXPECT_EQ(GamePlay::N0(c.value), c.text) << c.value;
-    EXPECT_EQ(GamePlay::MoneyLabel(1234567), "1,234,567<size=30> 円</size>");
+    EXPECT_EQ(WalletView::MoneyLabel(1234567), "1,234,567<size=30> 円</size>");
 }
 
 TEST_F(GamePlayTest, LabelsShowCountMoneyAndWaterState) {

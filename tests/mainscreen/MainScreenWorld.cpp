@@ -1,6 +1,8 @@
 #include "MainScreenWorld.hpp"
 
 #include "cacti/Tanemaki.hpp"
+#include "mainscreen/WalletView.hpp"
+#include "mainscreen/Watering.hpp"
 
 namespace madobe {
 
@@ -11,9 +13,10 @@ void MainScreenTest::Open() {
     GamePlay& p = play();
     play_ = Ref<GamePlay>(p);
     menuboad = p.menuboad;
-    zyouro = p.zyouro;
-    space = p.space;
-    coin_space = p.coin_space;
+    Watering& can = watering();
+    zyouro = can.zyouro;
+    space = can.space;
+    coin_space = walletView().coin_space;
     tanemakiPanel = p.tanemaki;
     pottedPanel = p.potted;
     shopPanel = p.shop;

@@ -9,6 +9,8 @@
 #include "core/GameManager.hpp"
 #include "mainscreen/GamePlay.hpp"
 #include "mainscreen/Message.hpp"
+#include "mainscreen/WalletView.hpp"
+#include "mainscreen/Watering.hpp"
 #include "platform/object/GameObject.hpp"
 #include "platform/object/RectTransform.hpp"
 #include "platform/object/Ref.hpp"
@@ -44,7 +46,10 @@ protected:
     int CoinsNamed(const std::string& name) const;
     std::vector<GameObject*> Children(const Ref<GameObject>& parent) const;
 
-    std::string MoneyLabel() const { return play_.Get()->MoneyText->text; }
+    std::string MoneyLabel() const { return walletView().MoneyText->text; }
+    // the money plate and the can, beside the screen's controller
+    WalletView& walletView() const { return *world->FindFirst<WalletView>(); }
+    Watering& watering() const { return *world->FindFirst<Watering>(); }
     std::string WaterLabel() const { return play_.Get()->WaterText->text; }
 
     // the scene's objects, as the controllers hold them

@@ -31,14 +31,14 @@ TEST_F(MoneyTest, EachChangeSoundsCountsAndThrowsCoins) {
         SetUp();
         store().SetInt(SaveKeys::kMoney, 500);
         Open();
-        play().MoneyText->text = "stale";
+        walletView().MoneyText->text = "stale";
 
-        play().Money(c.amount);
+        c.amount < 0 ? gm().wallet.Spend(-c.amount) : gm().wallet.Earn(c.amount);
         EXPECT_EQ(Effects(), c.effects) << c.amount;
         EXPECT_EQ(CoinsNamed("coin_10"), c.tens) << c.amount;
         EXPECT_EQ(CoinsNamed("coin_1"), c.ones) << c.amount;
         EXPECT_EQ(gm().state.money, 500 + c.amount) << "the money takes the whole amount at once";
-        EXPECT_EQ(MoneyLabel(), GamePlay::MoneyLabel(500)) << "refreshed, and the count starts from the old money";
+        EXPECT_EQ(MoneyLabel(), WalletView::MoneyLabel(500)) << "refreshed, and the count starts from the old money";
         for (GameObject* coin : Children(coin_space)) {
             const Vec3 at = coin->transform().localPosition;
             EXPECT_EQ(at.y, c.fromY);
@@ -49,11 +49,11 @@ TEST_F(MoneyTest, EachChangeSoundsCountsAndThrowsCoins) {
 
         Wait(0.5);
         if (c.amount != 0) {
-            EXPECT_NE(MoneyLabel(), GamePlay::MoneyLabel(500)) << c.amount << ": the label counts";
-            EXPECT_NE(MoneyLabel(), GamePlay::MoneyLabel(500 + c.amount)) << c.amount;
+            EXPECT_NE(MoneyLabel(), WalletView::MoneyLabel(500)) << c.amount << ": the label counts";
+            EXPECT_NE(MoneyLabel(), WalletView::MoneyLabel(500 + c.amount)) << c.amount;
         }
         Wait(0.6);
-        EXPECT_EQ(MoneyLabel(), GamePlay::MoneyLabel(500 + c.amount)) << c.amount;
+        EXPECT_EQ(MoneyLabel(), WalletView::MoneyLabel(500 + c.amount)) << c.amount;
         // every coin has bounced into place by 1.5 s and is gone at 2 s
         Wait(0.5);
         for (GameObject* coin : Children(coin_space)) EXPECT_EQ(coin->transform().localPosition.y, c.toY);
@@ -95,18 +95,18 @@ TEST(CoinShowerTest, SmallCoinsWhileTheyFitLargerOnesAsNeededAndNeverMoreThanASh
 TEST_F(MoneyTest, ABigChangeThrowsLargerCoinsOnTheSameTimingAndTheMoneyStaysExact) {
     store().SetInt(SaveKeys::kMoney, 500'000);
     Open();
-    play().Money(112'345);
+    gm().wallet.Earn(112'345);
     EXPECT_EQ(Effects(), (std::vector<int>{6, 8}));
     EXPECT_EQ(CoinsNamed("coin_1000"), 112);
     EXPECT_EQ(CoinsNamed("coin_100"), 3);
     EXPECT_EQ(CoinsNamed("coin_10"), 4);
     EXPECT_EQ(CoinsNamed("coin_1"), 5);
     EXPECT_EQ(gm().state.money, 612'345);
-    play().Money(-400'000);  // the dearest shop item
+    gm().wallet.Spend(400'000);  // the dearest shop item
     EXPECT_EQ(static_cast<int>(Children(coin_space).size()), 124 + 150);
     EXPECT_EQ(gm().state.money, 212'345);
     Wait(1.1);
-    EXPECT_EQ(MoneyLabel(), GamePlay::MoneyLabel(212'345));
+    EXPECT_EQ(MoneyLabel(), WalletView::MoneyLabel(212'345));
     Wait(0.8);
     EXPECT_EQ(static_cast<int>(Children(coin_space).size()), 274) << "every coin lives its 2 s";
     Wait(0.2);
@@ -117,23 +117,23 @@ TEST_F(MoneyTest, ABigChangeThrowsLargerCoinsOnTheSameTimingAndTheMoneyStaysExac
 TEST_F(MoneyTest, AChangeSavesTheNewMoneyAtOnce) {
     store().SetInt(SaveKeys::kMoney, 1'200'000);
     Open();
-    play().Money(10);
+    gm().wallet.Earn(10);
     EXPECT_EQ(store().GetInt(SaveKeys::kMoney, -1), 1'200'010);
     EXPECT_EQ(gm().state.money, 1'200'010) << "the amount is added to the money as it was at the call";
-    play().Money(20'000'000);
+    gm().wallet.Earn(20'000'000);
     EXPECT_EQ(gm().state.money, 9'999'999) << "the one cap";
     EXPECT_EQ(store().GetInt(SaveKeys::kMoney, -1), 9'999'999);
-    play().Money(-9'000'000);
+    gm().wallet.Spend(9'000'000);
     EXPECT_EQ(store().GetInt(SaveKeys::kMoney, -1), 999'999);
     Wait(1.1);
-    EXPECT_EQ(MoneyLabel(), GamePlay::MoneyLabel(999'999));
+    EXPECT_EQ(MoneyLabel(), WalletView::MoneyLabel(999'999));
     EXPECT_EQ(store().GetInt(SaveKeys::kMoney, -1), 999'999);
 }
 
 TEST_F(MoneyTest, ASpendingIsInTheMoneyBeforeTheNextPurchaseIsChecked) {
     store().SetInt(SaveKeys::kMoney, 100);
     Open();
-    play().Money(-80);
+    gm().wallet.Spend(80);
     EXPECT_EQ(gm().state.money, 20) << "a second tap in the same second must not find 100 yen";
     gm().saves.AllSave();
     EXPECT_EQ(store().GetInt(SaveKeys::kMoney, -1), 20);
@@ -142,17 +142,17 @@ TEST_F(MoneyTest, ASpendingIsInTheMoneyBeforeTheNextPurchaseIsChecked) {
 TEST_F(MoneyTest, OverlappingCountsAllLandAndTheLabelEndsOnTheMoney) {
     store().SetInt(SaveKeys::kMoney, 500);
     Open();
-    play().Money(120);
+    gm().wallet.Earn(120);
     Wait(0.3);
-    play().Money(-80);
-    play().Money(35);
+    gm().wallet.Spend(80);
+    gm().wallet.Earn(35);
     Wait(0.4);
-    play().Money(7);
+    gm().wallet.Earn(7);
     EXPECT_EQ(gm().state.money, 582);
     Wait(0.5);
-    EXPECT_NE(MoneyLabel(), GamePlay::MoneyLabel(582)) << "the last count is still running";
+    EXPECT_NE(MoneyLabel(), WalletView::MoneyLabel(582)) << "the last count is still running";
     Wait(0.6);
-    EXPECT_EQ(MoneyLabel(), GamePlay::MoneyLabel(582));
+    EXPECT_EQ(MoneyLabel(), WalletView::MoneyLabel(582));
     Wait(1.0);
     EXPECT_EQ(store().GetInt(SaveKeys::kMoney, -1), 582);
 }
@@ -179,7 +179,7 @@ TEST_F(MoneyTest, JobEarningsArePaidWithTheirNotice) {
     const DateTime paid{MainScreenTest::kNow.ticks + DateTime::TicksPerSecond};
     EXPECT_EQ(store().GetString(SaveKeys::kHori, ""), paid.ToBinaryText());
     Wait(1.1);
-    EXPECT_EQ(MoneyLabel(), GamePlay::MoneyLabel(350));
+    EXPECT_EQ(MoneyLabel(), WalletView::MoneyLabel(350));
 }
 
 TEST_F(MoneyTest, NoEarningsNoPayOut) {
@@ -208,7 +208,7 @@ TEST_F(MoneyTest, BonusAndJobPayOutAtTheSameMomentBothLand) {
     EXPECT_TRUE(tittole->text == "観察ボーナス!" || tittole->text == "アルバイトの報酬ゲット")
         << tittole->text;
     Wait(1.1);
-    EXPECT_EQ(MoneyLabel(), GamePlay::MoneyLabel(1050 + bonus));
+    EXPECT_EQ(MoneyLabel(), WalletView::MoneyLabel(1050 + bonus));
     EXPECT_EQ(store().GetInt(SaveKeys::kMoney, -1), 1050 + bonus);
 }
 

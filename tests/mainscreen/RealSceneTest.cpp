@@ -73,7 +73,7 @@ TEST_F(RealSceneTest, TheSoundSwitchMutesMusicAndEffectsAndIsSaved) {
 
 TEST_F(RealSceneTest, MoneyCountsOnTheLabelAndShowersCoinsThatGoAway) {
     EXPECT_EQ(Label("Canvas/money_plate/money_plate_text"), "500<size=30> 円</size>");
-    GamePlay::Instance()->Money(37);
+    GameManager::Instance()->wallet.Earn(37);
     Wait(0.1);
     GameObject* coins = world->FindByName("Canvas/coin_space");
     EXPECT_EQ(coins->transform().childCount(), 10u) << "three ten-yen and seven one-yen coins";

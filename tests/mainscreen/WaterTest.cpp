@@ -43,7 +43,7 @@ TEST_F(WaterTest, TheLevelTableOfWatering) {
         const std::string before = WaterLabel();
         audio->ClearPlays();
 
-        play().Water();
+        watering().Water();
         const std::string at = "level " + std::to_string(c.level);
         EXPECT_EQ(gm().state.water, c.after) << at;
         EXPECT_EQ(store().GetInt(SaveKeys::kWater, 99), c.after) << at;
@@ -70,7 +70,7 @@ TEST_F(WaterTest, TheLevelTableOfWatering) {
         }
         Wait(0.5);
         EXPECT_EQ(WaterLabel(), c.label) << at;
-        EXPECT_FALSE(play().zyouro_siyou) << at;
+        EXPECT_FALSE(watering().zyouro_siyou) << at;
         EXPECT_FALSE(zyouro->activeSelf()) << at;
     }
 }
@@ -79,7 +79,7 @@ TEST_F(WaterTest, OverWateringNoticeText) {
     store().SetInt(SaveKeys::kWater, 3);
     SavePlant(0, 7);
     Open();
-    play().Water();
+    watering().Water();
     Wait(4.6);
     EXPECT_EQ(tittole->text, kOverWatered);
     EXPECT_EQ(text->text,
@@ -100,7 +100,7 @@ TEST_F(WaterTest, OverWateringClosedMidWayStillWithersAtTheNextStart) {
         store().SetFloat(SaveKeys::SizeNow(0), 0.8f);
         Open();
         Wait(0.3);
-        play().Water();
+        watering().Water();
         EXPECT_EQ(store().GetInt(SaveKeys::Kind(0), -1), 15) << "decided and saved with the watering";
         EXPECT_EQ(store().GetInt(SaveKeys::Kind(1), -1), 3);
         Wait(closeAfter);
@@ -129,19 +129,19 @@ TEST_F(WaterTest, OverWateringClosedMidWayStillWithersAtTheNextStart) {
 TEST_F(WaterTest, ASecondPressWhileWateringDoesNothing) {
     store().SetInt(SaveKeys::kWater, 1);
     Open();
-    play().Water();
+    watering().Water();
     Wait(2);
     audio->ClearPlays();
     const float boardY = menuboad->transform().localPosition.y;
-    play().Water();
+    watering().Water();
     EXPECT_TRUE(Effects().empty());
     EXPECT_EQ(gm().state.water, 2);
     Wait(2.9);
     EXPECT_EQ(menuboad->transform().localPosition.y, boardY) << "the board did not move again";
-    EXPECT_TRUE(play().zyouro_siyou);
+    EXPECT_TRUE(watering().zyouro_siyou);
     Wait(0.2);
-    EXPECT_FALSE(play().zyouro_siyou);
-    play().Water();
+    EXPECT_FALSE(watering().zyouro_siyou);
+    watering().Water();
     EXPECT_EQ(gm().state.water, 3) << "after the end the button waters again";
 }
 
@@ -149,7 +149,7 @@ TEST_F(WaterTest, CanPoursTwoHundredDropsThatEachLastFiveSeconds) {
     store().SetInt(SaveKeys::kWater, 1);
     Open();
     Transform& can = zyouro->transform();
-    play().Water();
+    watering().Water();
     EXPECT_TRUE(zyouro->activeSelf());
 
     Wait(1.05);
@@ -189,9 +189,9 @@ TEST_F(WaterTest, CanPoursTwoHundredDropsThatEachLastFiveSeconds) {
 TEST_F(WaterTest, TheEndCutsEverySoundStillPlayingOnTheEffectPlayer) {
     store().SetInt(SaveKeys::kWater, 1);
     Open();
-    play().Water();
+    watering().Water();
     Wait(4.0);
-    play().Money(10);  // a coin sound late in the watering
+    gm().wallet.Earn(10);  // a coin sound late in the watering
     const std::size_t plays = audio->plays().size();
     ASSERT_EQ(Effects(), (std::vector<int>{1, 4, 5, 6, 8}));
     // the music on the manager's player plays on; every effect is cut

@@ -6,7 +6,9 @@
 #include <memory>
 #include <string>
 
+#include "core/GameManager.hpp"
 #include "mainscreen/GamePlay.hpp"
+#include "mainscreen/Watering.hpp"
 #include "mainscreen/Message.hpp"
 #include "platform/object/Camera.hpp"
 #include "platform/render/DirtyRegions.hpp"
@@ -93,13 +95,13 @@ protected:
 };
 
 TEST_F(DrawnSillTest, TheSillADialogAndACoinShowerLookTheSameDrawnInPartsAsInFull) {
-    game->play().Water();  // the watering can crosses the sill
+    game->world->FindFirst<Watering>()->Water();  // the watering can crosses the sill
     EXPECT_GT(Compare(90, "watering the full sill"), 30);
     game->message().MessagePrint("サボテンを売った", "112,000円で売れました！");
     EXPECT_GT(Compare(40, "the dialog popping in and standing"), 10);
     game->message().Toziru();
     game->Wait(1.0);
-    game->play().Money(112000);
+    game->gm().wallet.Earn(112000);
     EXPECT_GT(Compare(50, "a big sale's coin shower"), 20);
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "mainscreen/WalletView.hpp"
 #include "shop/CatVisit.hpp"
 #include "shop/Potted.hpp"
 #include "shop/PottedNode.hpp"
@@ -521,7 +522,7 @@ TEST_F(ShopTest, ASoilASandAndAPotBoughtByTapsAreStillThereAfterARestart) {
     EXPECT_FALSE(PotsOpen());
     EXPECT_EQ(gm().pictures.pot->sprite, gm().pictures.pots[2]);
     Wait(1.5);
-    EXPECT_EQ(Label("Canvas/money_plate/money_plate_text"), GamePlay::MoneyLabel(3000 - 1000 - 800 - 200));
+    EXPECT_EQ(Label("Canvas/money_plate/money_plate_text"), WalletView::MoneyLabel(3000 - 1000 - 800 - 200));
 
     Restart();
     Wait(0.3);

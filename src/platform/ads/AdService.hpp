@@ -12,7 +12,10 @@
 namespace madobe {
 
 // The advertising SDK as the game sees it. Every request makes a fresh advert object; their
-// events come from the SDK's own threads, never at once from inside a call.
+// events come from the SDK's own threads, never at once from inside a call. Listeners are
+// added on the main thread before the advert's LoadAd and stay; a raise then only reads the
+// list, so the SDK's thread may raise while the main thread runs. A listener only posts to
+// the main thread.
 class AdService {
 public:
     virtual ~AdService() = default;

@@ -1,17 +1,17 @@
 #pragma once
 
-#include "platform/ads/AdEvent.hpp"
 #include "platform/ads/AdTypes.hpp"
+#include "platform/ui/Event.hpp"
 
 namespace madobe {
 
-// A banner strip the SDK draws over the game. Its events may arrive on any thread.
+// A banner strip the SDK draws over the game. Its events may arrive on any thread (see AdService).
 class BannerView {
 public:
     virtual ~BannerView() = default;
 
-    AdEvent<> OnAdLoaded;
-    AdEvent<const AdError&> OnAdFailedToLoad;
+    Event<> OnAdLoaded;
+    Event<const AdError&> OnAdFailedToLoad;
 
     virtual void LoadAd(const AdRequest& request) = 0;
     virtual void Show() = 0;

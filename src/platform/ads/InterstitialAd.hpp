@@ -1,22 +1,22 @@
 #pragma once
 
-#include "platform/ads/AdEvent.hpp"
 #include "platform/ads/AdTypes.hpp"
+#include "platform/ui/Event.hpp"
 
 namespace madobe {
 
-// A full-screen advert shown between two screens. Its events may arrive on any thread.
+// A full-screen advert shown between two screens. Its events may arrive on any thread (see AdService).
 class InterstitialAd {
 public:
     virtual ~InterstitialAd() = default;
 
-    AdEvent<> OnAdLoaded;
-    AdEvent<const AdError&> OnAdFailedToLoad;
-    AdEvent<> OnAdOpening;
-    AdEvent<const AdError&> OnAdFailedToShow;
-    AdEvent<> OnAdClosed;
+    Event<> OnAdLoaded;
+    Event<const AdError&> OnAdFailedToLoad;
+    Event<> OnAdOpening;
+    Event<const AdError&> OnAdFailedToShow;
+    Event<> OnAdClosed;
     // the viewer follows the advert out of the game
-    AdEvent<> OnAdLeavingApplication;
+    Event<> OnAdLeavingApplication;
 
     virtual void LoadAd(const AdRequest& request) = 0;
     // loaded and not yet shown or destroyed

@@ -50,11 +50,11 @@ protected:
         if (ad->destroyed_ || ad->mode() == AdMode::Silent) return;
         Answer(ad, ad->config_->settings.answerSeconds, [](Ad& a) {
             if (a.mode() == AdMode::NoFill) {
-                a.OnAdFailedToLoad.Raise(kNoFill);
+                a.OnAdFailedToLoad.Invoke(kNoFill);
                 return;
             }
             a.loaded_ = true;
-            a.OnAdLoaded.Raise();
+            a.OnAdLoaded.Invoke();
         });
     }
 
@@ -86,11 +86,11 @@ protected:
         if (!card) {
             if (root) World::Current().Destroy(*root);
             const AdError error = ad->mode() == AdMode::FailShow ? kCannotShow : kNoCard;
-            Answer(ad, 0, [error](Ad& a) { a.OnAdFailedToShow.Raise(error); });
+            Answer(ad, 0, [error](Ad& a) { a.OnAdFailedToShow.Invoke(error); });
             return nullptr;
         }
         ad->card_ = *root;
-        Answer(ad, 0, [](Ad& a) { a.OnAdOpening.Raise(); });
+        Answer(ad, 0, [](Ad& a) { a.OnAdOpening.Invoke(); });
         return card;
     }
 
@@ -101,7 +101,7 @@ protected:
         const Ref<GameObject> cardRef = ad->card_;
         return [weak, cardRef](bool) {
             if (GameObject* r = cardRef.Get()) World::Current().Destroy(*r);
-            if (auto a = weak.lock()) Answer(a, 0, [](Ad& x) { x.OnAdClosed.Raise(); });
+            if (auto a = weak.lock()) Answer(a, 0, [](Ad& x) { x.OnAdClosed.Invoke(); });
         };
     }
 
@@ -163,7 +163,7 @@ public:
         card->Begin(config_->settings.interstitialSeconds, false,
                     {{}, Closing(self), [weak] {
                          if (auto ad = weak.lock())
-                             Answer(ad, 0, [](LocalInterstitial& a) { a.OnAdLeavingApplication.Raise(); });
+                             Answer(ad, 0, [](LocalInterstitial& a) { a.OnAdLeavingApplication.Invoke(); });
                      }});
     }
 
@@ -190,7 +190,7 @@ public:
         card->Begin(config_->settings.rewardedSeconds, true,
                     {[weak, reward] {
                          if (auto ad = weak.lock())
-                             Answer(ad, 0, [reward](LocalRewarded& a) { a.OnUserEarnedReward.Raise(reward); });
+                             Answer(ad, 0, [reward](LocalRewarded& a) { a.OnUserEarnedReward.Invoke(reward); });
                      },
                      Closing(self), {}});
     }

@@ -1,22 +1,22 @@
 #pragma once
 
-#include "platform/ads/AdEvent.hpp"
 #include "platform/ads/AdTypes.hpp"
+#include "platform/ui/Event.hpp"
 
 namespace madobe {
 
 // A full-screen advert that pays the viewer for watching it to the end. Its events may arrive
-// on any thread; the reward comes before the close.
+// on any thread (see AdService); the reward comes before the close.
 class RewardedAd {
 public:
     virtual ~RewardedAd() = default;
 
-    AdEvent<> OnAdLoaded;
-    AdEvent<const AdError&> OnAdFailedToLoad;
-    AdEvent<> OnAdOpening;
-    AdEvent<const AdError&> OnAdFailedToShow;
-    AdEvent<const Reward&> OnUserEarnedReward;
-    AdEvent<> OnAdClosed;
+    Event<> OnAdLoaded;
+    Event<const AdError&> OnAdFailedToLoad;
+    Event<> OnAdOpening;
+    Event<const AdError&> OnAdFailedToShow;
+    Event<const Reward&> OnUserEarnedReward;
+    Event<> OnAdClosed;
 
     virtual void LoadAd(const AdRequest& request) = 0;
     // loaded and not yet shown
