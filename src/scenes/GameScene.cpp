@@ -46,6 +46,8 @@
 #include "scenes/RefusalRibbon.hpp"
 #include "scenes/SharePanel.hpp"
 #include "share/ShareController.hpp"
+#include "share/ShareSheet.hpp"
+#include "loading/Waiting.hpp"
 #include "scenes/SceneKit.hpp"
 #include "scenes/SignalWiring.hpp"
 #include "scenes/WaitingOverlay.hpp"
@@ -99,6 +101,7 @@ struct Built {
     GameObject* potPanel = nullptr;
     GameObject* shopPanel = nullptr;
     GameObject* howtoPanel = nullptr;
+    ShareSheet* shareSheet = nullptr;  // hidden, so not to be found
 };
 
 std::string SpritePath(const char* group, const char* name, int index) {
@@ -434,7 +437,8 @@ void BuildControllers(Built& b, CatalogueLoader::Tables tables) {
     bgm.loop = true;
     bgm.playOnAwake = true;
     GameManager& manager = managerObj.AddComponent<GameManager>();
-    managerObj.AddComponent<SaveNotice>();
+    Message* message = World::Current().FindFirst<Message>();
+    managerObj.AddComponent<SaveNotice>().message = message;
     SignalWiring::Wire(manager);
     manager.pictures.pot = b.pot->GetComponent<Image>();
     for (int i = 0; i < kPots; ++i) manager.pictures.pots.push_back(Sprites::Load(SpritePath("pots", "pot", i)));
@@ -458,11 +462,23 @@ void BuildControllers(Built& b, CatalogueLoader::Tables tables) {
     WalletView& wallet = playObj.AddComponent<WalletView>();
     Watering& watering = playObj.AddComponent<Watering>();
     Tanemaki* sow = World::Current().FindFirst<Tanemaki>();
-    Message* message = World::Current().FindFirst<Message>();
     play.game = manager;
     play.sow = sow;
     play.wallet = wallet;
     play.message = message;
+    if (message) message->play = play;
+    if (DailyStatus* status = World::Current().FindFirst<DailyStatus>()) status->game = manager;
+    if (SoundIcon* icon = World::Current().FindFirst<SoundIcon>()) icon->game = manager;
+    if (ShareController* share = World::Current().FindFirst<ShareController>()) {
+        share->game = manager;
+        share->message = message;
+    }
+    if (b.shareSheet) b.shareSheet->play = play;
+    if (AdController* ads = World::Current().FindFirst<AdController>()) {
+        ads->game = manager;
+        ads->message = message;
+        ads->waiting = World::Current().FindFirst<Waiting>();
+    }
     play.tanemaki = *b.sowPanel;
     play.potted = *b.potPanel;
     play.shop = *b.shopPanel;
@@ -545,7 +561,7 @@ void GameScene::Build(World&) {
     BuildSowing(b);
     ActionPanel::Build(b.root);
     b.coins = &SceneKit::Node("coin_space", b.root, {0, 0}, {10, 10});
-    SharePanel::Build(b.root);
+    b.shareSheet = SharePanel::Build(b.root).GetComponent<ShareSheet>();
     RefusalRibbon::Build(b.root);
     BuildDialog(b);
     WaitingOverlay::Build(b.root);
