@@ -2,6 +2,7 @@
 
 #include "core/GameManager.hpp"
 #include "mainscreen/GamePlay.hpp"
+#include "mainscreen/MenuBoard.hpp"
 #include "mainscreen/RefusalCue.hpp"
 #include "platform/object/AutoName.hpp"
 #include "platform/object/Prefab.hpp"
@@ -36,8 +37,8 @@ void PotPanel::Build(GameObject& panel, GameObject& canvas) {
     SceneKit::Rebind(*panel.Find("board/close"), [pottedRef] {
         if (Potted* p = pottedRef.Get()) p->Toziru();
     });
-    if (GamePlay* play = potted.play.Get()) {
-        play->pottedOpened.AddListener([pottedRef] {
+    if (MenuBoard* menu = world.FindFirst<MenuBoard>()) {
+        menu->pottedOpened.AddListener([pottedRef] {
             if (Potted* p = pottedRef.Get()) p->NodeCriate();
         });
     }

@@ -6,6 +6,7 @@
 #include "core/GameManager.hpp"
 #include "loading/Waiting.hpp"
 #include "mainscreen/GamePlay.hpp"
+#include "mainscreen/MenuBoard.hpp"
 #include "mainscreen/RefusalCue.hpp"
 #include "mainscreen/Message.hpp"
 #include "platform/object/AutoName.hpp"
@@ -47,6 +48,7 @@ void ShopPanel::Build(GameObject& panel, GameObject& canvas, AdController& ads) 
     World& world = World::Current();
     shop.gm = world.FindFirst<GameManager>();
     shop.play = world.FindFirst<GamePlay>();
+    shop.menu = world.FindFirst<MenuBoard>();
     shop.message = world.FindFirst<Message>();
     shop.refusal = world.FindFirst<RefusalCue>();
     shop.waiting = world.FindFirst<Waiting>();
@@ -68,8 +70,8 @@ void ShopPanel::Build(GameObject& panel, GameObject& canvas, AdController& ads) 
     SceneKit::Rebind(*panel.Find("board/close"), [shopRef] {
         if (Shop* s = shopRef.Get()) s->Toziru();
     });
-    if (GamePlay* play = shop.play.Get()) {
-        play->shopOpened.AddListener([shopRef] {
+    if (MenuBoard* menu = world.FindFirst<MenuBoard>()) {
+        menu->shopOpened.AddListener([shopRef] {
             if (Shop* s = shopRef.Get()) s->NodeCriate();
         });
     }
