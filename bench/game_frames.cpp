@@ -93,7 +93,7 @@ public:
         FillSave(world_->store(), clock_->Now());
         if (!world_->System<Renderer>().Attach(device_, "", error)) Die(error);
         RegisterScenes(*world_);
-        if (!world_->LoadScene("Game")) Die("no Game scene");
+        if (!world_->scenes().Load("Game")) Die("no Game scene");
         Settle(3.0);
     }
     ~Bench() {

@@ -1,6 +1,6 @@
 # Install layout (FHS). The Debian package is built from debian/ (scripts/package).
 set(MADOBE_APP_ID jp.madobe.Madobe)
-target_compile_definitions(platform_object PRIVATE MADOBE_DATA_FROM_BIN="${MADOBE_DATA_FROM_BIN}")
+target_compile_definitions(frontend PRIVATE MADOBE_DATA_FROM_BIN="${MADOBE_DATA_FROM_BIN}")
 
 if(TARGET madobe)
   install(TARGETS madobe RUNTIME DESTINATION ${MADOBE_INSTALL_BINDIR})

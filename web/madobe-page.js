@@ -126,7 +126,7 @@
         window.madobeStatus = status;
         keep();
       },
-      madobeShare: (text, bytes, name) => {
+      shareSheet: (text, bytes, name) => {
         const copied = !!(navigator.clipboard && navigator.clipboard.writeText);
         if (copied) navigator.clipboard.writeText(text).catch((e) => console.warn('madobe: clipboard: ' + e));
         const file = new File([bytes], name, { type: 'image/png' });

@@ -135,10 +135,10 @@ void AdController::NextScene() {
     int_.over = true;
     World& world = World::Current();
     if (!JobValues::bite) {
-        world.LoadSceneAsync(SceneNames::kArubaito);
+        world.scenes().LoadAsync(SceneNames::kArubaito);
     } else {
         JobValues::bite = false;
-        world.LoadSceneAsync(SceneNames::kGame);
+        world.scenes().LoadAsync(SceneNames::kGame);
     }
 }
 

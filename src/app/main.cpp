@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/frontend/App.hpp"
+#include "app/frontend/GameIdentity.hpp"
 #include "app/frontend/Options.hpp"
 #include "app/status/StatusCommand.hpp"
 #include "platform/object/DataDirectory.hpp"
@@ -11,6 +12,7 @@
 namespace {
 
 int Run(int argc, char** argv) {
+    madobe::GameIdentity::PlaceAssets();
     const std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
     const auto options = madobe::Options::Parse(args, error);
@@ -28,7 +30,7 @@ int Run(int argc, char** argv) {
         return 0;
     }
     if (options->status) {
-        if (!options->dataDir.empty()) madobe::DataDirectory::Set(options->dataDir);
+        madobe::DataDirectory::Set(madobe::GameIdentity::DataFolder(options->dataDir));
         return madobe::StatusCommand::Run(madobe::DataDirectory::Path(), options->json);
     }
     return madobe::App::Run(*options);

@@ -14,7 +14,7 @@ void Loading::Start() {
     if (Image* c = cover.Get()) c->color.a = 1;
     World& world = World::Current();
     startFrame_ = world.clock().frameCount();
-    async = world.LoadSceneAsync(SceneNames::kGame);
+    async = world.scenes().LoadAsync(SceneNames::kGame);
     // held until the screen is done with: a quick load from the second frame on, a slow one
     // once its full bar has been seen
     async->allowSceneActivation = false;

@@ -11,10 +11,10 @@
 namespace madobe {
 
 void RegisterScenes(World& world) {
-    world.RegisterScene(ShowcaseScene::kName, ShowcaseScene::Build);
-    world.RegisterScene(GameScene::kName, GameScene::Build, GamePreparation::Prepare);
-    world.RegisterScene(SceneNames::kLoading, LoadingScene::Build);
-    world.RegisterScene(ArubaitoScene::kName, ArubaitoScene::Build);
+    world.scenes().Register(ShowcaseScene::kName, ShowcaseScene::Build);
+    world.scenes().Register(GameScene::kName, GameScene::Build, GamePreparation::Prepare);
+    world.scenes().Register(SceneNames::kLoading, LoadingScene::Build);
+    world.scenes().Register(ArubaitoScene::kName, ArubaitoScene::Build);
 }
 
 std::string FirstSceneName() { return SceneNames::kLoading; }

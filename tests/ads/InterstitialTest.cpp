@@ -23,7 +23,7 @@ TEST_F(AdvertTest, TheInterstitialLeadsIntoTheJobAndBackToTheSillWhateverBecomes
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(AdModeName(c.mode)) + (c.bite ? " out" : " in"));
-        ASSERT_TRUE(world->LoadScene("Game"));
+        ASSERT_TRUE(world->scenes().Load("Game"));
         Step();
         Adverts(c.mode);
         JobValues::bite = c.bite;

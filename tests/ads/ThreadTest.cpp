@@ -50,7 +50,7 @@ protected:
         AdvertTest::SetUp();
         scripted = std::make_shared<ScriptedService>();
         Ads::Install(scripted);
-        world->RegisterScene("Arubaito", [](World& w) { w.CreateObject("job"); });
+        world->scenes().Register("Arubaito", [](World& w) { w.CreateObject("job"); });
     }
     std::shared_ptr<ScriptedService> scripted;
 };

@@ -46,7 +46,7 @@ TEST(HomeFolderTest, AnUnsetHomeFindsTheAccountsOwnHome) {
     const fs::path home = pw->pw_dir;
     Unset unset{"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME"};
     EXPECT_EQ(HomeFolder::Path(), home);
-    EXPECT_EQ(DataDirectory::Default(), home / ".local" / "share" / "madobe");
+    EXPECT_EQ(DataDirectory::Default("madobe"), home / ".local" / "share" / "madobe");
     EXPECT_EQ(WindowSettings::DefaultFile(), home / ".config" / "madobe" / "settings.ini");
 }
 

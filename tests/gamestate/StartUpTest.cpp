@@ -360,7 +360,7 @@ TEST_F(StartUp, LoveAtItsCapStaysThereThroughADayOfTooMuchWater) {
 }
 
 TEST_F(StartUp, WithoutTheOtherControllersStartUpStillRuns) {
-    world->RegisterScene("Bare", [](World& w) {
+    world->scenes().Register("Bare", [](World& w) {
         GameObject& obj = w.CreateObject("GameManager");
         w.CreateObject("cat").SetActive(true);
         obj.AddComponent<GameManager>();
@@ -368,7 +368,7 @@ TEST_F(StartUp, WithoutTheOtherControllersStartUpStillRuns) {
     store().SetInt("KIND0", 7);
     store().SetInt("WATER", 0);
     store().SetString("WATER_TIME", DateTime{kNow.ticks - 2 * kDay}.ToBinaryText());
-    world->LoadScene("Bare");
+    world->scenes().Load("Bare");
     world->Step(kFrame);
     Wait(1.0);  // the bonus call included
     GameManager* gm = GameManager::Instance();

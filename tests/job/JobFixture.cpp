@@ -19,7 +19,7 @@ bool JobTest::BackToSill(double seconds) {
 }
 
 void JobTest::OpenJob() {
-    ASSERT_TRUE(world->LoadScene("Arubaito"));
+    ASSERT_TRUE(world->scenes().Load("Arubaito"));
     Step();
 }
 

@@ -103,7 +103,7 @@ TEST_F(PayOutTest, LeavingTheJobMidCountLosesNothing) {
     TapCactus(*Rare());
     Wait(0.2);
     ASSERT_LT(Arubaito::coins, 10);
-    world->LoadSceneAsync("Game");
+    world->scenes().LoadAsync("Game");
     for (int i = 0; i < 60 && world->activeSceneName() != "Game"; ++i) Step();
     ASSERT_EQ(world->activeSceneName(), "Game");
     EXPECT_EQ(Arubaito::coins, 10);

@@ -29,7 +29,7 @@ protected:
 };
 
 TEST_F(LoadingTest, TheGameOpensOnTheLoadingSceneWhichHandsOverToTheSill) {
-    ASSERT_TRUE(world->LoadScene(FirstSceneName()));
+    ASSERT_TRUE(world->scenes().Load(FirstSceneName()));
     EXPECT_EQ(world->activeSceneName(), "Loading");
     Step();
     EXPECT_EQ(Bar(), 0) << "the first frame shows an empty bar";
@@ -43,7 +43,7 @@ TEST_F(LoadingTest, TheGameOpensOnTheLoadingSceneWhichHandsOverToTheSill) {
 // A stand-in sill whose readying the test lets through one task at a time.
 TEST_F(LoadingTest, TheSliderFollowsTheReadyingOfTheSill) {
     auto gates = std::make_shared<std::vector<std::promise<void>>>(3);
-    world->RegisterScene(
+    world->scenes().Register(
         "Game", [](World& w) { w.CreateObject("sill"); },
         [gates](ScenePreparation& p) {
             const float weights[] = {1, 1, 2};
@@ -52,7 +52,7 @@ TEST_F(LoadingTest, TheSliderFollowsTheReadyingOfTheSill) {
                 p.InBackground(weights[i], [open] { open.wait(); });
             }
         });
-    ASSERT_TRUE(world->LoadScene("Loading"));
+    ASSERT_TRUE(world->scenes().Load("Loading"));
     Step();
     EXPECT_EQ(Bar(), 0);
     // waits, frame by frame, for the workers to report
@@ -92,10 +92,10 @@ TEST_F(LoadingTest, OnlyASlowLoadIsSeenAndItLeavesWithAFullBarAndAFade) {
         SCOPED_TRACE(readyAfter);
         auto gate = std::make_shared<std::promise<void>>();
         std::shared_future<void> open = gate->get_future().share();
-        world->RegisterScene(
+        world->scenes().Register(
             "Game", [](World& w) { w.CreateObject("sill"); },
             [open](ScenePreparation& p) { p.InBackground(1, [open] { open.wait(); }); });
-        ASSERT_TRUE(world->LoadScene("Loading"));
+        ASSERT_TRUE(world->scenes().Load("Loading"));
         double t = 0;
         float leastCover = 1;
         float barAtHandOver = -1;
@@ -136,8 +136,8 @@ TEST_F(LoadingTest, OnlyASlowLoadIsSeenAndItLeavesWithAFullBarAndAFade) {
 TEST_F(LoadingTest, ItsOwnCactiStartASecondInWithoutAPair) {
     std::promise<void> gate;
     std::shared_future<void> open = gate.get_future().share();
-    world->RegisterScene("Game", [](World&) {}, [open](ScenePreparation& p) { p.InBackground(1, [open] { open.wait(); }); });
-    ASSERT_TRUE(world->LoadScene("Loading"));
+    world->scenes().Register("Game", [](World&) {}, [open](ScenePreparation& p) { p.InBackground(1, [open] { open.wait(); }); });
+    ASSERT_TRUE(world->scenes().Load("Loading"));
     Step();
     Waiting& wait = *Waiting::Instance();
     EXPECT_TRUE(wait.wait);

@@ -100,6 +100,28 @@ TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrameAndRefsThenReadEmpty) {
     EXPECT_FALSE(probeRef);
 }
 
+// Two live worlds hand out the same first id; each handle reads only its own world's object,
+// whichever world was made last, and reads empty once its world is gone.
+TEST_F(LifecycleTest, RefsResolveThroughTheirOwnWorld) {
+    GameObject& first = world.CreateObject("first");
+    Probe& probe = first.AddComponent<Probe>("probe");
+    const Ref<GameObject> firstRef(first);
+    const Ref<Probe> probeRef(probe);
+    Ref<GameObject> laterRef;
+    {
+        World later;
+        GameObject& other = later.CreateObject("other");
+        ASSERT_EQ(other.id(), first.id());
+        laterRef = Ref<GameObject>(other);
+        EXPECT_EQ(firstRef.Get(), &first);
+        EXPECT_EQ(probeRef.Get(), &probe);
+        EXPECT_EQ(laterRef.Get(), &other);
+        EXPECT_FALSE(firstRef == laterRef);
+    }
+    EXPECT_EQ(firstRef.Get(), &first);
+    EXPECT_EQ(laterRef.Get(), nullptr);
+}
+
 TEST_F(LifecycleTest, DestroyWithinTheFrameStopsUpdatesAndDelayedDestroyWaits) {
     GameObject& a = world.CreateObject("a");
     a.AddComponent<Probe>("a");

@@ -44,21 +44,21 @@ TEST(ScenePreparationTest, ASceneLoadedAtOnceIsPreparedBeforeItIsBuilt) {
     World world;
     auto prepared = std::make_shared<std::atomic<int>>(0);
     int seen = -1;
-    world.RegisterScene(
+    world.scenes().Register(
         "Sill", [prepared, &seen](World&) { seen = *prepared; },
         [prepared](ScenePreparation& p) {
             p.InBackground(1, [prepared] { *prepared += 1; });
             p.OnMainThread(1, [prepared] { *prepared += 10; });
         });
-    ASSERT_TRUE(world.LoadScene("Sill"));
+    ASSERT_TRUE(world.scenes().Load("Sill"));
     EXPECT_EQ(seen, 11);
 }
 
 TEST(ScenePreparationTest, AnAsyncLoadHeldWaitsAtNinetyPercentOnceReady) {
     World world;
-    world.RegisterScene("Sill", [](World& w) { w.CreateObject("sill"); },
+    world.scenes().Register("Sill", [](World& w) { w.CreateObject("sill"); },
                         [](ScenePreparation& p) { p.OnMainThread(1, [] {}); p.OnMainThread(1, [] {}); });
-    auto op = world.LoadSceneAsync("Sill");
+    auto op = world.scenes().LoadAsync("Sill");
     op->allowSceneActivation = false;
     world.Step(1.0 / 60);
     EXPECT_FLOAT_EQ(op->progress, 0.45f);

@@ -17,24 +17,24 @@ protected:
 class ScenesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        world.RegisterScene("Game", [](World& w) {
+        world.scenes().Register("Game", [](World& w) {
             w.CreateObject("sill").AddComponent<Marker>();
             GameObject& keeper = w.CreateObject("keeper");
             keeper.AddComponent<Marker>();
             w.DontDestroyOnLoad(keeper);
         });
-        world.RegisterScene("Arubaito", [](World& w) { w.CreateObject("field").AddComponent<Marker>(); });
+        world.scenes().Register("Arubaito", [](World& w) { w.CreateObject("field").AddComponent<Marker>(); });
     }
     World world;
 };
 
 TEST_F(ScenesTest, AsyncLoadHoldsAtNinetyPercentUntilActivationAndReplacesTheScene) {
-    ASSERT_TRUE(world.LoadScene("Game"));
+    ASSERT_TRUE(world.scenes().Load("Game"));
     Ref<GameObject> sill(world.FindByName("sill"));
     Ref<GameObject> keeper(world.FindByName("keeper"));
     world.Step(0.016);
 
-    auto op = world.LoadSceneAsync("Arubaito");
+    auto op = world.scenes().LoadAsync("Arubaito");
     op->allowSceneActivation = false;
     float last = -1;
     for (int i = 0; i < 10; ++i) {
@@ -58,20 +58,20 @@ TEST_F(ScenesTest, AsyncLoadHoldsAtNinetyPercentUntilActivationAndReplacesTheSce
     EXPECT_EQ(field->GetComponent<Marker>()->starts, 1) << "the new scene starts before it is drawn";
 
     // the survivor is not duplicated by loading its scene again
-    ASSERT_TRUE(world.LoadScene("Game"));
+    ASSERT_TRUE(world.scenes().Load("Game"));
     int keepers = 0;
     world.VisitObjects([&](GameObject& o) { keepers += o.name == "keeper"; });
     EXPECT_EQ(keepers, 2) << "the scene makes a new one beside the survivor";
 }
 
 TEST_F(ScenesTest, UnknownSceneFailsWithoutTouchingTheOpenOne) {
-    ASSERT_TRUE(world.LoadScene("Game"));
-    auto op = world.LoadSceneAsync("Nowhere");
+    ASSERT_TRUE(world.scenes().Load("Game"));
+    auto op = world.scenes().LoadAsync("Nowhere");
     world.Step(0.016);
     EXPECT_TRUE(op->failed);
     EXPECT_EQ(world.activeSceneName(), "Game");
     EXPECT_TRUE(world.FindByName("sill"));
-    EXPECT_FALSE(world.LoadScene("Nowhere"));
+    EXPECT_FALSE(world.scenes().Load("Nowhere"));
 }
 
 }  // namespace

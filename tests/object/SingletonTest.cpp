@@ -60,12 +60,12 @@ TEST_F(SingletonTest, ADuplicateDestroysItselfNotItsObjectAndNamesTheHolder) {
 }
 
 TEST_F(SingletonTest, AfterASceneChangeTheNewScenesInstanceIsReturned) {
-    world.RegisterScene("A", [](World& w) { w.CreateObject("a").AddComponent<Controller>(); });
-    world.RegisterScene("B", [](World& w) { w.CreateObject("b").AddComponent<Controller>(); });
-    world.LoadScene("A");
+    world.scenes().Register("A", [](World& w) { w.CreateObject("a").AddComponent<Controller>(); });
+    world.scenes().Register("B", [](World& w) { w.CreateObject("b").AddComponent<Controller>(); });
+    world.scenes().Load("A");
     Controller* a = Controller::Instance();
     ASSERT_TRUE(a);
-    world.LoadScene("B");
+    world.scenes().Load("B");
     Controller* b = Controller::Instance();
     ASSERT_TRUE(b);
     EXPECT_EQ(b->gameObject().name, "b");
@@ -82,14 +82,14 @@ TEST_F(SingletonTest, InactiveComponentIsNotFoundAndTheMissCostsOneErrorLine) {
 }
 
 TEST_F(SingletonTest, SurvivesSceneLoadsWhenTheSceneAsksForIt) {
-    world.RegisterScene("A", [](World& w) {
+    world.scenes().Register("A", [](World& w) {
         Controller& c = w.CreateObject("keeper").AddComponent<Controller>();
         c.dontDestroyOnLoad = true;
     });
-    world.RegisterScene("B", [](World&) {});
-    world.LoadScene("A");
+    world.scenes().Register("B", [](World&) {});
+    world.scenes().Load("A");
     Controller* c = Controller::Instance();
-    world.LoadScene("B");
+    world.scenes().Load("B");
     EXPECT_EQ(Controller::Instance(), c);
 }
 

@@ -86,9 +86,9 @@ TEST_F(InputTest, AHitTestFilterLetsTheClickPassToTheImageBehind) {
 }
 
 TEST_F(InputTest, ShowcaseButtonGrowsUnderThePointerAndCountsClicks) {
-    ASSERT_TRUE(screen.world().LoadScene("Showcase") ||
-                (screen.world().RegisterScene("Showcase", ShowcaseScene::Build),
-                 screen.world().LoadScene("Showcase")));
+    ASSERT_TRUE(screen.world().scenes().Load("Showcase") ||
+                (screen.world().scenes().Register("Showcase", ShowcaseScene::Build),
+                 screen.world().scenes().Load("Showcase")));
     screen.Frame();
     GameObject* button = screen.world().FindByName("Canvas/button");
     ASSERT_TRUE(button);

@@ -45,7 +45,7 @@ protected:
         Log::SetEchoToStderr(true);
     }
     DesktopShareService Service(fs::path pictures) {
-        return DesktopShareService(clipboard, [pictures] { return pictures; },
+        return DesktopShareService("madobe", clipboard, [pictures] { return pictures; },
                                    [this](const std::vector<std::string>& argv) {
                                        launched.push_back(argv);
                                        return true;
@@ -92,7 +92,7 @@ TEST_F(DesktopShareTest, AHangingPicturesLookupNeverHoldsUpTheShare) {
     auto release = std::make_shared<std::promise<void>>();
     std::shared_future<void> released = release->get_future().share();
     const fs::path answer = temp.path() / "Desktop pictures";
-    DesktopShareService service(clipboard, [released, answer] {
+    DesktopShareService service("madobe", clipboard, [released, answer] {
         released.wait_for(std::chrono::seconds(3));  // as a hanging xdg-user-dir, for a while
         return answer;
     });
@@ -185,7 +185,7 @@ TEST_F(DesktopShareTest, TheSharedTextOutlivesTheWindow) {
             [&](const std::string& name) { return name == "WAYLAND_DISPLAY" ? c.wayland : name == "DISPLAY" ? c.x11 : ""; },
             [](const std::string& program) { return "/usr/bin/" + program; });
         const fs::path pictures = temp.path() / c.desktop;
-        DesktopShareService service(clipboard, [pictures] { return pictures; }, {}, keeper);
+        DesktopShareService service("madobe", clipboard, [pictures] { return pictures; }, {}, keeper);
         const ShareReceipt receipt = service.Share("サボテンの寄せ植え", "", image);
         ASSERT_TRUE(receipt.pictureSaved && receipt.textCopied) << receipt.problem;
         EXPECT_EQ(receipt.textFile.empty(), !c.keeper.empty());

@@ -36,7 +36,7 @@ protected:
         fs::create_directories(dir.path() / "data");
         const fs::path pictures = dir.path() / "Pictures";
         ShareService::Install(std::make_shared<DesktopShareService>(
-            clipboard, [pictures] { return pictures; },
+            "madobe", clipboard, [pictures] { return pictures; },
             [this](const std::vector<std::string>& argv) {
                 launched.push_back(argv);
                 return true;

@@ -284,7 +284,7 @@ protected:
             Step();
         }
 
-        ASSERT_TRUE(world->LoadScene("Arubaito"));
+        ASSERT_TRUE(world->scenes().Load("Arubaito"));
         Step();
         CheckScreen("the job");
         GameObject* black = nullptr;  // hidden until the job ends, so only a walk finds it
@@ -295,7 +295,7 @@ protected:
         black->SetActive(true);
         Step();
         CheckScreen("the job's end");
-        ASSERT_TRUE(world->LoadScene("Loading"));
+        ASSERT_TRUE(world->scenes().Load("Loading"));
         Step();
         CheckScreen("loading");
     }

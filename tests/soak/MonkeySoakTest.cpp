@@ -95,7 +95,7 @@ TEST_F(MonkeySoakTest, RandomPlayOverDaysKeepsTheSillAndTheSaveWhole) {
         if (world->activeSceneName() != "Game") {
             // the shop's job row led into the job: back to the sill, as a player reopening the game
             ++excursions;
-            ASSERT_TRUE(world->LoadScene("Game")) << "frame " << frame;
+            ASSERT_TRUE(world->scenes().Load("Game")) << "frame " << frame;
             Step();
             continue;
         }
@@ -113,7 +113,7 @@ TEST_F(MonkeySoakTest, RandomPlayOverDaysKeepsTheSillAndTheSaveWhole) {
         ASSERT_TRUE(why.empty()) << why << ", frame " << frame;
     }
     if (world->activeSceneName() != "Game") {
-        ASSERT_TRUE(world->LoadScene("Game"));
+        ASSERT_TRUE(world->scenes().Load("Game"));
         Step();
     }
     std::printf("monkey: %.1f days, %d frames, %d presses, %d drags, %d taps, %d trips to the job, %zu plants, %d yen at the end\n",

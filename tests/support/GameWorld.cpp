@@ -99,7 +99,7 @@ void GameWorld::PlayedBefore() { store().SetInt("SYOKAI", 1); }
 
 void GameWorld::Seed(std::uint64_t seed) { Random::Seed(seed); }
 
-bool GameWorld::BuildGame() { return world->LoadScene(GameScene::kName) && world->fault().empty(); }
+bool GameWorld::BuildGame() { return world->scenes().Load(GameScene::kName) && world->fault().empty(); }
 
 bool GameWorld::StartGame() {
     if (!BuildGame()) return false;

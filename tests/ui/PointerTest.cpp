@@ -260,13 +260,13 @@ TEST_F(PointerTest, ListenerMayDestroyItsOwnButtonDuringTheClick) {
 }
 
 TEST_F(PointerTest, HandlerMayReplaceTheWholeSceneMidDispatch) {
-    world.RegisterScene("Next", [](World& w) { w.CreateUIObject("fresh").AddComponent<Image>(); });
+    world.scenes().Register("Next", [](World& w) { w.CreateUIObject("fresh").AddComponent<Image>(); });
     // three click handlers on one object: the first frees them all at once
     EventTrigger& trigger = a->gameObject().AddComponent<EventTrigger>();
     int triggerCalls = 0;
     trigger.Add(EventTriggerType::PointerClick, [&](const PointerEventData&) { ++triggerCalls; });
     a->onClick.RemoveAllListeners();
-    a->onClick.AddListener([&] { world.LoadScene("Next"); });
+    a->onClick.AddListener([&] { world.scenes().Load("Next"); });
     Tap(kA);
     EXPECT_EQ(triggerCalls, 0);
     EXPECT_EQ(TopName({0, 0}), "fresh");
@@ -277,7 +277,7 @@ TEST_F(PointerTest, HandlerMayReplaceTheWholeSceneMidDispatch) {
     int second = 0;
     t2.triggers.resize(2);
     t2.triggers[0].eventID = t2.triggers[1].eventID = EventTriggerType::PointerDown;
-    t2.triggers[0].callback.AddListener([&](const PointerEventData&) { world.LoadScene("Next"); });
+    t2.triggers[0].callback.AddListener([&](const PointerEventData&) { world.scenes().Load("Next"); });
     t2.triggers[1].callback.AddListener([&](const PointerEventData&) { ++second; });
     Tap({0, 300});
     EXPECT_EQ(second, 0);

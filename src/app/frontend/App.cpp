@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "app/frontend/FramePacer.hpp"
+#include "app/frontend/GameIdentity.hpp"
 #include "app/frontend/InstanceLock.hpp"
 #include "app/frontend/LogLocation.hpp"
 #include "app/frontend/PlaySession.hpp"
@@ -83,13 +84,13 @@ int Play(const Options& options, RenderDevice& device, const std::filesystem::pa
     std::shared_ptr<ShareService> share;
     if (options.headless) {
         share = std::make_shared<DesktopShareService>(
-            std::make_shared<RecordedClipboard>(), DesktopShareService::FolderFinder{},
+            GameIdentity::kName, std::make_shared<RecordedClipboard>(), DesktopShareService::FolderFinder{},
             [](const std::vector<std::string>& argv) {
                 Log::Info("headless: no file manager is started for " + argv.back());
                 return true;
             });
     } else {
-        share = std::make_shared<DesktopShareService>(std::make_shared<SdlClipboard>(), DesktopShareService::FolderFinder{},
+        share = std::make_shared<DesktopShareService>(GameIdentity::kName, std::make_shared<SdlClipboard>(), DesktopShareService::FolderFinder{},
                                                       DesktopShareService::Launcher{},
                                                       std::make_shared<ClipboardKeeper>());
     }
@@ -203,7 +204,7 @@ int App::Run(const Options& options) {
     }
     // without its data the game has nothing to show; say where it looked, before touching the save
     if (const std::optional<std::string> missing = Assets::Missing()) return Stop(*missing);
-    if (!options.dataDir.empty()) DataDirectory::Set(options.dataDir);
+    DataDirectory::Set(GameIdentity::DataFolder(options.dataDir));
     const std::filesystem::path dataDir = DataDirectory::Path();
     std::error_code ec;
     std::filesystem::create_directories(dataDir, ec);

@@ -133,7 +133,7 @@ int PlaySession::Begin() {
     }
     RegisterScenes(world);
     const std::string first = options_.scene.empty() ? FirstSceneName() : options_.scene;
-    if (!world.LoadScene(first)) return Fail("no scene named \"" + first + "\"");
+    if (!world.scenes().Load(first)) return Fail("no scene named \"" + first + "\"");
     if (!options_.headless) scopes_->WakeOnPost();
     return 0;
 }

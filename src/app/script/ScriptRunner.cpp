@@ -77,7 +77,7 @@ void ScriptRunner::BeginFrame(World& world, double frameSeconds) {
         return;
     }
     if (!begun_) {
-        if (world.loadPending()) return;
+        if (world.scenes().pending()) return;
         begun_ = true;
     }
     const auto& commands = script_.commands();

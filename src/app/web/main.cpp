@@ -14,6 +14,7 @@
 
 #include "app/frontend/App.hpp"
 #include "app/frontend/FramePacer.hpp"
+#include "app/frontend/GameIdentity.hpp"
 #include "app/frontend/Options.hpp"
 #include "app/frontend/PlaySession.hpp"
 #include "app/frontend/WindowSettings.hpp"
@@ -165,7 +166,7 @@ int main(int argc, char** argv) {
     adverts.mode = game.options.ads;
     Ads::Install(std::make_shared<LocalAdService>(adverts, AdvertCard::Cards()));
     game.session = std::make_unique<PlaySession>(game.options, game.device, DataDirectory::Path(), std::move(script),
-                                                 std::make_shared<WebShareService>());
+                                                 std::make_shared<WebShareService>(GameIdentity::kName));
     if (const int status = game.session->Begin(); status != 0) {
         madobe_over(status);
         return status;

@@ -63,7 +63,7 @@ void Animation::Update() {
     } else {
         // once every track has run out the object is left to others
         if (!isPlaying()) return;
-        time_ += World::Current().clock().deltaTime();
+        time_ += world().clock().deltaTime();
     }
     Apply();
 }

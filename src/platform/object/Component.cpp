@@ -7,6 +7,8 @@ namespace madobe {
 
 Transform& Component::transform() const { return owner_->transform(); }
 
+World& Component::world() const { return *owner_->world_; }
+
 ObjectId Component::objectId() const { return owner_->id(); }
 
 void Component::SetEnabled(bool enabled) {

@@ -28,6 +28,8 @@ public:
 
     GameObject& gameObject() const { return *owner_; }
     Transform& transform() const;
+    // the world its object lives in
+    World& world() const;
     ObjectId objectId() const;
     std::uint32_t serial() const { return serial_; }
 

@@ -28,6 +28,7 @@ public:
     ObjectId id() const { return id_; }
     int sceneHandle() const;
     Transform& transform() const { return *transform_; }
+    World& world() const { return *world_; }
 
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const;

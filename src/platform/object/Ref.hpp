@@ -10,7 +10,8 @@
 namespace madobe {
 
 // A handle to an object or component that resolves on every use and reads empty once its
-// object (or the component itself) is gone. Zero is null.
+// object (or the component itself) is gone. Zero is null. It resolves through the world its
+// target lived in, so a handle kept past that world reads empty.
 template <class T>
 class Ref {
 public:
@@ -20,8 +21,8 @@ public:
     Ref(T& target) { Assign(&target); }
 
     T* Get() const {
-        if (!id_ || !World::HasCurrent() || World::Current().uid() != world_) return nullptr;
-        GameObject* obj = World::Current().Resolve(id_);
+        World* world = id_ ? World::Find(world_) : nullptr;
+        GameObject* obj = world ? world->Resolve(id_) : nullptr;
         if (!obj) return nullptr;
         if constexpr (std::is_same_v<T, GameObject>) {
             return obj;
@@ -40,10 +41,11 @@ public:
 private:
     void Assign(T* target) {
         if (!target) return;
-        world_ = World::Current().uid();
         if constexpr (std::is_same_v<T, GameObject>) {
+            world_ = target->world().uid();
             id_ = target->id();
         } else {
+            world_ = target->gameObject().world().uid();
             id_ = target->objectId();
             serial_ = target->serial();
         }

@@ -8,12 +8,12 @@
 namespace madobe {
 
 Transform* Transform::parent() const {
-    GameObject* p = World::Current().Resolve(parent_);
+    GameObject* p = world().Resolve(parent_);
     return p ? &p->transform() : nullptr;
 }
 
 void Transform::SetParent(Transform* newParent) {
-    World& world = World::Current();
+    World& world = this->world();
     GameObject& self = gameObject();
     if (newParent == parent()) return;
     // a parent inside our own subtree would make a loop
@@ -49,14 +49,14 @@ void Transform::SetParentKeepWorld(Transform* newParent) {
 
 Transform* Transform::GetChild(std::size_t i) const {
     if (i >= children_.size()) return nullptr;
-    GameObject* c = World::Current().Resolve(children_[i]);
+    GameObject* c = world().Resolve(children_[i]);
     return c ? &c->transform() : nullptr;
 }
 
 std::size_t Transform::GetSiblingIndex() const {
     const auto& siblings = [&]() -> const std::vector<ObjectId>& {
         if (Transform* p = parent()) return p->children_;
-        return World::Current().RootsOf(gameObject().sceneHandle_);
+        return world().RootsOf(gameObject().sceneHandle_);
     }();
     const auto it = std::find(siblings.begin(), siblings.end(), objectId());
     return static_cast<std::size_t>(it - siblings.begin());
@@ -64,7 +64,7 @@ std::size_t Transform::GetSiblingIndex() const {
 
 void Transform::SetSiblingIndex(std::size_t index) {
     std::vector<ObjectId>& siblings =
-        parent() ? parent()->children_ : World::Current().RootsOf(gameObject().sceneHandle_);
+        parent() ? parent()->children_ : world().RootsOf(gameObject().sceneHandle_);
     const auto it = std::find(siblings.begin(), siblings.end(), objectId());
     if (it == siblings.end()) return;
     siblings.erase(it);

@@ -6,7 +6,6 @@
 
 #include "platform/log/Log.hpp"
 #include "platform/object/RectTransform.hpp"
-#include "platform/object/ScenePreparation.hpp"
 #include "platform/store/KeyValueStore.hpp"
 #include "platform/thread/MainThread.hpp"
 
@@ -15,14 +14,16 @@ namespace madobe {
 namespace {
 World* g_current = nullptr;
 std::uint32_t g_nextWorldUid = 1;
+std::vector<World*> g_live;  // seldom more than one: a test may keep two
 constexpr int kSurvivorScene = 0;
 }  // namespace
 
-World::World() : previous_(g_current), uid_(g_nextWorldUid++) {
+World::World() : previous_(g_current), uid_(g_nextWorldUid++), loader_(std::make_unique<SceneLoader>(*this)) {
     slots_.resize(1);
     scenes_.push_back({kSurvivorScene, "DontDestroyOnLoad", {}});
     scenes_.push_back({1, activeSceneName_, {}});
     g_current = this;
+    g_live.push_back(this);
 }
 
 World::~World() {
@@ -37,11 +38,19 @@ World::~World() {
     systems_.clear();
     if (store_) store_->Close();
     store_.reset();
+    g_live.erase(std::find(g_live.begin(), g_live.end(), this));
     if (g_current == this) g_current = previous_;
 }
 
 World& World::Current() { return *g_current; }
 bool World::HasCurrent() { return g_current != nullptr; }
+
+World* World::Find(std::uint32_t uid) {
+    for (World* world : g_live) {
+        if (world->uid_ == uid) return world;
+    }
+    return nullptr;
+}
 
 // ---------------------------------------------------------------- objects
 
@@ -391,75 +400,12 @@ void World::DropFreedFromLists() {
 
 // ---------------------------------------------------------------- scenes
 
-void World::RegisterScene(std::string name, SceneBuilder builder, ScenePreparer prepare) {
-    sceneBuilders_[std::move(name)] = {std::move(builder), std::move(prepare)};
-}
-
 void World::ReportFault(std::string message) {
     Log::Error(message);
     if (fault_.empty()) fault_ = std::move(message);
 }
 
-bool World::HasScene(std::string_view name) const {
-    return sceneBuilders_.find(std::string(name)) != sceneBuilders_.end();
-}
-
-std::shared_ptr<AsyncOperation> World::LoadSceneAsync(std::string name) {
-    auto op = std::make_shared<AsyncOperation>();
-    if (!HasScene(name)) {
-        Log::Error("No scene named \"" + name + "\" is registered");
-        op->failed = true;
-        op->isDone = true;
-        return op;
-    }
-    std::shared_ptr<ScenePreparation> preparation;
-    if (const ScenePreparer prepare = sceneBuilders_[name].prepare) {
-        preparation = std::make_shared<ScenePreparation>();
-        prepare(*preparation);
-    }
-    loads_.push_back({std::move(name), op, std::move(preparation)});
-    return op;
-}
-
-bool World::LoadScene(std::string_view name) {
-    if (!HasScene(name)) {
-        Log::Error("No scene named \"" + std::string(name) + "\" is registered");
-        return false;
-    }
-    if (const ScenePreparer prepare = sceneBuilders_[std::string(name)].prepare) {
-        ScenePreparation preparation;
-        prepare(preparation);
-        preparation.Finish();
-    }
-    ReplaceScenes(std::string(name));
-    return true;
-}
-
-// A prepared scene's progress follows its preparation up to 0.9; a scene with nothing to
-// prepare climbs there over a few frames. The builder runs at activation, once allowed.
-void World::AdvanceLoads() {
-    if (loads_.empty()) return;
-    PendingLoad& load = loads_.front();
-    AsyncOperation& op = *load.op;
-    if (load.preparation) {
-        load.preparation->Advance();
-        op.progress = 0.9f * load.preparation->progress();
-        if (!load.preparation->done()) return;
-        op.progress = 0.9f;
-    } else if (op.progress < 0.9f) {
-        op.progress = std::min(0.9f, op.progress + 0.3f);
-        return;
-    }
-    if (!op.allowSceneActivation) return;
-    const std::string name = load.name;
-    auto keep = load.op;
-    loads_.erase(loads_.begin());
-    ReplaceScenes(name);
-    keep->progress = 1.0f;
-    keep->isDone = true;
-}
-
-void World::ReplaceScenes(const std::string& name) {
+void World::OpenScene(std::string name) {
     for (auto& scene : scenes_) {
         if (scene.handle == kSurvivorScene) continue;
         for (ObjectId id : scene.roots) {
@@ -472,10 +418,7 @@ void World::ReplaceScenes(const std::string& name) {
                   scenes_.end());
     activeScene_ = nextSceneHandle_++;
     activeSceneName_ = name;
-    scenes_.push_back({activeScene_, name, {}});
-    const SceneBuilder builder = sceneBuilders_[name].build;  // a copy: the builder may register scenes
-    BuildScope scope(*this);
-    builder(*this);
+    scenes_.push_back({activeScene_, std::move(name), {}});
 }
 
 // ---------------------------------------------------------------- frame
@@ -503,7 +446,7 @@ void World::Step(double unscaledSeconds) {
         if (GameObject* obj = Resolve(id)) Destroy(*obj);
     }
     FlushDestroys();
-    AdvanceLoads();
+    loader_->Advance();
     RunStarts();  // objects built this frame are ready before they are drawn
     RunPhase(FramePhase::Render);
     RunPhase(FramePhase::EndOfFrame);

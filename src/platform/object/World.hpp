@@ -9,10 +9,10 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/object/AsyncOperation.hpp"
 #include "platform/object/GameObject.hpp"
 #include "platform/object/ObjectId.hpp"
 #include "platform/object/Prefab.hpp"
+#include "platform/object/SceneLoader.hpp"
 #include "platform/object/WorldSystem.hpp"
 #include "platform/time/FrameClock.hpp"
 
@@ -21,15 +21,11 @@ namespace madobe {
 class KeyValueStore;
 class Collider2D;
 
-class ScenePreparation;
-
-using SceneBuilder = std::function<void(World&)>;
-// fills in the work that readies a scene before its builder runs
-using ScenePreparer = std::function<void(ScenePreparation&)>;
 
 // Owns every object of the loaded scenes and runs the frame:
 // Start, input, Update, overlap, tweens, deferred destroys, scene switch, render, store flush.
-// One World is current at a time; Ref and the singletons resolve through it.
+// One World is current at a time, the one made last; the singletons resolve through it. A
+// Ref resolves through the world its target lived in.
 class World {
 public:
     World();
@@ -39,6 +35,8 @@ public:
 
     static World& Current();
     static bool HasCurrent();
+    // the live world with this uid; nullptr once it is gone (a handle that outlived its world)
+    static World* Find(std::uint32_t uid);
     std::uint32_t uid() const { return uid_; }
 
     // --- objects
@@ -95,17 +93,12 @@ public:
     };
 
     // --- scenes
-    // A scene with a preparer is readied while the open scenes still run: its tasks decide the
-    // load's progress up to 0.9, and the builder runs once they are done and activation is allowed.
-    void RegisterScene(std::string name, SceneBuilder builder, ScenePreparer prepare = {});
-    bool HasScene(std::string_view name) const;
-    // replaces every open scene with the named one; the switch happens at the end of a frame
-    std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string name);
-    // builds the named scene now, replacing the open ones (start-up and tests)
-    bool LoadScene(std::string_view name);
+    // the registered scenes and the switch between them
+    SceneLoader& scenes() { return *loader_; }
+    // Replaces every open scene with an empty one of this name, which new objects then join;
+    // the survivors stay. The scene loader builds it.
+    void OpenScene(std::string name);
     const std::string& activeSceneName() const { return activeSceneName_; }
-    // a scene load asked for and not yet switched to
-    bool loadPending() const { return !loads_.empty(); }
     // A scene that cannot be built as authored (a table or a sprite that will not load) says
     // why here and builds on as best it can; the front end stops with the first such message
     // before the next frame. Empty while every build has gone well.
@@ -180,15 +173,6 @@ private:
         ObjectId object;
         std::uint32_t serial;
     };
-    struct PendingLoad {
-        std::string name;
-        std::shared_ptr<AsyncOperation> op;
-        std::shared_ptr<ScenePreparation> preparation;
-    };
-    struct SceneEntry {
-        SceneBuilder build;
-        ScenePreparer prepare;
-    };
 
     void EndBuild();
     void Walk(GameObject& obj, const std::function<void(GameObject&)>& visit) const;
@@ -210,8 +194,6 @@ private:
     void RunStarts();
     void RunUpdates();
     void RunPhase(FramePhase phase);
-    void AdvanceLoads();
-    void ReplaceScenes(const std::string& name);
     void CollectComponents(std::vector<ComponentKey>& out) const;
     Component* ResolveKey(const ComponentKey& key) const;
 
@@ -224,9 +206,8 @@ private:
     int activeScene_ = 1;
     int nextSceneHandle_ = 2;
     std::string activeSceneName_ = "Untitled";
-    std::unordered_map<std::string, SceneEntry> sceneBuilders_;
     std::string fault_;
-    std::vector<PendingLoad> loads_;
+    std::unique_ptr<SceneLoader> loader_;
 
     int buildDepth_ = 0;
     std::vector<ObjectId> pendingWake_;

@@ -9,10 +9,10 @@
 
 namespace madobe {
 
-void Collider2D::OnEnable() { Physics2D::Get().Register(*this); }
+void Collider2D::OnEnable() { world().System<Physics2D>().Register(*this); }
 
 void Collider2D::OnDisable() {
-    if (Physics2D* physics = World::Current().FindSystem<Physics2D>()) {
+    if (Physics2D* physics = world().FindSystem<Physics2D>()) {
         physics->Unregister(*this);
         physics->ColliderDisabled(*this);
     }

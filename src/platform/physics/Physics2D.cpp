@@ -96,8 +96,6 @@ bool Usable(const Collider2D& c) { return c.isActiveAndEnabled(); }
 
 }  // namespace
 
-Physics2D& Physics2D::Get() { return World::Current().System<Physics2D>(); }
-
 bool Physics2D::Overlap(const Collider2D& a, const Collider2D& b) {
     const Shape sa = ShapeOf(a);
     const Shape sb = ShapeOf(b);

@@ -18,7 +18,6 @@ class GameObject;
 class Physics2D : public WorldSystem {
 public:
     explicit Physics2D(World& world) : world_(world) {}
-    static Physics2D& Get();
 
     // canvas units per second squared, downwards
     float gravity = 1960;

@@ -5,10 +5,10 @@
 
 namespace madobe {
 
-void Rigidbody2D::OnEnable() { Physics2D::Get().Register(*this); }
+void Rigidbody2D::OnEnable() { world().System<Physics2D>().Register(*this); }
 
 void Rigidbody2D::OnDisable() {
-    if (Physics2D* physics = World::Current().FindSystem<Physics2D>()) physics->Unregister(*this);
+    if (Physics2D* physics = world().FindSystem<Physics2D>()) physics->Unregister(*this);
 }
 
 void Rigidbody2D::SetKinematic(bool kinematic) {

@@ -18,8 +18,6 @@ namespace madobe {
 
 namespace {
 
-constexpr const char* kFolderName = "madobe";
-
 // The picture under a temporary name beside the target, renamed once whole: a full disk leaves
 // no empty or cut-off picture behind.
 bool CopyWhole(const std::filesystem::path& from, const std::filesystem::path& to, std::error_code& ec) {
@@ -43,9 +41,11 @@ struct DesktopShareService::Lookup {
     std::filesystem::path folder;
 };
 
-DesktopShareService::DesktopShareService(std::shared_ptr<Clipboard> clipboard, FolderFinder pictures,
-                                         Launcher launch, std::shared_ptr<const ClipboardKeeper> keeper)
-    : clipboard_(std::move(clipboard)),
+DesktopShareService::DesktopShareService(std::string appName, std::shared_ptr<Clipboard> clipboard,
+                                         FolderFinder pictures, Launcher launch,
+                                         std::shared_ptr<const ClipboardKeeper> keeper)
+    : name_(std::move(appName)),
+      clipboard_(std::move(clipboard)),
       pictures_(pictures ? std::move(pictures) : FolderFinder(&PicturesFolder::Find)),
       launch_(launch ? std::move(launch) : Launcher(&Process::Start)),
       lookup_(std::make_shared<Lookup>()),
@@ -69,8 +69,8 @@ std::filesystem::path DesktopShareService::PicturesNow() {
     return PicturesFolder::Choose(std::nullopt, PicturesFolder::Home());
 }
 
-std::filesystem::path DesktopShareService::FreeName(const std::filesystem::path& folder) {
-    const std::string stem = std::string(kFolderName) + "-" + Clock::UtcNow().ToLocalText("%Y%m%d-%H%M%S");
+std::filesystem::path DesktopShareService::FreeName(const std::filesystem::path& folder, const std::string& appName) {
+    const std::string stem = appName + "-" + Clock::UtcNow().ToLocalText("%Y%m%d-%H%M%S");
     std::error_code ec;
     std::filesystem::path candidate = folder / (stem + ".png");
     for (int n = 2; std::filesystem::exists(candidate, ec) && n < 1000; ++n)
@@ -87,7 +87,7 @@ ShareReceipt DesktopShareService::Share(const std::string& text, const std::stri
     std::filesystem::path folder = folder_;
     if (folder.empty()) {
         const std::filesystem::path pictures = PicturesNow();
-        if (!pictures.empty()) folder = pictures / kFolderName;
+        if (!pictures.empty()) folder = pictures / name_;
         // only the desktop's own answer is kept for later shares
         const std::lock_guard<std::mutex> lock(lookup_->mutex);
         if (lookup_->done) folder_ = folder;
@@ -97,7 +97,7 @@ ShareReceipt DesktopShareService::Share(const std::string& text, const std::stri
         receipt.problem = "no pictures folder is known";
     } else {
         std::filesystem::create_directories(folder, ec);
-        const std::filesystem::path target = FreeName(folder);
+        const std::filesystem::path target = FreeName(folder, name_);
         if (!ec && CopyWhole(image, target, ec)) {
             receipt.picture = target;
             receipt.folder = folder;

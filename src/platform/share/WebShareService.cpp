@@ -17,8 +17,8 @@ namespace {
 
 // 1: the browser's share took the picture; 2: it was downloaded; 0: neither could be done.
 // The text goes to the clipboard in both cases; `copied` says whether the page could ask.
-EM_JS(int, madobe_share, (const char* text, const unsigned char* png, int size, const char* name, int* copied), {
-    const share = Module["madobeShare"];
+EM_JS(int, page_share, (const char* text, const unsigned char* png, int size, const char* name, int* copied), {
+    const share = Module["shareSheet"];
     if (!share) return 0;
     const bytes = HEAPU8.slice(png, png + size);
     const answer = share(UTF8ToString(text), bytes, UTF8ToString(name));
@@ -43,12 +43,12 @@ ShareReceipt WebShareService::Share(const std::string& text, const std::string& 
     std::filesystem::create_directories(kDownloads, ec);
     receipt.folder = kDownloads;
     receipt.folderOpens = false;
-    receipt.picture = DesktopShareService::FreeName(receipt.folder);
+    receipt.picture = DesktopShareService::FreeName(receipt.folder, name_);
     std::filesystem::copy_file(image, receipt.picture, std::filesystem::copy_options::overwrite_existing, ec);
     if (ec) receipt.picture = image;
     const std::string message = link.empty() ? text : text + "\n" + link;
     int copied = 0;
-    const int mode = madobe_share(message.c_str(), png.data(), static_cast<int>(png.size()),
+    const int mode = page_share(message.c_str(), png.data(), static_cast<int>(png.size()),
                                   receipt.picture.filename().c_str(), &copied);
     receipt.pictureSaved = mode != 0;
     receipt.textCopied = copied != 0;

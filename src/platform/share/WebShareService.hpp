@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "platform/share/ShareService.hpp"
 
@@ -9,15 +10,21 @@ namespace madobe {
 
 // Sharing in a browser: the page's Web Share with the PNG where the browser has it; otherwise
 // the picture is downloaded and the text copied to the clipboard. Either way the game's own
-// share sheet then says where they went. The page provides Module.madobeShare (web/madobe.js).
+// share sheet then says where they went. The page provides Module.shareSheet (the web page).
 class WebShareService : public ShareService {
 public:
+    // appName names the downloaded pictures
+    explicit WebShareService(std::string appName) : name_(std::move(appName)) {}
+
     // where the browser's downloads go, as the share sheet names it
     static constexpr const char* kDownloads = "/ダウンロード";
 
     ShareReceipt Share(const std::string& text, const std::string& link, const std::filesystem::path& image) override;
     // a page cannot open the player's folders
     bool OpenFolder(const std::filesystem::path& folder) override { return false; }
+
+private:
+    std::string name_;
 };
 
 }  // namespace madobe

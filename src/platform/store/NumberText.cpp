@@ -7,7 +7,7 @@
 #include <cstdlib>
 
 #if defined(_LIBCPP_VERSION) && _LIBCPP_VERSION < 14000
-#define MADOBE_NO_FLOAT_CHARCONV 1
+#define NO_FLOAT_CHARCONV 1
 #endif
 
 namespace madobe {
@@ -62,7 +62,7 @@ std::size_t NumberText::PortableReadDouble(std::string_view text, double& out) {
 }
 
 std::string NumberText::ShortestFloat(float value) {
-#ifdef MADOBE_NO_FLOAT_CHARCONV
+#ifdef NO_FLOAT_CHARCONV
     return PortableShortestFloat(value);
 #else
     char text[32];
@@ -72,7 +72,7 @@ std::string NumberText::ShortestFloat(float value) {
 }
 
 std::size_t NumberText::ReadDouble(std::string_view text, double& out) {
-#ifdef MADOBE_NO_FLOAT_CHARCONV
+#ifdef NO_FLOAT_CHARCONV
     return PortableReadDouble(text, out);
 #else
     const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);

@@ -43,7 +43,7 @@ struct TempCopy {
     TempCopy& operator=(const TempCopy&) = delete;
     TempCopy() {
         std::error_code ec;
-        std::string pattern = (std::filesystem::temp_directory_path(ec) / "madobe-status-XXXXXX").string();
+        std::string pattern = (std::filesystem::temp_directory_path(ec) / "save-status-XXXXXX").string();
         if (!ec && ::mkdtemp(pattern.data())) dir = pattern;
     }
     ~TempCopy() {

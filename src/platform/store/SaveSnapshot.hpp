@@ -14,7 +14,7 @@ class KeyValueStore;
 // there (a -wal of another save is left out). Every key is copied into an in-memory store.
 class SaveSnapshot {
 public:
-    // null with a reason when there is no save, or it is not a readable madobe save. `dated`, when
+    // null with a reason when there is no save, or it is not a readable save. `dated`, when
     // given, is set when the log's commits could not be read (no room for the copy): the figures
     // may then be a second or so old.
     static std::unique_ptr<KeyValueStore> Read(const std::filesystem::path& file, std::string& error,

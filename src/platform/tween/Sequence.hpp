@@ -5,6 +5,7 @@
 
 #include "platform/object/ObjectId.hpp"
 #include "platform/tween/Tween.hpp"
+#include "platform/tween/TweenHandle.hpp"
 
 namespace madobe {
 
@@ -12,7 +13,7 @@ namespace madobe {
 // in one go: the steps are laid out when it starts (at the next tween phase), and steps
 // added after that are refused. A tween put into a sequence no longer runs on its own, and
 // its delay counts from its place in the timeline.
-class Sequence {
+class Sequence : public TweenHandle {
 public:
     Sequence() = default;
 
@@ -30,16 +31,10 @@ public:
     Sequence& SetOwner(ObjectId owner);
     // stops it and all its tweens where they are, without callbacks
     void Kill();
-    bool IsActive() const;
 
 private:
     friend class TweenService;
-    Sequence(std::uint32_t world, std::uint32_t index, std::uint32_t generation)
-        : world_(world), index_(index), generation_(generation) {}
-
-    std::uint32_t world_ = 0;
-    std::uint32_t index_ = 0;
-    std::uint32_t generation_ = 0;
+    using TweenHandle::TweenHandle;
 };
 
 }  // namespace madobe

@@ -7,39 +7,27 @@
 namespace madobe {
 
 Tween& Tween::SetEase(Ease ease) {
-    if (TweenService* service = TweenService::Holding(world_, index_, generation_)) {
-        service->SetEase(index_, ease);
-    }
+    if (TweenService* service = Service()) service->SetEase(index_, ease);
     return *this;
 }
 
 Tween& Tween::SetDelay(float seconds) {
-    if (TweenService* service = TweenService::Holding(world_, index_, generation_)) {
-        service->SetDelay(index_, seconds);
-    }
+    if (TweenService* service = Service()) service->SetDelay(index_, seconds);
     return *this;
 }
 
 Tween& Tween::OnUpdate(std::function<void()> callback) {
-    if (TweenService* service = TweenService::Holding(world_, index_, generation_)) {
-        service->SetOnUpdate(index_, std::move(callback));
-    }
+    if (TweenService* service = Service()) service->SetOnUpdate(index_, std::move(callback));
     return *this;
 }
 
 Tween& Tween::OnComplete(std::function<void()> callback) {
-    if (TweenService* service = TweenService::Holding(world_, index_, generation_)) {
-        service->SetOnComplete(index_, std::move(callback));
-    }
+    if (TweenService* service = Service()) service->SetOnComplete(index_, std::move(callback));
     return *this;
 }
 
 void Tween::Kill(bool complete) {
-    if (TweenService* service = TweenService::Holding(world_, index_, generation_)) {
-        service->Kill(index_, complete);
-    }
+    if (TweenService* service = Service()) service->Kill(index_, complete);
 }
-
-bool Tween::IsActive() const { return TweenService::Holding(world_, index_, generation_) != nullptr; }
 
 }  // namespace madobe

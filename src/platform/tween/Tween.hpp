@@ -4,13 +4,14 @@
 #include <functional>
 
 #include "platform/tween/Ease.hpp"
+#include "platform/tween/TweenHandle.hpp"
 
 namespace madobe {
 
 // A small copyable handle to one tween of the TweenService. It reads inactive once the tween
 // has finished, was killed or lost its target; every call on an inactive handle does nothing.
 // Set the ease and delay before the tween starts (they are read when it does).
-class Tween {
+class Tween : public TweenHandle {
 public:
     Tween() = default;
 
@@ -24,17 +25,10 @@ public:
     Tween& OnComplete(std::function<void()> callback);
     // complete: jump to the end value and run OnComplete, as if it had finished
     void Kill(bool complete = false);
-    bool IsActive() const;
 
 private:
     friend class TweenService;
-    friend class Sequence;
-    Tween(std::uint32_t world, std::uint32_t index, std::uint32_t generation)
-        : world_(world), index_(index), generation_(generation) {}
-
-    std::uint32_t world_ = 0;  // a handle from an earlier world never reaches a later one
-    std::uint32_t index_ = 0;
-    std::uint32_t generation_ = 0;
+    using TweenHandle::TweenHandle;
 };
 
 }  // namespace madobe

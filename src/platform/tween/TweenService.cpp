@@ -1,7 +1,6 @@
 #include "platform/tween/TweenService.hpp"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -14,9 +13,6 @@
 namespace madobe {
 
 namespace {
-
-constexpr std::uint32_t kBlockBits = 8;
-constexpr std::uint32_t kBlockSize = 1u << kBlockBits;
 
 float Seconds(float seconds) { return seconds > 0 ? seconds : 0; }  // NaN reads as 0 too
 
@@ -40,77 +36,6 @@ int RoundToInt(double value) {
 
 }  // namespace
 
-// The per-frame part of a tween, sequence or delayed call, kept apart from the callbacks
-// so the frame loop walks small records.
-struct TweenService::Record {
-    std::uint32_t generation = 1;
-    State state = State::Free;
-    Kind kind = Kind::MoveLocal;
-    Ease ease = Ease::OutQuad;
-    bool started = false;
-    bool advanced = false;  // has seen a tween phase, so a sequence can no longer take it
-    bool targetLost = false;
-    bool hasUpdate = false;
-    std::uint32_t parent = 0;  // the sequence that runs this tween, 0 when it runs on its own
-    ObjectId target;           // the object it is bound to: its target, or its owner
-    std::uint32_t serial = 0;  // the component a Float tween is bound to, 0 for none
-    std::uint32_t boundNext = 0;
-    std::uint32_t boundPrev = 0;
-    bool linked = false;
-    float delay = 0;
-    float duration = 0;
-    float elapsed = 0;
-    Vec3 from;
-    Vec3 to;
-    int fromInt = 0;
-    int toInt = 0;
-    std::uint32_t tweenCount = 0;   // sequence: tweens it holds
-    std::uint32_t targetsLeft = 0;  // sequence: of those, the ones whose target still lives
-};
-
-struct TweenService::Step {
-    enum class Kind : std::uint8_t { Tween, Interval, Callback };
-    Kind kind = Kind::Tween;
-    Placement placement = Placement::Append;
-    bool begun = false;
-    bool done = false;
-    std::uint32_t child = 0;
-    float insertAt = 0;
-    float length = 0;  // an interval's; a tween's is read when the sequence starts
-    float start = 0;
-    float end = 0;
-    std::function<void()> callback;
-};
-
-struct TweenService::Hooks {
-    std::function<void()> onUpdate;
-    std::function<void()> onComplete;  // a delayed call's body too
-    std::function<int()> getInt;
-    std::function<void(int)> setInt;
-    std::function<float()> getFloat;
-    std::function<void(float)> setFloat;
-    std::vector<Step> steps;
-};
-
-// Records live in blocks that never move, so a reference stays good while a callback
-// adds records; index 0 is never used, so a zero handle is null.
-struct TweenService::Block {
-    std::array<Record, kBlockSize> records;
-    std::array<Hooks, kBlockSize> hooks;
-};
-
-TweenService::Record& TweenService::At(std::uint32_t i) {
-    return blocks_[i >> kBlockBits]->records[i & (kBlockSize - 1)];
-}
-
-const TweenService::Record& TweenService::At(std::uint32_t i) const {
-    return blocks_[i >> kBlockBits]->records[i & (kBlockSize - 1)];
-}
-
-TweenService::Hooks& TweenService::HooksAt(std::uint32_t i) {
-    return blocks_[i >> kBlockBits]->hooks[i & (kBlockSize - 1)];
-}
-
 TweenService::TweenService(World& world) : world_(world) {}
 
 TweenService::~TweenService() = default;
@@ -118,9 +43,8 @@ TweenService::~TweenService() = default;
 TweenService& TweenService::Get() { return World::Current().System<TweenService>(); }
 
 TweenService* TweenService::Find(std::uint32_t worldUid) {
-    if (worldUid == 0 || !World::HasCurrent()) return nullptr;
-    World& world = World::Current();
-    return world.uid() == worldUid ? world.FindSystem<TweenService>() : nullptr;
+    World* world = World::Find(worldUid);
+    return world ? world->FindSystem<TweenService>() : nullptr;
 }
 
 TweenService* TweenService::Holding(std::uint32_t worldUid, std::uint32_t index, std::uint32_t generation) {
@@ -128,29 +52,11 @@ TweenService* TweenService::Holding(std::uint32_t worldUid, std::uint32_t index,
     return service && service->Live(index, generation) ? service : nullptr;
 }
 
-TweenService::Record* TweenService::Live(std::uint32_t index, std::uint32_t generation) {
-    if (index == 0 || index >= blocks_.size() * kBlockSize) return nullptr;
-    Record& r = At(index);
-    return r.state == State::Live && r.generation == generation ? &r : nullptr;
-}
-
 // ---------------------------------------------------------------- making
 
-std::uint32_t TweenService::Create(Kind kind, ObjectId bound, float delay, float duration) {
-    if (free_.empty()) {
-        const auto first = static_cast<std::uint32_t>(blocks_.size() * kBlockSize);
-        blocks_.push_back(std::make_unique<Block>());
-        free_.reserve(blocks_.size() * kBlockSize);
-        // lowest index on top, and never index 0
-        for (std::uint32_t i = first + kBlockSize; i-- > std::max(first, 1u);) free_.push_back(i);
-    }
-    const std::uint32_t i = free_.back();
-    free_.pop_back();
-    Record& r = At(i);
-    const std::uint32_t generation = r.generation;
-    r = Record{};
-    r.generation = generation;
-    r.state = State::Live;
+std::uint32_t TweenService::Create(TweenKind kind, ObjectId bound, float delay, float duration) {
+    const std::uint32_t i = pool_.Take();
+    TweenRecord& r = At(i);
     r.kind = kind;
     r.target = bound;
     r.delay = Seconds(delay);
@@ -168,35 +74,35 @@ std::uint32_t TweenService::Create(Kind kind, ObjectId bound, float delay, float
 
 Tween TweenService::Handle(std::uint32_t i) { return madobe::Tween(world_.uid(), i, At(i).generation); }
 
-Tween TweenService::MakeTween(Kind kind, ObjectId target, Vec3 to, float seconds) {
+Tween TweenService::MakeTween(TweenKind kind, ObjectId target, Vec3 to, float seconds) {
     const std::uint32_t i = Create(kind, target, 0, seconds);
     At(i).to = to;
     return Handle(i);
 }
 
 Tween TweenService::MoveLocal(Transform& transform, Vec3 to, float seconds) {
-    return MakeTween(Kind::MoveLocal, transform.objectId(), to, seconds);
+    return MakeTween(TweenKind::MoveLocal, transform.objectId(), to, seconds);
 }
 
 Tween TweenService::MoveLocalX(Transform& transform, float to, float seconds) {
-    return MakeTween(Kind::MoveLocalX, transform.objectId(), {to, 0, 0}, seconds);
+    return MakeTween(TweenKind::MoveLocalX, transform.objectId(), {to, 0, 0}, seconds);
 }
 
 Tween TweenService::MoveLocalY(Transform& transform, float to, float seconds) {
-    return MakeTween(Kind::MoveLocalY, transform.objectId(), {to, 0, 0}, seconds);
+    return MakeTween(TweenKind::MoveLocalY, transform.objectId(), {to, 0, 0}, seconds);
 }
 
 Tween TweenService::Rotate(Transform& transform, float zDegrees, float seconds) {
-    return MakeTween(Kind::Rotate, transform.objectId(), {zDegrees, 0, 0}, seconds);
+    return MakeTween(TweenKind::Rotate, transform.objectId(), {zDegrees, 0, 0}, seconds);
 }
 
 Tween TweenService::Scale(Transform& transform, Vec3 to, float seconds) {
-    return MakeTween(Kind::Scale, transform.objectId(), to, seconds);
+    return MakeTween(TweenKind::Scale, transform.objectId(), to, seconds);
 }
 
 Tween TweenService::Int(std::function<int()> getter, std::function<void(int)> setter, int to, float seconds,
                         ObjectId owner) {
-    const std::uint32_t i = Create(Kind::Int, owner, 0, seconds);
+    const std::uint32_t i = Create(TweenKind::Int, owner, 0, seconds);
     At(i).toInt = to;
     HooksAt(i).getInt = std::move(getter);
     HooksAt(i).setInt = std::move(setter);
@@ -205,7 +111,7 @@ Tween TweenService::Int(std::function<int()> getter, std::function<void(int)> se
 
 Tween TweenService::Float(std::function<float()> getter, std::function<void(float)> setter, float to,
                           float seconds, ObjectId owner) {
-    const std::uint32_t i = Create(Kind::Float, owner, 0, seconds);
+    const std::uint32_t i = Create(TweenKind::Float, owner, 0, seconds);
     At(i).to = {to, 0, 0};
     HooksAt(i).getFloat = std::move(getter);
     HooksAt(i).setFloat = std::move(setter);
@@ -220,19 +126,19 @@ Tween TweenService::Float(Component& target, std::function<float()> getter, std:
 }
 
 Sequence TweenService::Sequence() {
-    const std::uint32_t i = Create(Kind::Timeline, {}, 0, 0);
+    const std::uint32_t i = Create(TweenKind::Timeline, {}, 0, 0);
     return madobe::Sequence(world_.uid(), i, At(i).generation);
 }
 
 DelayedCall TweenService::DelayedCall(float seconds, std::function<void()> callback, ObjectId owner) {
-    const std::uint32_t i = Create(Kind::Call, owner, seconds, 0);
+    const std::uint32_t i = Create(TweenKind::Call, owner, seconds, 0);
     HooksAt(i).onComplete = std::move(callback);
     return madobe::DelayedCall(world_.uid(), i, At(i).generation);
 }
 
-void TweenService::AddTween(std::uint32_t s, Placement placement, float insertAt, madobe::Tween tween) {
+void TweenService::AddTween(std::uint32_t s, TweenPlacement placement, float insertAt, madobe::Tween tween) {
     if (!Open(s)) return;
-    Record* child = tween.world_ == world_.uid() ? Live(tween.index_, tween.generation_) : nullptr;
+    TweenRecord* child = tween.world_ == world_.uid() ? Live(tween.index_, tween.generation_) : nullptr;
     if (!child) return;  // finished, killed or lost its target already: nothing to run
     if (child->parent != 0 || child->advanced) {
         Log::Error("A tween goes into a sequence only once, before it has started running on its own");
@@ -240,10 +146,10 @@ void TweenService::AddTween(std::uint32_t s, Placement placement, float insertAt
     }
     child->parent = s;
     needsCompact_ = true;  // it leaves the list of what runs on its own
-    Record& seq = At(s);
+    TweenRecord& seq = At(s);
     ++seq.tweenCount;
     ++seq.targetsLeft;
-    Step step;
+    TweenStep step;
     step.placement = placement;
     step.insertAt = Seconds(insertAt);
     step.child = tween.index_;
@@ -251,20 +157,20 @@ void TweenService::AddTween(std::uint32_t s, Placement placement, float insertAt
 }
 
 void TweenService::AddInterval(std::uint32_t s, float seconds) {
-    Step step;
-    step.kind = Step::Kind::Interval;
+    TweenStep step;
+    step.kind = TweenStep::Kind::Interval;
     step.length = Seconds(seconds);
     AddStep(s, std::move(step));
 }
 
 void TweenService::AddCallback(std::uint32_t s, std::function<void()> callback) {
-    Step step;
-    step.kind = Step::Kind::Callback;
+    TweenStep step;
+    step.kind = TweenStep::Kind::Callback;
     step.callback = std::move(callback);
     AddStep(s, std::move(step));
 }
 
-void TweenService::AddStep(std::uint32_t s, Step step) {
+void TweenService::AddStep(std::uint32_t s, TweenStep step) {
     if (Open(s)) HooksAt(s).steps.push_back(std::move(step));
 }
 
@@ -277,7 +183,7 @@ bool TweenService::Open(std::uint32_t s) {
 
 void TweenService::SetOwner(std::uint32_t s, ObjectId owner) {
     Unlink(s);
-    Record& seq = At(s);
+    TweenRecord& seq = At(s);
     seq.target = owner;
     if (!owner) return;
     if (world_.Resolve(owner)) {
@@ -292,7 +198,7 @@ void TweenService::SetOwner(std::uint32_t s, ObjectId owner) {
 // Each object index heads a list of the records bound to it, so a destroy touches only those.
 // Walking a list for a destroy runs no callback, so nothing can change the list meanwhile.
 void TweenService::Link(std::uint32_t i) {
-    Record& r = At(i);
+    TweenRecord& r = At(i);
     const std::uint32_t index = r.target.index;
     if (index >= boundHead_.size()) boundHead_.resize(index + 1, 0);
     r.boundPrev = 0;
@@ -303,7 +209,7 @@ void TweenService::Link(std::uint32_t i) {
 }
 
 void TweenService::Unlink(std::uint32_t i) {
-    Record& r = At(i);
+    TweenRecord& r = At(i);
     if (!r.linked) return;
     if (r.boundPrev) {
         At(r.boundPrev).boundNext = r.boundNext;
@@ -319,8 +225,9 @@ Vec2 TweenService::ScaleReach(ObjectId id) const {
     Vec2 reach{-1, -1};
     if (id.index >= boundHead_.size()) return reach;
     for (std::uint32_t i = boundHead_[id.index]; i != 0; i = At(i).boundNext) {
-        const Record& r = At(i);
-        if (r.target != id || r.kind != Kind::Scale || r.state != State::Live || r.targetLost) continue;
+        const TweenRecord& r = At(i);
+        if (r.target != id || r.kind != TweenKind::Scale || r.state != TweenState::Live || r.targetLost)
+            continue;
         reach.x = std::max(reach.x, std::abs(r.to.x));
         reach.y = std::max(reach.y, std::abs(r.to.y));
     }
@@ -338,13 +245,13 @@ void TweenService::OnObjectDestroyed(ObjectId id) {
 // Dies without callbacks. In a sequence only this tween stops, unless it was the last one
 // whose target was still there: then the sequence ends quietly too.
 void TweenService::LoseTarget(std::uint32_t i) {
-    Record& r = At(i);
-    if (r.targetLost || r.state == State::Free) return;
+    TweenRecord& r = At(i);
+    if (r.targetLost || r.state == TweenState::Free) return;
     r.targetLost = true;
     Retire(i);
     if (r.parent == 0) return;
-    Record& seq = At(r.parent);
-    if (seq.state == State::Live && --seq.targetsLeft == 0) Retire(r.parent);
+    TweenRecord& seq = At(r.parent);
+    if (seq.state == TweenState::Live && --seq.targetsLeft == 0) Retire(r.parent);
 }
 
 // ---------------------------------------------------------------- ending
@@ -352,14 +259,14 @@ void TweenService::LoseTarget(std::uint32_t i) {
 // Ends it for its handles at once; the slot is freed by the next Compact, so a callback that
 // is running stays valid until it returns.
 void TweenService::Retire(std::uint32_t i) {
-    Record& r = At(i);
-    if (r.state != State::Live) return;
-    r.state = State::Dead;
+    TweenRecord& r = At(i);
+    if (r.state != TweenState::Live) return;
+    r.state = TweenState::Dead;
     ++r.generation;
     if (r.parent == 0) needsCompact_ = true;
-    if (r.kind == Kind::Timeline) {
-        for (const Step& step : HooksAt(i).steps) {
-            if (step.kind == Step::Kind::Tween) Retire(step.child);
+    if (r.kind == TweenKind::Timeline) {
+        for (const TweenStep& step : HooksAt(i).steps) {
+            if (step.kind == TweenStep::Kind::Tween) Retire(step.child);
         }
     }
 }
@@ -378,7 +285,7 @@ void TweenService::SetOnComplete(std::uint32_t i, std::function<void()> callback
 }
 
 void TweenService::Kill(std::uint32_t i, bool complete) {
-    if (complete && At(i).kind != Kind::Call && At(i).kind != Kind::Timeline) {
+    if (complete && At(i).kind != TweenKind::Call && At(i).kind != TweenKind::Timeline) {
         Drive(i, 1);
     } else {
         Retire(i);
@@ -390,9 +297,9 @@ void TweenService::Compact() {
     releasing_.clear();
     std::size_t kept = 0;
     for (const std::uint32_t i : active_) {
-        const Record& r = At(i);
+        const TweenRecord& r = At(i);
         if (r.parent != 0) continue;  // its sequence runs it now
-        if (r.state == State::Dead) {
+        if (r.state == TweenState::Dead) {
             releasing_.push_back(i);
         } else {
             active_[kept++] = i;
@@ -404,32 +311,22 @@ void TweenService::Compact() {
 }
 
 void TweenService::Release(std::uint32_t i) {
-    Record& r = At(i);
-    Hooks& h = HooksAt(i);
-    if (r.kind == Kind::Timeline) {
-        for (const Step& step : h.steps) {
-            if (step.kind == Step::Kind::Tween) Release(step.child);
+    TweenRecord& r = At(i);
+    TweenHooks& h = HooksAt(i);
+    if (r.kind == TweenKind::Timeline) {
+        for (const TweenStep& step : h.steps) {
+            if (step.kind == TweenStep::Kind::Tween) Release(step.child);
         }
     }
     Unlink(i);
-    const std::uint32_t generation = r.state == State::Live ? r.generation + 1 : r.generation;
-    r = Record{};
-    r.generation = generation;
-    h.onUpdate = nullptr;
-    h.onComplete = nullptr;
-    h.getInt = nullptr;
-    h.setInt = nullptr;
-    h.getFloat = nullptr;
-    h.setFloat = nullptr;
-    h.steps.clear();  // keeps its capacity for the next sequence in this slot
-    free_.push_back(i);
+    pool_.Give(i);
 }
 
 std::size_t TweenService::activeCount() const {
     std::size_t n = 0;
     for (const std::uint32_t i : active_) {
-        const Record& r = At(i);
-        if (r.state == State::Live && r.parent == 0) ++n;
+        const TweenRecord& r = At(i);
+        if (r.state == TweenState::Live && r.parent == 0) ++n;
     }
     return n;
 }
@@ -439,9 +336,9 @@ std::size_t TweenService::activeCount() const {
 double TweenService::NextWake() const {
     double soonest = std::numeric_limits<double>::infinity();
     for (const std::uint32_t i : active_) {
-        const Record& r = At(i);
-        if (r.state != State::Live || r.parent != 0) continue;
-        const bool waiting = r.kind == Kind::Call || (r.kind != Kind::Timeline && !r.started);
+        const TweenRecord& r = At(i);
+        if (r.state != TweenState::Live || r.parent != 0) continue;
+        const bool waiting = r.kind == TweenKind::Call || (r.kind != TweenKind::Timeline && !r.started);
         if (!waiting) return 0;
         soonest = std::min(soonest, std::max(0.0, static_cast<double>(r.delay) - r.elapsed));
     }
@@ -455,13 +352,13 @@ void TweenService::OnPhase(FramePhase phase) {
     const std::size_t count = active_.size();
     for (std::size_t k = 0; k < count; ++k) {
         const std::uint32_t i = active_[k];
-        const Record& r = At(i);
-        if (r.state != State::Live || r.parent != 0) continue;
+        const TweenRecord& r = At(i);
+        if (r.state != TweenState::Live || r.parent != 0) continue;
         switch (r.kind) {
-            case Kind::Call:
+            case TweenKind::Call:
                 AdvanceCall(i, dt);
                 break;
-            case Kind::Timeline:
+            case TweenKind::Timeline:
                 AdvanceSequence(i, dt);
                 break;
             default:
@@ -473,7 +370,7 @@ void TweenService::OnPhase(FramePhase phase) {
 }
 
 void TweenService::AdvanceCall(std::uint32_t i, float dt) {
-    Record& r = At(i);
+    TweenRecord& r = At(i);
     r.advanced = true;
     r.elapsed += dt;
     if (r.elapsed < r.delay) return;
@@ -482,11 +379,11 @@ void TweenService::AdvanceCall(std::uint32_t i, float dt) {
         return;
     }
     Retire(i);
-    if (Hooks& h = HooksAt(i); h.onComplete) h.onComplete();
+    if (TweenHooks& h = HooksAt(i); h.onComplete) h.onComplete();
 }
 
 void TweenService::AdvanceTween(std::uint32_t i, float dt) {
-    Record& r = At(i);
+    TweenRecord& r = At(i);
     r.advanced = true;
     r.elapsed += dt;
     if (r.elapsed < r.delay) return;
@@ -497,104 +394,89 @@ void TweenService::AdvanceTween(std::uint32_t i, float dt) {
 
 // Reads the start value. False when the tween is gone.
 bool TweenService::Begin(std::uint32_t i) {
-    Record& r = At(i);
-    if (r.state != State::Live) return false;
+    TweenRecord& r = At(i);
+    if (r.state != TweenState::Live) return false;
     r.started = true;
-    switch (r.kind) {
-        case Kind::MoveLocal:
-        case Kind::MoveLocalX:
-        case Kind::MoveLocalY:
-        case Kind::Rotate:
-        case Kind::Scale: {
-            Transform* t = FindTransform(world_, r.target);
-            if (!t) {
-                LoseTarget(i);
-                return false;
-            }
-            if (r.kind == Kind::MoveLocal) r.from = t->localPosition;
-            if (r.kind == Kind::MoveLocalX) r.from.x = t->localPosition.x;
-            if (r.kind == Kind::MoveLocalY) r.from.x = t->localPosition.y;
-            if (r.kind == Kind::Rotate) r.from.x = t->localRotation;
-            if (r.kind == Kind::Scale) r.from = t->localScale;
-            return true;
-        }
-        case Kind::Int:
-        case Kind::Float: {
-            if (TargetGone(world_, r.target, r.serial)) {
-                LoseTarget(i);
-                return false;
-            }
-            Hooks& h = HooksAt(i);
-            if (r.kind == Kind::Int) {
-                r.fromInt = h.getInt ? h.getInt() : 0;
-            } else {
-                r.from.x = h.getFloat ? h.getFloat() : 0;
-            }
-            return r.state == State::Live;  // the getter may have killed it
-        }
-        case Kind::Call:
-        case Kind::Timeline:
-            break;
-    }
-    return false;
+    return Touch(i, true, 0);
 }
 
-// Writes the value at this progress; 1 writes the end value exactly. False when the tween is
-// gone, its target included.
-bool TweenService::Apply(std::uint32_t i, float progress) {
-    Record& r = At(i);
+// The one place that knows what each kind drives. With capture it reads the start value;
+// otherwise it writes the value at this progress, and 1 writes the end value exactly. False
+// when the tween is gone, its target included.
+bool TweenService::Touch(std::uint32_t i, bool capture, float progress) {
+    TweenRecord& r = At(i);
     const bool end = progress >= 1;
-    const float e = end ? 1.0f : Evaluate(r.ease, progress);
-    const auto blend = [&](float from, float to) { return end ? to : from + (to - from) * e; };
-    const auto blend3 = [&](Vec3 from, Vec3 to) { return end ? to : from + (to - from) * e; };
+    const float e = capture || end ? 1.0f : Evaluate(r.ease, progress);
+    const auto drive = [&](float& value) {
+        if (capture) {
+            r.from.x = value;
+        } else {
+            value = end ? r.to.x : r.from.x + (r.to.x - r.from.x) * e;
+        }
+    };
+    const auto drive3 = [&](Vec3& value) {
+        if (capture) {
+            r.from = value;
+        } else {
+            value = end ? r.to : r.from + (r.to - r.from) * e;
+        }
+    };
+    if (r.kind == TweenKind::Call || r.kind == TweenKind::Timeline) return false;
+    if (r.kind == TweenKind::Int || r.kind == TweenKind::Float) {
+        if (TargetGone(world_, r.target, r.serial)) {
+            LoseTarget(i);
+            return false;
+        }
+        TweenHooks& h = HooksAt(i);
+        if (r.kind == TweenKind::Int && capture) {
+            r.fromInt = h.getInt ? h.getInt() : 0;
+        } else if (r.kind == TweenKind::Int && h.setInt) {
+            const double from = r.fromInt;
+            h.setInt(end ? r.toInt : RoundToInt(from + (r.toInt - from) * e));
+        } else if (r.kind == TweenKind::Float && capture) {
+            float value = h.getFloat ? h.getFloat() : 0;
+            drive(value);
+        } else if (r.kind == TweenKind::Float && h.setFloat) {
+            float value = 0;
+            drive(value);
+            h.setFloat(value);
+        }
+        return r.state == TweenState::Live;  // the getter or setter may have killed it
+    }
+    Transform* t = FindTransform(world_, r.target);
+    if (!t) {
+        LoseTarget(i);
+        return false;
+    }
     switch (r.kind) {
-        case Kind::MoveLocal:
-        case Kind::MoveLocalX:
-        case Kind::MoveLocalY:
-        case Kind::Rotate:
-        case Kind::Scale: {
-            Transform* t = FindTransform(world_, r.target);
-            if (!t) {
-                LoseTarget(i);
-                return false;
-            }
-            if (r.kind == Kind::MoveLocal) t->localPosition = blend3(r.from, r.to);
-            if (r.kind == Kind::MoveLocalX) t->localPosition.x = blend(r.from.x, r.to.x);
-            if (r.kind == Kind::MoveLocalY) t->localPosition.y = blend(r.from.x, r.to.x);
-            if (r.kind == Kind::Rotate) t->localRotation = blend(r.from.x, r.to.x);
-            if (r.kind == Kind::Scale) t->localScale = blend3(r.from, r.to);
-            return true;
-        }
-        case Kind::Int:
-        case Kind::Float: {
-            if (TargetGone(world_, r.target, r.serial)) {
-                LoseTarget(i);
-                return false;
-            }
-            Hooks& h = HooksAt(i);
-            if (r.kind == Kind::Int) {
-                const double from = r.fromInt;
-                const int value = end ? r.toInt : RoundToInt(from + (r.toInt - from) * e);
-                if (h.setInt) h.setInt(value);
-            } else if (h.setFloat) {
-                h.setFloat(blend(r.from.x, r.to.x));
-            }
-            return r.state == State::Live;  // the setter may have killed it
-        }
-        case Kind::Call:
-        case Kind::Timeline:
+        case TweenKind::MoveLocal:
+            drive3(t->localPosition);
+            break;
+        case TweenKind::MoveLocalX:
+            drive(t->localPosition.x);
+            break;
+        case TweenKind::MoveLocalY:
+            drive(t->localPosition.y);
+            break;
+        case TweenKind::Rotate:
+            drive(t->localRotation);
+            break;
+        case TweenKind::Scale:
+            drive3(t->localScale);
+            break;
+        default:
             break;
     }
-    return false;
+    return true;
 }
 
 // One update: the value, OnUpdate, and at the end OnComplete.
 void TweenService::Drive(std::uint32_t i, float progress) {
-    if (At(i).state != State::Live || !Apply(i, progress)) return;
+    if (At(i).state != TweenState::Live || !Touch(i, false, progress)) return;
     if (At(i).hasUpdate) RunUpdate(i);
-    if (progress < 1 || At(i).state != State::Live) return;
+    if (progress < 1 || At(i).state != TweenState::Live) return;
     Retire(i);
-    if (Hooks& h = HooksAt(i); h.onComplete) h.onComplete();
+    if (TweenHooks& h = HooksAt(i); h.onComplete) h.onComplete();
 }
 
 void TweenService::RunUpdate(std::uint32_t i) {
@@ -602,7 +484,7 @@ void TweenService::RunUpdate(std::uint32_t i) {
     std::function<void()> callback;
     callback.swap(HooksAt(i).onUpdate);
     callback();
-    Hooks& h = HooksAt(i);
+    TweenHooks& h = HooksAt(i);
     if (!h.onUpdate) h.onUpdate.swap(callback);
 }
 
@@ -613,18 +495,18 @@ void TweenService::RunUpdate(std::uint32_t i) {
 void TweenService::Layout(std::uint32_t s) {
     float duration = 0;
     float lastStart = 0;
-    for (Step& step : HooksAt(s).steps) {
+    for (TweenStep& step : HooksAt(s).steps) {
         float delay = 0;
-        if (step.kind == Step::Kind::Tween) {
+        if (step.kind == TweenStep::Kind::Tween) {
             delay = At(step.child).delay;
             step.length = At(step.child).duration;
         }
         float place = duration;
-        if (step.placement == Placement::Join) place = lastStart;
-        if (step.placement == Placement::Insert) place = step.insertAt;
+        if (step.placement == TweenPlacement::Join) place = lastStart;
+        if (step.placement == TweenPlacement::Insert) place = step.insertAt;
         step.start = place + delay;
         step.end = step.start + step.length;
-        if (step.placement != Placement::Join) lastStart = step.start;
+        if (step.placement != TweenPlacement::Join) lastStart = step.start;
         duration = std::max(duration, step.end);
     }
     At(s).duration = duration;
@@ -633,7 +515,7 @@ void TweenService::Layout(std::uint32_t s) {
 // Moves the timeline to its new time, handling what ends and starts on the way in time order,
 // so that a tween following another on the same value starts from where that one landed.
 void TweenService::AdvanceSequence(std::uint32_t s, float dt) {
-    Record& seq = At(s);
+    TweenRecord& seq = At(s);
     seq.advanced = true;
     if (!seq.started) {
         seq.started = true;
@@ -645,15 +527,15 @@ void TweenService::AdvanceSequence(std::uint32_t s, float dt) {
     }
     seq.elapsed += dt;
     const float now = seq.elapsed;
-    std::vector<Step>& steps = HooksAt(s).steps;  // fixed once started
-    const auto alive = [&] { return At(s).state == State::Live; };
+    std::vector<TweenStep>& steps = HooksAt(s).steps;  // fixed once started
+    const auto alive = [&] { return At(s).state == TweenState::Live; };
     constexpr float kNever = std::numeric_limits<float>::infinity();
 
     for (;;) {
         float next = kNever;
-        for (Step& step : steps) {
+        for (TweenStep& step : steps) {
             if (step.done) continue;
-            if (step.kind == Step::Kind::Tween && At(step.child).state != State::Live) {
+            if (step.kind == TweenStep::Kind::Tween && At(step.child).state != TweenState::Live) {
                 step.done = true;  // killed, or its target is gone
                 continue;
             }
@@ -661,39 +543,39 @@ void TweenService::AdvanceSequence(std::uint32_t s, float dt) {
             if (at <= now && at < next) next = at;
         }
         if (next == kNever) break;
-        for (Step& step : steps) {
+        for (TweenStep& step : steps) {
             if (step.done || !step.begun || step.end > next) continue;
             step.done = true;
-            if (step.kind == Step::Kind::Tween) {
+            if (step.kind == TweenStep::Kind::Tween) {
                 Drive(step.child, 1);
                 if (!alive()) return;
             }
         }
-        for (Step& step : steps) {
+        for (TweenStep& step : steps) {
             if (step.done || step.begun || step.start > next) continue;
             step.begun = true;
-            if (step.kind == Step::Kind::Callback) {
+            if (step.kind == TweenStep::Kind::Callback) {
                 step.done = true;
                 if (step.callback) step.callback();
                 if (!alive()) return;
-            } else if (step.kind == Step::Kind::Tween && !Begin(step.child)) {
+            } else if (step.kind == TweenStep::Kind::Tween && !Begin(step.child)) {
                 step.done = true;
                 if (!alive()) return;
             }
         }
     }
 
-    for (Step& step : steps) {
-        if (step.done || !step.begun || step.kind != Step::Kind::Tween) continue;
+    for (TweenStep& step : steps) {
+        if (step.done || !step.begun || step.kind != TweenStep::Kind::Tween) continue;
         Drive(step.child, (now - step.start) / (step.end - step.start));
         if (!alive()) return;
     }
     if (now < At(s).duration) return;
-    for (const Step& step : steps) {
+    for (const TweenStep& step : steps) {
         if (!step.done) return;
     }
     Retire(s);
-    if (Hooks& h = HooksAt(s); h.onComplete) h.onComplete();
+    if (TweenHooks& h = HooksAt(s); h.onComplete) h.onComplete();
 }
 
 }  // namespace madobe

@@ -12,6 +12,7 @@
 #include "platform/tween/Ease.hpp"
 #include "platform/tween/Sequence.hpp"
 #include "platform/tween/Tween.hpp"
+#include "platform/tween/TweenPool.hpp"
 
 namespace madobe {
 
@@ -26,7 +27,8 @@ class World;
 // A tween reads its start value when it starts, after its delay, and lands exactly on its end
 // value before its OnComplete runs. A tween on a Transform is bound to that object, a Float
 // tween on a component to that component, and an Int/Float tween or delayed call to its
-// owner: once the object (or the component) is destroyed it ends without any callback. Callbacks may create and kill tweens, themselves included.
+// owner: once the object (or the component) is destroyed it ends without any callback. Callbacks may create
+// and kill tweens, themselves included.
 class TweenService : public WorldSystem {
 public:
     explicit TweenService(World& world);
@@ -74,36 +76,18 @@ private:
     friend class madobe::Tween;
     friend class madobe::Sequence;
     friend class madobe::DelayedCall;
-
-    enum class Kind : std::uint8_t {
-        MoveLocal,
-        MoveLocalX,
-        MoveLocalY,
-        Rotate,
-        Scale,
-        Int,
-        Float,
-        Call,
-        Timeline
-    };
-    enum class State : std::uint8_t { Free, Live, Dead };
-    enum class Placement : std::uint8_t { Append, Join, Insert };
-
-    struct Record;
-    struct Step;
-    struct Hooks;
-    struct Block;
+    friend class madobe::TweenHandle;
 
     static TweenService* Find(std::uint32_t worldUid);
     // the service whose live record this handle names, or nullptr
     static TweenService* Holding(std::uint32_t worldUid, std::uint32_t index, std::uint32_t generation);
-    Record& At(std::uint32_t i);
-    const Record& At(std::uint32_t i) const;
-    Hooks& HooksAt(std::uint32_t i);
-    Record* Live(std::uint32_t index, std::uint32_t generation);
+    TweenRecord& At(std::uint32_t i) { return pool_.At(i); }
+    const TweenRecord& At(std::uint32_t i) const { return pool_.At(i); }
+    TweenHooks& HooksAt(std::uint32_t i) { return pool_.HooksAt(i); }
+    TweenRecord* Live(std::uint32_t index, std::uint32_t generation) { return pool_.Live(index, generation); }
 
-    std::uint32_t Create(Kind kind, ObjectId bound, float delay, float duration);
-    madobe::Tween MakeTween(Kind kind, ObjectId target, Vec3 to, float seconds);
+    std::uint32_t Create(TweenKind kind, ObjectId bound, float delay, float duration);
+    madobe::Tween MakeTween(TweenKind kind, ObjectId target, Vec3 to, float seconds);
     madobe::Tween Handle(std::uint32_t i);
     void Link(std::uint32_t i);
     void Unlink(std::uint32_t i);
@@ -113,16 +97,16 @@ private:
     void AdvanceSequence(std::uint32_t s, float dt);
     void Layout(std::uint32_t s);
     bool Begin(std::uint32_t i);
-    bool Apply(std::uint32_t i, float progress);
+    bool Touch(std::uint32_t i, bool capture, float progress);
     void Drive(std::uint32_t i, float progress);
     void RunUpdate(std::uint32_t i);
     void Retire(std::uint32_t i);
     void LoseTarget(std::uint32_t i);
     void Kill(std::uint32_t i, bool complete);
-    void AddTween(std::uint32_t s, Placement placement, float insertAt, madobe::Tween tween);
+    void AddTween(std::uint32_t s, TweenPlacement placement, float insertAt, madobe::Tween tween);
     void AddInterval(std::uint32_t s, float seconds);
     void AddCallback(std::uint32_t s, std::function<void()> callback);
-    void AddStep(std::uint32_t s, Step step);
+    void AddStep(std::uint32_t s, TweenStep step);
     bool Open(std::uint32_t s);
     void SetOwner(std::uint32_t s, ObjectId owner);
     // for the handles
@@ -134,8 +118,7 @@ private:
     void Release(std::uint32_t i);
 
     World& world_;
-    std::vector<std::unique_ptr<Block>> blocks_;
-    std::vector<std::uint32_t> free_;
+    TweenPool pool_;
     std::vector<std::uint32_t> active_;     // what runs on its own, in creation order
     std::vector<std::uint32_t> boundHead_;  // by object index: the first record bound to it
     std::vector<std::uint32_t> releasing_;  // reused by Compact

@@ -78,7 +78,7 @@ void Button::Update() {
         fading_ = false;
         return;
     }
-    fadeElapsed_ += World::Current().clock().unscaledDeltaTime();
+    fadeElapsed_ += world().clock().unscaledDeltaTime();
     const float t = colors.fadeDuration > 0 ? std::min(1.0f, fadeElapsed_ / colors.fadeDuration) : 1.0f;
     g->tint = Lerp(fadeFrom_, fadeTo_, t);
     if (t >= 1) fading_ = false;

@@ -37,7 +37,7 @@ bool Graphic::Raycast(Vec2 screenPoint, const Camera& eventCamera) {
     for (const auto& c : gameObject().components()) {
         if (!c->destroyPending() && dynamic_cast<HitTestFilter*>(c.get())) filters.push_back(c->serial());
     }
-    World& world = World::Current();
+    World& world = this->world();
     for (std::uint32_t serial : filters) {
         GameObject* obj = world.Resolve(owner);
         if (!obj || obj->destroyPending()) return false;

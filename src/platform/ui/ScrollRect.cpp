@@ -48,7 +48,7 @@ void ScrollRect::OnDrag(const PointerEventData& data) {
     // window pixels down are canvas units up
     const float dy = -data.delta.y / std::max(0.01f, Camera::Main().scale());
     Move(dy);
-    const float dt = World::Current().clock().unscaledDeltaTime();
+    const float dt = world().clock().unscaledDeltaTime();
     if (dt > 0) velocity_ = dy / dt;
     moved_ = true;
 }
@@ -75,7 +75,7 @@ void ScrollRect::Update() {
         return;
     }
     if (velocity_ == 0) return;
-    const float dt = World::Current().clock().unscaledDeltaTime();
+    const float dt = world().clock().unscaledDeltaTime();
     Move(velocity_ * dt);
     velocity_ *= std::pow(deceleration, dt);
     if (std::abs(velocity_) < 5) velocity_ = 0;
