@@ -90,6 +90,7 @@ public:
         if (!device_.OpenHeadless(w, h, error)) Die(error);
         Sprites::Install(std::make_shared<SdlSpriteLoader>());
         world_ = std::make_unique<World>();
+        world_->camera().SetCanvas({1080, 1920});
         FillSave(world_->store(), clock_->Now());
         if (!world_->System<Renderer>().Attach(device_, "", error)) Die(error);
         RegisterScenes(*world_);

@@ -28,6 +28,7 @@ void BM_HeadlessFrame(benchmark::State& state) {
     Sprites::Install(std::make_shared<SdlSpriteLoader>());
     {
         World world;
+        world.camera().SetCanvas({1080, 1920});
         if (!world.System<Renderer>().Attach(device, "", error)) {
             state.SkipWithError(error.c_str());
             return;

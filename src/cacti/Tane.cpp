@@ -207,7 +207,7 @@ void Tane::OnTouch(const PointerEventData& data) {
     if (kind > Stage::kLastSprout) return;
     if (!OnSill()) return;
     Transform* t = rect.Get() ? rect.Get() : &transform();
-    t->SetPosition(Camera::Main().ScreenToWorldPoint({data.position.x, data.position.y, 10}));
+    t->SetPosition(world().camera().ScreenToWorldPoint({data.position.x, data.position.y, 10}));
     // a finger that leaves the window must not take the plant with it
     const Vec3 at = t->localPosition;
     t->localPosition = {std::clamp(at.x, -GameLayout::kPlantHalfWidth, GameLayout::kPlantHalfWidth),

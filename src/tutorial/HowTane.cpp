@@ -69,7 +69,7 @@ void HowTane::SpOff() {
 void HowTane::OnTouch(const PointerEventData& data) {
     if (kind > Stage::kLastSprout) return;
     Transform* t = rect.Get() ? rect.Get() : &transform();
-    t->SetPosition(Camera::Main().ScreenToWorldPoint({data.position.x, data.position.y, 10}));
+    t->SetPosition(world().camera().ScreenToWorldPoint({data.position.x, data.position.y, 10}));
 }
 
 bool HowTane::IsOwnSoil(const Collider2D& other) const {

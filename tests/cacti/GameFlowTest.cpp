@@ -32,7 +32,7 @@ protected:
     }
     EventSystem& Events() { return world->System<EventSystem>(); }
     void TapAt(Vec2 canvas) {
-        const Vec2 at = Camera::Main().WorldToScreenPoint(canvas);
+        const Vec2 at = world->camera().WorldToScreenPoint(canvas);
         Events().PointerDown(0, at);
         Events().PointerUp(0, at);
         Step();
@@ -68,10 +68,10 @@ TEST_F(GameFlowTest, SowDragGrowAndSellThroughTheGameScene) {
     GameObject& plant = Seed()->gameObject();
     const Vec2 foot = Where(plant);
     const Vec2 soil = Where(*world->FindByName("soil_area"));
-    Events().PointerDown(0, Camera::Main().WorldToScreenPoint({foot.x, foot.y + 8}));
-    Events().PointerMove(0, Camera::Main().WorldToScreenPoint({foot.x, foot.y + 60}));
-    Events().PointerMove(0, Camera::Main().WorldToScreenPoint(soil));
-    Events().PointerUp(0, Camera::Main().WorldToScreenPoint(soil));
+    Events().PointerDown(0, world->camera().WorldToScreenPoint({foot.x, foot.y + 8}));
+    Events().PointerMove(0, world->camera().WorldToScreenPoint({foot.x, foot.y + 60}));
+    Events().PointerMove(0, world->camera().WorldToScreenPoint(soil));
+    Events().PointerUp(0, world->camera().WorldToScreenPoint(soil));
     Step(2);
     ASSERT_TRUE(Seed()->sand);
     for (int s = 0; s < 6; ++s) {

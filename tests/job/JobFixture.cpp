@@ -56,7 +56,7 @@ void JobTest::TapCactus(GameObject& cactus) {
         for (int i = 1; i < 10; ++i) {
             const Vec2 local{lo.x + size.x * static_cast<float>(i) / 10,
                              lo.y + size.y * static_cast<float>(j) / 10};
-            const Vec2 at = Camera::Main().WorldToScreenPoint(m.Apply(local));
+            const Vec2 at = world->camera().WorldToScreenPoint(m.Apply(local));
             if (events.RaycastTop(at) != &cactus) continue;
             events.PointerDown(0, at);
             events.PointerUp(0, at);

@@ -26,13 +26,13 @@ protected:
         std::string error;
         ASSERT_TRUE(device.OpenHeadless(540, 960, error)) << error;
         world = std::make_unique<World>();
+        world->camera().SetCanvas({1080, 1920});
         ASSERT_TRUE(world->System<Renderer>().Attach(device, "", error)) << error;
     }
     void TearDown() override {
         world.reset();
         TTF_Quit();
         SDL_Quit();
-        Camera::Main().SetWindowSize(1080, 1920);
     }
 
     GameObject& Coin(const std::string& name, Vec2 at) {

@@ -28,7 +28,7 @@ std::shared_ptr<Sprite> OneTexel(int width, int height, int x, int y, std::uint8
 
 class RaycastMaskTest : public ::testing::Test {
 protected:
-    void SetUp() override { Camera::Main().SetWindowSize(1080, 1920); }
+    void SetUp() override { world.camera().SetCanvas({1080, 1920}); }
 
     Image& MakeImage(const std::string& name, Vec2 centre, Vec2 size, Vec2 pivot = {0.5f, 0.5f}) {
         GameObject& obj = world.CreateUIObject(name);
@@ -41,10 +41,11 @@ protected:
 
     // the screen point of a point given from the bottom-left corner of the image's rect
     static Vec2 ScreenAt(const Image& image, Vec2 fromCorner) {
+        const Camera& camera = image.world().camera();
         const RectTransform& rect = *image.rectTransform();
         const Vec2 min = rect.rectMin();
         const Vec3 at = rect.localPosition;
-        return Camera::Main().WorldToScreenPoint({at.x + min.x + fromCorner.x, at.y + min.y + fromCorner.y});
+        return camera.WorldToScreenPoint({at.x + min.x + fromCorner.x, at.y + min.y + fromCorner.y});
     }
 
     World world;
@@ -62,7 +63,7 @@ void ExpectMapping(Image& image, RaycastMask& mask, int texW, int texH, const Sp
         image.sprite = OneTexel(texW, texH, x, y);
         image.sprite->rect = rect;
         image.sprite->border = border;
-        return mask.IsRaycastLocationValid(screen, Camera::Main());
+        return mask.IsRaycastLocationValid(screen, image.world().camera());
     };
     const std::string at = "(" + std::to_string(c.p.x) + ", " + std::to_string(c.p.y) + ")";
     EXPECT_TRUE(hits(c.x, c.y)) << at;
@@ -108,7 +109,7 @@ TEST_F(RaycastMaskTest, AnyAlphaAboveZeroIsAHitAndSpriteSwapsCount) {
     image.gameObject().AddComponent<RaycastMask>();
     world.Step(1.0 / 60);
     EventSystem& events = world.System<EventSystem>();
-    const Vec2 centre = Camera::Main().WorldToScreenPoint({0, 0});
+    const Vec2 centre = world.camera().WorldToScreenPoint({0, 0});
     const struct {
         std::uint8_t alpha;
         const char* top;
@@ -139,7 +140,7 @@ TEST_F(RaycastMaskTest, UnreadableTextureLogsOnceAnswersNoAndRemovesTheMask) {
     image.gameObject().AddComponent<RaycastMask>();
     world.Step(1.0 / 60);
     EventSystem& events = world.System<EventSystem>();
-    const Vec2 centre = Camera::Main().WorldToScreenPoint({0, 0});
+    const Vec2 centre = world.camera().WorldToScreenPoint({0, 0});
 
     EXPECT_EQ(events.RaycastTop(centre)->name, "back") << "this one query is answered no";
     world.Step(1.0 / 60);

@@ -55,7 +55,6 @@ protected:
         game.reset();
         TTF_Quit();
         SDL_Quit();
-        Camera::Main().SetWindowSize(1080, 1920);
     }
 
     std::string Pixels() const {

@@ -164,7 +164,7 @@ TEST_F(LetterboxTest, AWideWindowGetsBarsAndKeepsTheAspect) {
     Image& img = SceneKit::Fill("full", nullptr, kRed, {0, 0}, {1080, 1920});
     (void)img;
     screen.Frame();
-    const Camera& camera = Camera::Main();
+    const Camera& camera = screen.world().camera();
     EXPECT_NEAR(camera.scale(), 1000.0f / 1920, 1e-4);
     EXPECT_NEAR(camera.viewportSize().x / camera.viewportSize().y, 1080.0f / 1920, 1e-3);
     const SDL_Color bar = screen.Pixel(20, 500);

@@ -11,6 +11,7 @@ HeadlessScreen::HeadlessScreen(int width, int height) {
     std::string error;
     EXPECT_TRUE(device_.OpenHeadless(width, height, error)) << error;
     world_ = std::make_unique<World>();
+    world_->camera().SetCanvas({1080, 1920});
     EXPECT_TRUE(world_->System<Renderer>().Attach(device_, "", error)) << error;
 }
 

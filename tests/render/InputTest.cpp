@@ -19,7 +19,7 @@ public:
 
 // On-screen pixel of a canvas point on the 540 x 960 window.
 SDL_Point At(Vec2 canvas) {
-    const Vec2 p = Camera::Main().WorldToScreenPoint(canvas);
+    const Vec2 p = World::Current().camera().WorldToScreenPoint(canvas);
     return {static_cast<int>(p.x), static_cast<int>(p.y)};
 }
 
@@ -137,12 +137,12 @@ namespace {
 
 void PushFinger(Uint32 type, Vec2 canvas) {
     // finger positions are fractions of the window
-    const Vec2 p = Camera::Main().WorldToScreenPoint(canvas);
+    const Vec2 p = World::Current().camera().WorldToScreenPoint(canvas);
     SDL_Event e{};
     e.type = type;
     e.tfinger.fingerId = 3;
-    e.tfinger.x = p.x / Camera::Main().windowWidth();
-    e.tfinger.y = p.y / Camera::Main().windowHeight();
+    e.tfinger.x = p.x / World::Current().camera().windowWidth();
+    e.tfinger.y = p.y / World::Current().camera().windowHeight();
     SDL_PushEvent(&e);
 }
 

@@ -147,11 +147,11 @@ TEST_F(SvgSpriteTest, HitTestsReadADrawnPictureAtTheSizeItIsShown) {
     EXPECT_GT(dot->GetPixel(50, 25).a, 0.9f) << "by texel: at the picture's own size";
 
     HeadlessScreen screen(540, 960);
-    Camera::Main().SetWindowSize(540, 960);
+    screen.world().camera().SetWindowSize(540, 960);
     Image& img = Show(dot, {0, 0}, {1000, 500});
     RaycastMask& mask = img.gameObject().AddComponent<RaycastMask>();
     screen.Frame();
-    const Camera& camera = Camera::Main();
+    const Camera& camera = screen.world().camera();
     EXPECT_TRUE(mask.IsRaycastLocationValid(camera.WorldToScreenPoint({0, 0}), camera)) << "on the disc";
     EXPECT_FALSE(mask.IsRaycastLocationValid(camera.WorldToScreenPoint({-450, 200}), camera)) << "in the clear corner";
     EXPECT_FALSE(mask.IsRaycastLocationValid(camera.WorldToScreenPoint({0, 220}), camera)) << "just above the disc";

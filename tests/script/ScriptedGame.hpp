@@ -26,7 +26,7 @@ protected:
         store().SetInt("MONEY", 500);
         store().SetInt("WATER", 1);
         SetNow(DateTime::FromCivil(2025, 3, 1, 9));
-        Camera::Main().SetWindowSize(540, 960);
+        world->camera().SetWindowSize(540, 960);
         // the real pictures, so that every rect has the size a player sees
         static const auto loader = std::make_shared<SdlSpriteLoader>();
         Sprites::Install(loader);

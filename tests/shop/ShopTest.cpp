@@ -113,8 +113,8 @@ protected:
     // go, so the list does not glide on
     void Scroll(GameObject& view, float up) {
         const Vec3 p = view.transform().position();
-        const Vec2 from = Camera::Main().WorldToScreenPoint({p.x, p.y});
-        const Vec2 to = Camera::Main().WorldToScreenPoint({p.x, p.y + up});
+        const Vec2 from = view.world().camera().WorldToScreenPoint({p.x, p.y});
+        const Vec2 to = view.world().camera().WorldToScreenPoint({p.x, p.y + up});
         EventSystem& events = world->System<EventSystem>();
         events.PointerDown(0, from);
         Step();

@@ -65,7 +65,6 @@ void GameWorld::Install() {
     Log::SetSink([this](LogLevel, std::string_view line) { lines.emplace_back(line); });
     Clock::Install(clock);
     Audio::Install(audio);
-    Camera::Main().SetWindowSize(1080, 1920);
 }
 
 void GameWorld::Fresh() {
@@ -85,6 +84,7 @@ GameWorld::~GameWorld() {
 
 void GameWorld::Open() {
     world = std::make_unique<World>();
+    world->camera().SetCanvas(kCanvas);
     world->SetStore(KeyValueStore::Open(dir.path()));
     world->System<EventSystem>();
     RegisterScenes(*world);
@@ -144,7 +144,7 @@ bool GameWorld::Tap(std::string_view path) {
 
 void GameWorld::Tap(GameObject& object, Vec2 offset) {
     const Vec3 p = object.transform().position();
-    const Vec2 at = Camera::Main().WorldToScreenPoint({p.x + offset.x, p.y + offset.y});
+    const Vec2 at = world->camera().WorldToScreenPoint({p.x + offset.x, p.y + offset.y});
     EventSystem& events = world->System<EventSystem>();
     events.PointerDown(0, at);
     events.PointerUp(0, at);
@@ -155,10 +155,10 @@ void GameWorld::Drag(GameObject& object, Vec2 to, Vec2 offset) {
     const Vec3 p = object.transform().position();
     const Vec2 from{p.x + offset.x, p.y + offset.y};
     EventSystem& events = world->System<EventSystem>();
-    events.PointerDown(0, Camera::Main().WorldToScreenPoint(from));
-    events.PointerMove(0, Camera::Main().WorldToScreenPoint({from.x, from.y + 40}));
-    events.PointerMove(0, Camera::Main().WorldToScreenPoint(to));
-    events.PointerUp(0, Camera::Main().WorldToScreenPoint(to));
+    events.PointerDown(0, world->camera().WorldToScreenPoint(from));
+    events.PointerMove(0, world->camera().WorldToScreenPoint({from.x, from.y + 40}));
+    events.PointerMove(0, world->camera().WorldToScreenPoint(to));
+    events.PointerUp(0, world->camera().WorldToScreenPoint(to));
     Step();
 }
 

@@ -35,6 +35,8 @@ public:
     static inline const DateTime kDefaultNow = DateTime::FromCivil(2024, 5, 1, 12);
     static constexpr std::uint64_t kDefaultSeed = 20240501;
     static constexpr double kFrame = 1.0 / 60;
+    // the game's canvas, as the app hands it to the engine
+    static constexpr Vec2 kCanvas{1080, 1920};
 
     GameWorld();
     ~GameWorld();

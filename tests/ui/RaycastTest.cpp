@@ -55,6 +55,7 @@ TEST_F(RaycastTest, SkipsGraphicsThatAreNotLiveTargets) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         World local;
+        local.camera().SetCanvas(world.camera().canvas());
         GameObject& backObj = local.CreateUIObject("back");
         backObj.AddComponent<Image>();
         GameObject& holder = local.CreateUIObject("holder");
@@ -88,12 +89,12 @@ TEST_F(RaycastTest, FollowsRotatedAndScaledParents) {
     EXPECT_EQ(TopName({200, 100}), "(none)");
     Vec2 local{1, 1};
     EXPECT_FALSE(
-        ScreenPointToLocalPointInRectangle(*bar.rectTransform(), Screen({200, 100}), Camera::Main(), local));
+        ScreenPointToLocalPointInRectangle(*bar.rectTransform(), Screen({200, 100}), world.camera(), local));
 }
 
 TEST_F(RaycastTest, MapsWindowPixelsThroughTheLetterbox) {
     // 540 x 1200: half scale, the canvas 960 tall with 120 px bars above and below
-    Camera::Main().SetWindowSize(540, 1200);
+    world.camera().SetWindowSize(540, 1200);
     MakeImage("centre", {0, 0}, {100, 100});
     MakeImage("top", {0, 900}, {100, 100});
     const auto nameAt = [&](Vec2 screen) -> std::string {
@@ -163,7 +164,7 @@ protected:
 TEST_F(HitTestFilterTest, RejectedPointsPassThroughToTheImageBehind) {
     EXPECT_EQ(TopName({-50, 0}), "front");
     EXPECT_EQ(TopName({50, 0}), "back");
-    EXPECT_EQ(probe.camera, &Camera::Main());
+    EXPECT_EQ(probe.camera, &world.camera());
 
     // asked only inside the rect
     probe.queries = 0;

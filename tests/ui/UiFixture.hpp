@@ -15,12 +15,11 @@
 
 namespace madobe {
 
-// A world with an event system, and the window the size of the canvas so that screen pixel
+// A world with an event system on the game's canvas, and no window yet, so that screen pixel
 // (540, 960) is the canvas origin.
 class UiTest : public ::testing::Test {
 protected:
-    void SetUp() override { Camera::Main().SetWindowSize(1080, 1920); }
-    void TearDown() override { Camera::Main().SetWindowSize(1080, 1920); }
+    void SetUp() override { world.camera().SetCanvas({1080, 1920}); }
 
     World world;
     EventSystem& events() { return world.System<EventSystem>(); }
@@ -34,7 +33,7 @@ protected:
         return obj.AddComponent<Image>();
     }
 
-    static Vec2 Screen(Vec2 canvas) { return Camera::Main().WorldToScreenPoint(canvas); }
+    Vec2 Screen(Vec2 canvas) const { return world.camera().WorldToScreenPoint(canvas); }
     void Step() { world.Step(1.0 / 60); }
 
     void Down(Vec2 canvas, int id = 0) { events().PointerDown(id, Screen(canvas)); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/frontend/GameIdentity.hpp"
 #include "platform/object/Camera.hpp"
 #include "platform/object/GameObject.hpp"
 #include "platform/object/World.hpp"
@@ -27,13 +28,13 @@ bool Handles(const GameObject& obj) {
     return false;
 }
 
-Vec2 Screen(float x, float y) {
+Vec2 Screen(const Camera& camera, float x, float y) {
     float sx = 0, sy = 0;
-    ObjectView::ToScreen(x, y, sx, sy);
+    ObjectView::ToScreen(camera, x, y, sx, sy);
     return {sx, sy};
 }
 
-bool OnCanvas(float x, float y) { return x >= 0 && x <= Camera::kCanvasWidth && y >= 0 && y <= Camera::kCanvasHeight; }
+bool OnCanvas(float x, float y) { return x >= 0 && x <= GameIdentity::kCanvas.x && y >= 0 && y <= GameIdentity::kCanvas.y; }
 
 }  // namespace
 
@@ -51,7 +52,7 @@ std::optional<KeyboardPlay::Target> KeyboardPlay::Reach(ObjectId id) const {
     // reachable where a tap at the middle of one of its pictures lands on it and nothing above
     for (const CanvasRect& r : ObjectView::TapRects(*obj)) {
         if (!OnCanvas(r.centreX(), r.centreY())) continue;
-        const Vec2 at = Screen(r.centreX(), r.centreY());
+        const Vec2 at = Screen(world_.camera(), r.centreX(), r.centreY());
         Target t{id, r, clickable && events.ClickTargetAt(at) == id, draggable && events.DragTargetAt(at) == id};
         if (t.clicks || t.drags) return t;
     }
@@ -96,7 +97,7 @@ void KeyboardPlay::MoveFocus(int step) {
 }
 
 void KeyboardPlay::Press(const Target& target) {
-    const Vec2 at = Screen(target.rect.centreX(), target.rect.centreY());
+    const Vec2 at = Screen(world_.camera(), target.rect.centreX(), target.rect.centreY());
     EventSystem& events = world_.System<EventSystem>();
     events.PointerDown(kKeyPointer, at);
     events.PointerUp(kKeyPointer, at);
@@ -114,26 +115,26 @@ void KeyboardPlay::Carry(float dx, float dy) {
         carrying_ = true;
         carryX_ = t->rect.centreX();
         carryY_ = t->rect.centreY();
-        events.PointerDown(kKeyPointer, Screen(carryX_, carryY_));
+        events.PointerDown(kKeyPointer, Screen(world_.camera(), carryX_, carryY_));
     }
-    carryX_ = std::clamp(carryX_ + dx, 0.0f, Camera::kCanvasWidth);
-    carryY_ = std::clamp(carryY_ + dy, 0.0f, Camera::kCanvasHeight);
-    events.PointerMove(kKeyPointer, Screen(carryX_, carryY_));
+    carryX_ = std::clamp(carryX_ + dx, 0.0f, GameIdentity::kCanvas.x);
+    carryY_ = std::clamp(carryY_ + dy, 0.0f, GameIdentity::kCanvas.y);
+    events.PointerMove(kKeyPointer, Screen(world_.camera(), carryX_, carryY_));
 }
 
 void KeyboardPlay::SetDown() {
     carrying_ = false;
     EventSystem& events = world_.System<EventSystem>();
-    events.PointerUp(kKeyPointer, Screen(carryX_, carryY_));
+    events.PointerUp(kKeyPointer, Screen(world_.camera(), carryX_, carryY_));
     events.PointerLeave(kKeyPointer);
 }
 
 void KeyboardPlay::Scroll(int notches) {
     const std::optional<Target> t = Reach(focus_);
-    const float x = t ? t->rect.centreX() : Camera::kCanvasWidth / 2;
-    const float y = t ? t->rect.centreY() : Camera::kCanvasHeight / 2;
+    const float x = t ? t->rect.centreX() : GameIdentity::kCanvas.x / 2;
+    const float y = t ? t->rect.centreY() : GameIdentity::kCanvas.y / 2;
     EventSystem& events = world_.System<EventSystem>();
-    events.PointerScroll(kKeyPointer, Screen(x, y), {0, static_cast<float>(notches)});
+    events.PointerScroll(kKeyPointer, Screen(world_.camera(), x, y), {0, static_cast<float>(notches)});
     events.PointerLeave(kKeyPointer);
 }
 

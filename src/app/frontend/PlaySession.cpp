@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "app/frontend/GameIdentity.hpp"
 #include "app/frontend/KeyboardPlay.hpp"
 #include "app/script/SceneDump.hpp"
 #include "app/script/ScriptRunner.hpp"
@@ -90,6 +91,7 @@ int PlaySession::Begin() {
     if (script_ || options_.unpaced) scriptClock_ = std::make_unique<ScriptClockScope>();
     world_ = std::make_unique<World>();
     World& world = *world_;
+    world.camera().SetCanvas(GameIdentity::kCanvas);
     world.SetStore(KeyValueStore::Open(dataDir_));
     Sprites::Install(std::make_shared<SdlSpriteLoader>(
         [&world](const std::string& message) { world.ReportFault(message); }));

@@ -10,6 +10,7 @@
 #include "platform/object/Camera.hpp"
 #include "platform/object/GameObject.hpp"
 #include "platform/object/RectTransform.hpp"
+#include "platform/object/World.hpp"
 #include "platform/ui/Graphic.hpp"
 #include "platform/ui/RectMask.hpp"
 #include "platform/ui/RichText.hpp"
@@ -19,11 +20,9 @@ namespace madobe {
 
 namespace {
 
-constexpr float kHalfWidth = Camera::kCanvasWidth / 2;
-constexpr float kHalfHeight = Camera::kCanvasHeight / 2;
-
 // the rect's bounds on the canvas, through its world matrix
 CanvasRect Bounds(const RectTransform& rect) {
+    const Vec2 half = rect.world().camera().canvas() * 0.5f;
     const Affine m = rect.WorldMatrix();
     const Vec2 lo = rect.rectMin();
     const Vec2 hi = lo + rect.size();
@@ -35,7 +34,7 @@ CanvasRect Bounds(const RectTransform& rect) {
         minY = std::min(minY, c.y);
         maxY = std::max(maxY, c.y);
     }
-    return {minX + kHalfWidth, kHalfHeight - maxY, maxX - minX, maxY - minY};
+    return {minX + half.x, half.y - maxY, maxX - minX, maxY - minY};
 }
 
 bool Intersect(CanvasRect& a, const CanvasRect& b) {
@@ -141,8 +140,9 @@ std::string ObjectView::Kinds(const GameObject& object) {
     return out;
 }
 
-void ObjectView::ToScreen(float x, float y, float& sx, float& sy) {
-    const Vec2 screen = Camera::Main().WorldToScreenPoint({x - kHalfWidth, kHalfHeight - y});
+void ObjectView::ToScreen(const Camera& camera, float x, float y, float& sx, float& sy) {
+    const Vec2 half = camera.canvas() * 0.5f;
+    const Vec2 screen = camera.WorldToScreenPoint({x - half.x, half.y - y});
     sx = screen.x;
     sy = screen.y;
 }

@@ -6,10 +6,10 @@
 
 namespace madobe {
 
+class Camera;
 class GameObject;
 
-// A rect on the canvas in a script's coordinates: 0-1080 across and 0-1920 down from the
-// top-left corner.
+// A rect on the canvas in a script's coordinates: across and down from its top-left corner.
 struct CanvasRect {
     float x = 0, y = 0, w = 0, h = 0;
     float centreX() const { return x + w / 2; }
@@ -32,8 +32,8 @@ public:
     static std::string ShownText(const GameObject& object);
     // the kinds of its components after the transform ("Image,Button")
     static std::string Kinds(const GameObject& object);
-    // a canvas point as window pixels for the pointer, through the main camera
-    static void ToScreen(float x, float y, float& sx, float& sy);
+    // a canvas point as window pixels for the pointer, through the world's camera
+    static void ToScreen(const Camera& camera, float x, float y, float& sx, float& sy);
 };
 
 }  // namespace madobe

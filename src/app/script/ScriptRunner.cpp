@@ -133,7 +133,7 @@ bool ScriptRunner::Run(World& world, const ScriptCommand& c, double frameSeconds
             return true;
         case Kind::Wheel: {
             float sx = 0, sy = 0;
-            ObjectView::ToScreen(static_cast<float>(c.a), static_cast<float>(c.b), sx, sy);
+            ObjectView::ToScreen(world.camera(), static_cast<float>(c.a), static_cast<float>(c.b), sx, sy);
             EventSystem& events = world.System<EventSystem>();
             events.PointerScroll(kPointer, {sx, sy}, {0, static_cast<float>(c.count)});
             events.PointerLeave(kPointer);
@@ -252,7 +252,7 @@ void ScriptRunner::Press(World& world, const ScriptCommand& c) {
             continue;
         }
         float sx = 0, sy = 0;
-        ObjectView::ToScreen(x, y, sx, sy);
+        ObjectView::ToScreen(world.camera(), x, y, sx, sy);
         GameObject* top = events.RaycastTop({sx, sy});
         if (top && Under(top, *target)) {
             Down(world, x, y);
@@ -296,20 +296,20 @@ void ScriptRunner::Fail(const ScriptCommand& c, const std::string& what) {
 
 void ScriptRunner::Down(World& world, float x, float y) {
     float sx = 0, sy = 0;
-    ObjectView::ToScreen(x, y, sx, sy);
+    ObjectView::ToScreen(world.camera(), x, y, sx, sy);
     world.System<EventSystem>().PointerDown(kPointer, {sx, sy});
 }
 
 void ScriptRunner::Move(World& world, float x, float y) {
     float sx = 0, sy = 0;
-    ObjectView::ToScreen(x, y, sx, sy);
+    ObjectView::ToScreen(world.camera(), x, y, sx, sy);
     world.System<EventSystem>().PointerMove(kPointer, {sx, sy});
 }
 
 // a lifted finger hovers over nothing
 void ScriptRunner::Up(World& world, float x, float y) {
     float sx = 0, sy = 0;
-    ObjectView::ToScreen(x, y, sx, sy);
+    ObjectView::ToScreen(world.camera(), x, y, sx, sy);
     EventSystem& events = world.System<EventSystem>();
     events.PointerUp(kPointer, {sx, sy});
     events.PointerLeave(kPointer);

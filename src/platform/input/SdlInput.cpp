@@ -68,7 +68,7 @@ void SdlInput::Handle(const SDL_Event& event) {
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
             // finger positions are fractions of the window
-            const Camera& camera = Camera::Main();
+            const Camera& camera = world_.camera();
             const Vec2 p{event.tfinger.x * camera.windowWidth(), event.tfinger.y * camera.windowHeight()};
             const int id = static_cast<int>(event.tfinger.fingerId & 0x7fffffff);
             if (event.type == SDL_FINGERDOWN) events.PointerDown(id, p);

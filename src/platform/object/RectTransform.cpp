@@ -1,11 +1,13 @@
 #include "platform/object/RectTransform.hpp"
 
+#include "platform/object/World.hpp"
+
 namespace madobe {
 
 Vec2 RectTransform::size() const {
     if (anchorMin == anchorMax) return sizeDelta;
     const auto* p = dynamic_cast<const RectTransform*>(parent());
-    const Vec2 parentSize = p ? p->size() : Vec2{1080, 1920};
+    const Vec2 parentSize = p ? p->size() : world().camera().canvas();
     return {parentSize.x * (anchorMax.x - anchorMin.x) + sizeDelta.x,
             parentSize.y * (anchorMax.y - anchorMin.y) + sizeDelta.y};
 }

@@ -6,7 +6,8 @@ namespace madobe {
 
 // A UI rectangle. localPosition places the pivot relative to the parent's pivot. With both
 // anchors equal the size is sizeDelta; with anchors apart the rect stretches over that part of
-// the parent's rect and sizeDelta is added to it, as in the usual UI layout model.
+// the parent's rect and sizeDelta is added to it, as in the usual UI layout model. A root
+// rect's parent is the canvas.
 class RectTransform : public Transform {
 public:
     Vec2 sizeDelta{100, 100};

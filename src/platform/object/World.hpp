@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/object/Camera.hpp"
 #include "platform/object/GameObject.hpp"
 #include "platform/object/ObjectId.hpp"
 #include "platform/object/Prefab.hpp"
@@ -122,6 +123,9 @@ public:
     double wakeWithin() const { return wakeWithin_; }
     FrameClock& clock() { return clock_; }
     const FrameClock& clock() const { return clock_; }
+    // maps the window onto the canvas; the app hands in the canvas, the renderer the window
+    Camera& camera() { return camera_; }
+    const Camera& camera() const { return camera_; }
     KeyValueStore& store();
     void SetStore(std::unique_ptr<KeyValueStore> store);
 
@@ -224,6 +228,7 @@ private:
     std::uint32_t nextSerial_ = 1;
 
     FrameClock clock_;
+    Camera camera_;
     std::unique_ptr<KeyValueStore> store_;
     std::unordered_map<std::type_index, std::unique_ptr<WorldSystem>> systems_;
     std::vector<WorldSystem*> systemOrder_;

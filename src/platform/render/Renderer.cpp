@@ -200,7 +200,7 @@ void Renderer::Draw() {
     SDL_Renderer* r = device_->renderer();
     int w = 0, h = 0;
     device_->OutputSize(w, h);
-    Camera& camera = Camera::Main();
+    Camera& camera = world_.camera();
     if (camera.windowWidth() != w || camera.windowHeight() != h) camera.SetWindowSize(w, h);
 
     const Vec2 origin = camera.viewportOrigin();
@@ -263,7 +263,7 @@ void Renderer::DrawAhead() {
         GameObject* obj = world_.Resolve(id);
         if (!obj || !obj->transform().isRect()) continue;
         const Affine m = obj->transform().WorldMatrix();
-        Ahead(*obj, std::max(ColumnLength(m.a, m.b), ColumnLength(m.c, m.d)) * Camera::Main().scale());
+        Ahead(*obj, std::max(ColumnLength(m.a, m.b), ColumnLength(m.c, m.d)) * world_.camera().scale());
     }
     if (jobs_.size() > budget) jobs_.resize(budget);
     MakeTextures();
@@ -301,7 +301,7 @@ void Renderer::DrawAll(const SDL_Rect& clip, bool covered) {
     SDL_Renderer* r = device_->renderer();
     int w = 0, h = 0;
     device_->OutputSize(w, h);
-    const Camera& camera = Camera::Main();
+    const Camera& camera = world_.camera();
     const Vec2 origin = camera.viewportOrigin();
     const Vec2 size = camera.viewportSize();
     const SDL_Color canvas = ToSdl(kCanvas);
@@ -417,7 +417,7 @@ void Renderer::SetFocusRing(std::optional<FocusRing> ring) {
 
 // a dark outline inside a light one, so the ring shows on the pale panels and the dark soil
 void Renderer::DrawFocusRing(SDL_Renderer* r, Vec2 origin, Vec2 size) const {
-    const float scale = size.x / 1080;
+    const float scale = size.x / world_.camera().canvas().x;
     const float line = std::max(2.0f, 6 * scale);
     const float gap = 6 * scale;
     const FocusRing& f = *focusRing_;
@@ -455,7 +455,7 @@ void Renderer::NoteFirstGraphic(const Image* image, GameObject& owner) {
     if (m.b != 0 || m.c != 0) return;
     const Vec2 lo = m.Apply(rt.rectMin());
     const Vec2 hi = m.Apply(rt.rectMin() + rt.size());
-    const float halfW = Camera::kCanvasWidth / 2, halfH = Camera::kCanvasHeight / 2;
+    const float halfW = world_.camera().canvas().x / 2, halfH = world_.camera().canvas().y / 2;
     if (std::min(lo.x, hi.x) > -halfW || std::max(lo.x, hi.x) < halfW || std::min(lo.y, hi.y) > -halfH ||
         std::max(lo.y, hi.y) < halfH)
         return;
@@ -465,7 +465,7 @@ void Renderer::NoteFirstGraphic(const Image* image, GameObject& owner) {
 // A picture many times the window (a scale gone wild in an edited save) would cost the software
 // renderer a surface of its whole drawn size every frame: it is not drawn at all, and said once.
 bool Renderer::TooLarge(const GameObject& obj, Vec2 a, Vec2 b, Vec2 c) {
-    const Camera& camera = Camera::Main();
+    const Camera& camera = world_.camera();
     const float limitW = kMaxWindows * static_cast<float>(std::max(1, camera.windowWidth()));
     const float limitH = kMaxWindows * static_cast<float>(std::max(1, camera.windowHeight()));
     const float w = std::max({a.x, b.x, c.x}) - std::min({a.x, b.x, c.x});
@@ -525,7 +525,7 @@ void Renderer::Collect(GameObject& obj, const SDL_Rect& clip, Reach reach) {
     if (masked && obj.transform().isRect()) {
         const auto& rt = static_cast<const RectTransform&>(obj.transform());
         const Affine m = rt.WorldMatrix();
-        const Camera& camera = Camera::Main();
+        const Camera& camera = world_.camera();
         const Vec2 a = camera.WorldToScreenPoint(m.Apply(rt.rectMin()));
         const Vec2 b = camera.WorldToScreenPoint(m.Apply(rt.rectMin() + rt.size()));
         const SDL_Rect box{static_cast<int>(std::floor(std::min(a.x, b.x))), static_cast<int>(std::floor(std::min(a.y, b.y))),
@@ -721,7 +721,7 @@ void Renderer::CollectImage(const Image& image, GameObject& obj, const SDL_Rect&
     if (!obj.transform().isRect()) return;
     const auto* rt = static_cast<const RectTransform*>(&obj.transform());
     const Color color = image.drawnColor();
-    const Camera& camera = Camera::Main();
+    const Camera& camera = world_.camera();
     const Affine m = rt->WorldMatrix();
     Vec2 lo = rt->rectMin();
     Vec2 size = rt->size();
@@ -828,7 +828,7 @@ void Renderer::CollectText(const Text& text, GameObject& obj, const SDL_Rect& cl
     if (!obj.transform().isRect() || text.text.empty()) return;
     const auto* rt = static_cast<const RectTransform*>(&obj.transform());
     const Color color = text.drawnColor();
-    const Camera& camera = Camera::Main();
+    const Camera& camera = world_.camera();
     const Affine m = rt->WorldMatrix();
     const Vec2 lo = rt->rectMin();
     const Vec2 size = rt->size();
@@ -896,7 +896,7 @@ void Renderer::CollectText(const Text& text, GameObject& obj, const SDL_Rect& cl
 }
 
 void Renderer::TrackVisibility(GameObject& obj, Vec2 a, Vec2 b) {
-    const Camera& camera = Camera::Main();
+    const Camera& camera = world_.camera();
     const float minX = std::min(a.x, b.x), maxX = std::max(a.x, b.x);
     const float minY = std::min(a.y, b.y), maxY = std::max(a.y, b.y);
     const bool onScreen =

@@ -28,7 +28,7 @@ class Sprite;
 class TweenService;
 
 // Draws every active Image and Text of the loaded scenes in draw order (depth first, sibling
-// order) from the 1080 x 1920 canvas onto the device, letterboxed. SVG sprites are rasterised
+// order) from the canvas onto the device, letterboxed. SVG sprites are rasterised
 // at the size they are drawn at, when they are first drawn; the pictures a frame needs for the
 // first time are rasterised together on the spare cores. Labels are rasterised once until they
 // change.
@@ -56,7 +56,7 @@ public:
     // a hidden window draws nothing; shown again, it draws its next frame in full
     void SetSuspended(bool suspended);
     // The keyboard's focus ring, drawn over everything around a canvas rect (x right and y down
-    // from the top-left, 1080 x 1920); none while nothing has the focus.
+    // from the canvas's top-left); none while nothing has the focus.
     struct FocusRing {
         float x = 0, y = 0, w = 0, h = 0;
         bool operator==(const FocusRing&) const = default;

@@ -81,7 +81,7 @@ bool Hits(World& world, const Candidate& candidate, Vec2 screen) {
     GameObject* obj = world.Resolve(candidate.object);
     if (!obj) return false;
     auto* g = dynamic_cast<Graphic*>(obj->FindComponentBySerial(candidate.serial));
-    return g && g->raycastTarget && IsLive(*g) && g->Raycast(screen, Camera::Main());
+    return g && g->raycastTarget && IsLive(*g) && g->Raycast(screen, world.camera());
 }
 
 }  // namespace
@@ -295,7 +295,7 @@ PointerEventData EventSystem::Data(int pointerId) const {
     d.position = p.position;
     d.delta = p.delta;
     d.pressPosition = p.pressPosition;
-    d.worldPosition = Camera::Main().ScreenToWorldPoint({p.position.x, p.position.y, 0}).xy();
+    d.worldPosition = world_.camera().ScreenToWorldPoint({p.position.x, p.position.y, 0}).xy();
     d.pressed = p.pressed;
     d.dragging = p.dragging;
     d.hit = Ref<GameObject>(world_.Resolve(p.hit));

@@ -15,7 +15,7 @@ class World;
 
 // Turns pointer input into UI events. The front end reports each pointer's presses, moves and
 // releases in screen pixels; they wait in a queue and are dispatched, in order, in the input
-// phase of the next frame, through the main camera.
+// phase of the next frame, through the world's camera.
 //
 // Enter and exit follow the object under the pointer and its parents: each object that comes
 // under the pointer gets an enter, each that leaves an exit, whether or not a button is held.

@@ -7,7 +7,7 @@
 namespace madobe {
 
 // What a pointer handler is told. Screen positions are window pixels, top-left origin, y down;
-// worldPosition is the same point on the canvas (origin centre, y up) through the main camera.
+// worldPosition is the same point on the canvas (origin centre, y up) through the world's camera.
 struct PointerEventData {
     int pointerId = 0;
     Vec2 position;

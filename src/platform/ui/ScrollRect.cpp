@@ -46,7 +46,7 @@ void ScrollRect::OnBeginDrag(const PointerEventData&) {
 
 void ScrollRect::OnDrag(const PointerEventData& data) {
     // window pixels down are canvas units up
-    const float dy = -data.delta.y / std::max(0.01f, Camera::Main().scale());
+    const float dy = -data.delta.y / std::max(0.01f, world().camera().scale());
     Move(dy);
     const float dt = world().clock().unscaledDeltaTime();
     if (dt > 0) velocity_ = dy / dt;

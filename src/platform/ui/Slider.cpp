@@ -102,7 +102,7 @@ void Slider::SetFromPointer(const PointerEventData& data) {
     if (!area) area = dynamic_cast<const RectTransform*>(&transform());
     if (!area || area->size().x <= 0) return;
     Vec2 local;
-    if (!ScreenPointToLocalPointInRectangle(*area, data.position, Camera::Main(), local)) return;
+    if (!ScreenPointToLocalPointInRectangle(*area, data.position, world().camera(), local)) return;
     SetNormalizedValue((local.x - area->rectMin().x) / area->size().x);
 }
 
