@@ -97,13 +97,13 @@ bool ReadRow(const json& row, saboten::Param& p, std::string& fault) {
     return true;
 }
 
-bool ReadRow(const json& row, potted::Param& p, std::string& fault) {
+bool ReadRow(const json& row, ListedRow& p, std::string& fault) {
     return Read(row, "id", p.id, fault) && Read(row, "name", p.name, fault) &&
            Read(row, "buy_money", p.buy_money, fault) && Read(row, "text", p.text, fault) &&
            ReadEnglish(row, "name_en", p.name_en, "text_en", p.text_en, fault);
 }
 
-bool ReadRow(const json& row, shop::Param& p, std::string& fault) {
+bool ReadRow(const json& row, ShopRow& p, std::string& fault) {
     return Read(row, "id", p.id, fault) && Read(row, "name", p.name, fault) &&
            Read(row, "buy_money", p.buy_money, fault) && Read(row, "text", p.text, fault) &&
            Read(row, "print", p.print, fault) && ReadEnglish(row, "name_en", p.name_en, "text_en", p.text_en, fault);

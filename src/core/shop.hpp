@@ -1,25 +1,16 @@
 #pragma once
 
 #include <string>
-#include <vector>
+
+#include "core/Catalogue.hpp"
 
 namespace madobe {
 
-// The shop catalogue: row k of the first sheet is item slot k (row 0, the basic soil, is never sold).
-struct shop {
-    struct Param {
-        int id = 0;
-        std::string name;
-        int buy_money = 0;
-        std::string text;
-        std::string name_en, text_en;  // the English columns; empty reads the Japanese
-        std::string print;  // an authoring tag; the game never reads it
-    };
-    struct Sheet {
-        std::string name;
-        std::vector<Param> list;
-    };
-    std::vector<Sheet> sheets;
+struct ShopRow : ListedRow {
+    std::string print;  // an authoring tag; the game never reads it
 };
+
+// The shop catalogue: row k of the first sheet is item slot k (row 0, the basic soil, is never sold).
+struct shop : Catalogue<ShopRow> {};
 
 }  // namespace madobe

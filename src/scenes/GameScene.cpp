@@ -12,7 +12,6 @@
 #include "core/GameManager.hpp"
 #include "core/Texts.hpp"
 #include "cacti/TaneAction.hpp"
-#include "cacti/TaneNode.hpp"
 #include "cacti/Tanemaki.hpp"
 #include "mainscreen/DailyStatus.hpp"
 #include "mainscreen/GamePlay.hpp"
@@ -36,9 +35,9 @@
 #include "platform/ui/ScrollRect.hpp"
 #include "platform/ui/Sprites.hpp"
 #include "platform/ui/VerticalLayoutGroup.hpp"
-#include "scenes/PlantTemplate.hpp"
 #include "scenes/PotPanel.hpp"
 #include "scenes/ShopPanel.hpp"
+#include "scenes/SowPanel.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/CancelButton.hpp"
 #include "platform/ui/EventTrigger.hpp"
@@ -316,9 +315,7 @@ GameObject& PanelShell(Built& b, const std::string& name, const std::string& tit
 }
 
 void BuildPanels(Built& b) {
-    b.sowPanel = &PanelShell(b, "tanemaki", "title.sow", "sprites/ui/board_sage.svg", [] {
-        if (Tanemaki* t = Tanemaki::Instance()) t->Toziru();
-    });
+    b.sowPanel = &PanelShell(b, "tanemaki", "title.sow", "sprites/ui/board_sage.svg");
     b.potPanel = &PanelShell(b, "potted", "title.pot", "sprites/ui/board.svg");
     b.shopPanel = &PanelShell(b, "shop", "title.shop", "sprites/ui/board.svg");
 }
@@ -376,59 +373,6 @@ Prefab PictureTemplate(const char* name, const char* sprite) {
                       img.SetNativeSize();
                       img.raycastTarget = false;
                   }};
-}
-
-// one row of the sowing list: the kind's picture, name, seed price and description
-Prefab SowRow() {
-    auto pict = std::make_shared<std::vector<std::shared_ptr<Sprite>>>(SceneKit::Kinds(""));
-    return Prefab{"node", [pict](GameObject& root) {
-                      auto& rect = SceneKit::Rect(root);
-                      rect.sizeDelta = {820, 200};
-                      Image& card = root.AddComponent<Image>();
-                      card.SetSprite(Sprites::Load("sprites/ui/row.svg"));
-                      card.sprite->border = {44, 40, 44, 48};
-                      card.type = ImageType::Sliced;
-                      Transform* t = &root.transform();
-                      SceneKit::Picture("well", t, "sprites/ui/well.svg", {-318, 4}, {160, 160}).raycastTarget = false;
-                      Image& img = SceneKit::Picture("img", t, "sprites/cacti/kind00.svg", {-318, 6}, {112, 140});
-                      img.preserveAspect = true;
-                      img.raycastTarget = false;
-                      // the rows are made as the panel opens: in English the name moves up for the
-                      // Japanese name's small line under it
-                      const bool english = Texts::Current() == Language::English;
-                      Text& names = SceneKit::Label("names", t, "", 44, {90, english ? 66.0f : 50.0f}, {560, 60},
-                                                    TextAlignment::MiddleLeft);
-                      Text& namesJa = SceneKit::Label("names_ja", t, "", 24, {90, 30}, {560, 30}, TextAlignment::MiddleLeft,
-                                                      Color::Hex("#6b5848"));
-                      // the price ends well inside the card's rim
-                      SceneKit::Picture("coin", t, "sprites/ui/glyph_coin.svg", {226, 50}, {48, 48}).raycastTarget = false;
-                      Text& count = SceneKit::Label("count", t, "", 40, {316, 50}, {130, 60}, TextAlignment::MiddleRight);
-                      Text& text = SceneKit::Label("text", t, "", 30, {90, english ? -46.0f : -38.0f}, {560, 100},
-                                                   TextAlignment::UpperLeft,
-                                                   Color::Hex("#6b5848"));
-                      root.AddComponent<AutoName>().name = AutoName::ByPlace("row");
-                      TaneNode& node = root.AddComponent<TaneNode>();
-                      node.img = img;
-                      node.pict = *pict;
-                      node.names = names;
-                      node.namesJa = namesJa;
-                      node.count = count;
-                      node.text = text;
-                      Ref<TaneNode> nodeRef(node);
-                      root.AddComponent<Button>().onClick.AddListener([nodeRef] {
-                          if (TaneNode* n = nodeRef.Get()) n->Select();
-                      });
-                  }};
-}
-
-void BuildSowing(Built& b) {
-    GameObject& holder = SceneKit::Node("Tanemaki", b.root, {0, 0}, {10, 10});
-    Tanemaki& sowing = holder.AddComponent<Tanemaki>();
-    sowing.list.menu = *b.sowPanel;
-    sowing.tane = PlantTemplate::Make();
-    sowing.SabotenPlice = *b.sill;
-    sowing.list.node = SowRow();
-    sowing.list.space = *b.sowPanel->Find("board/inset/view/list");
 }
 
 void BuildControllers(Built& b, CatalogueLoader::Tables tables) {
@@ -563,7 +507,7 @@ void GameScene::Build(World&) {
     BuildMenu(b);
     BuildPanels(b);
     b.howtoPanel = &HowtoPanel::Build(b.root, tables.how);
-    BuildSowing(b);
+    SowPanel::Build(*b.sowPanel, b.root, *b.sill);
     ActionPanel::Build(b.root);
     b.coins = &SceneKit::Node("coin_space", b.root, {0, 0}, {10, 10});
     b.shareSheet = SharePanel::Build(b.root).GetComponent<ShareSheet>();

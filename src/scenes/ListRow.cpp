@@ -10,19 +10,24 @@ const Color kInk = Color::Hex("#c8473a");  // the stamp's vermilion, a shade und
 const Color kDescription = Color::Hex("#6b5848");
 }  // namespace
 
-ListRow::Parts ListRow::Build(GameObject& root, const std::string& stampKey) {
-    Parts parts;
-    SceneKit::Rect(root).sizeDelta = {kWidth, kHeight};
+Image& ListRow::Card(GameObject& root, const Shape& shape) {
+    SceneKit::Rect(root).sizeDelta = shape.size;
     Image& card = root.AddComponent<Image>();
     card.SetSprite(Sprites::Load("sprites/ui/row.svg"));
     card.sprite->border = {44, 40, 44, 48};
     card.type = ImageType::Sliced;
     Transform* t = &root.transform();
-    SceneKit::Picture("well", t, "sprites/ui/well.svg", {-318, 6}, {176, 176}).raycastTarget = false;
-    Image& img = SceneKit::Picture("img", t, "sprites/items/item01.svg", {-318, 8}, {140, 140});
+    SceneKit::Picture("well", t, "sprites/ui/well.svg", shape.wellAt, {shape.well, shape.well}).raycastTarget = false;
+    Image& img = SceneKit::Picture("img", t, shape.sprite, shape.pictureAt, shape.picture);
     img.preserveAspect = true;
     img.raycastTarget = false;
-    parts.img = &img;
+    return img;
+}
+
+ListRow::Parts ListRow::Build(GameObject& root, const std::string& stampKey) {
+    Parts parts;
+    parts.img = &Card(root, {{kWidth, kHeight}, {-318, 6}, 176, {-318, 8}, {140, 140}, "sprites/items/item01.svg"});
+    Transform* t = &root.transform();
     // the longest names (11 wide characters) and two lines of description fit these widths
     parts.names = &SceneKit::Label("names", t, "", 42, {88, 70}, {616, 60}, TextAlignment::MiddleLeft);
     // clear of the card's right frame, as the names are

@@ -3,17 +3,16 @@
 #include <string>
 #include "core/TextKey.hpp"
 
-#include "core/GameManager.hpp"
 #include "loading/Waiting.hpp"
 #include "mainscreen/GamePlay.hpp"
 #include "mainscreen/MenuBoard.hpp"
-#include "mainscreen/RefusalCue.hpp"
 #include "mainscreen/Message.hpp"
 #include "platform/object/AutoName.hpp"
 #include "platform/object/Prefab.hpp"
 #include "platform/object/World.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Sprites.hpp"
+#include "scenes/ListController.hpp"
 #include "scenes/ListRow.hpp"
 #include "scenes/SceneKit.hpp"
 #include "shop/CatVisit.hpp"
@@ -42,39 +41,23 @@ void FixedRow(const Ref<Shop>& shop, Transform* list, const char* objectName, in
 }  // namespace
 
 void ShopPanel::Build(GameObject& panel, GameObject& canvas, AdController& ads) {
-    GameObject& holder = SceneKit::Node("Shop", &canvas.transform(), {0, 0}, {10, 10});
-    Shop& shop = holder.AddComponent<Shop>();
+    Shop& shop = ListController::Build<Shop>("Shop", panel, canvas, &MenuBoard::shopOpened);
     const Ref<Shop> shopRef(shop);
-    World& world = World::Current();
-    shop.gm = world.FindFirst<GameManager>();
-    shop.play = world.FindFirst<GamePlay>();
-    shop.menu = world.FindFirst<MenuBoard>();
-    shop.message = world.FindFirst<Message>();
-    shop.refusal = world.FindFirst<RefusalCue>();
-    shop.waiting = world.FindFirst<Waiting>();
+    shop.menu = World::Current().FindFirst<MenuBoard>();
+    shop.message = World::Current().FindFirst<Message>();
+    shop.waiting = World::Current().FindFirst<Waiting>();
     shop.Ads = ads;
-    GameObject* list = panel.Find("board/inset/view/list");
-    shop.list.menu = panel;
-    shop.list.space = list;
     shop.list.node = Prefab{"node", [shopRef](GameObject& root) {
         ListRow::Wire<ShopNode>(root, ListRow::Build(root, "stamp.owned")).shop = shopRef;
         // row0 is the first listed item; the daily rows above it go by their own names
         root.AddComponent<AutoName>().name = AutoName::ByPlace("row");
     }};
 
-    FixedRow(shopRef, &list->transform(), "advert", ShopNode::kAdvertRow, "sprites/ui/icon_ad.svg",
-             "shop.advert.name", "shop.advert.text");
-    FixedRow(shopRef, &list->transform(), "job", ShopNode::kJobRow, "sprites/ui/icon_job.svg", "shop.job.name",
-             "shop.job.text");
+    Transform* list = &shop.list.space->transform();
+    FixedRow(shopRef, list, "advert", ShopNode::kAdvertRow, "sprites/ui/icon_ad.svg", "shop.advert.name",
+             "shop.advert.text");
+    FixedRow(shopRef, list, "job", ShopNode::kJobRow, "sprites/ui/icon_job.svg", "shop.job.name", "shop.job.text");
 
-    SceneKit::Rebind(*panel.Find("board/close"), [shopRef] {
-        if (Shop* s = shopRef.Get()) s->Toziru();
-    });
-    if (MenuBoard* menu = world.FindFirst<MenuBoard>()) {
-        menu->shopOpened.AddListener([shopRef] {
-            if (Shop* s = shopRef.Get()) s->NodeCriate();
-        });
-    }
     if (Message* message = shop.message.Get()) {
         message->advertAccepted.AddListener([shopRef] {
             if (Shop* s = shopRef.Get()) s->AdsPlay();

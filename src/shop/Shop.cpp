@@ -50,8 +50,14 @@ void Shop::ToggleMenu() {
     if (MenuBoard* m = menu.Get()) m->MenuOpen();
 }
 
-void Shop::Later(std::function<void()> step) {
-    TweenService::Get().DelayedCall(kLater, std::move(step), gameObject().id());
+void Shop::Later(std::function<void(Shop&)> step) {
+    const Ref<Shop> self(this);
+    TweenService::Get().DelayedCall(
+        kLater,
+        [self, step = std::move(step)] {
+            if (Shop* shop = self.Get()) step(*shop);
+        },
+        gameObject().id());
 }
 
 // A cat without its walk simply appears or goes.

@@ -51,7 +51,7 @@ public:
     void Notice(const std::string& title, const std::string& body);
     void Ask(const std::string& text, const std::string& yes, const std::string& no);
     void ToggleMenu();
-    void Later(std::function<void()> step);
+    void Later(std::function<void(Shop&)> step);
     void Cat(bool come);
 
     const std::vector<Ref<GameObject>>& Rows() const { return list.Rows(); }

@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "core/CatalogueRow.hpp"
 #include "core/GameManager.hpp"
 #include "core/GameNumbers.hpp"
 #include "core/SceneRefs.hpp"
 #include "core/Texts.hpp"
-#include "mainscreen/GamePlay.hpp"
 #include "shop/Shop.hpp"
 
 namespace madobe {
@@ -17,13 +17,6 @@ using namespace ItemSlot;
 using namespace SoundEffect;
 
 constexpr int kUnmarkedRow = kFirstSand;  // the white sand never shows its stamp, owned or not
-
-const shop::Param* Record(const GameManager& gm, int i) {
-    if (!gm.ShopData || gm.ShopData->sheets.empty()) return nullptr;
-    const auto& list = gm.ShopData->sheets[0].list;
-    if (i < 0 || i >= static_cast<int>(list.size())) return nullptr;
-    return &list[static_cast<std::size_t>(i)];
-}
 
 }  // namespace
 
@@ -37,13 +30,9 @@ void ShopNode::Change(int i) {
     GameManager* gm = Manager();
     if (!gm) return;
     if (i >= 0 && i < kItems && gm->state.Item[i] == 1 && number != kUnmarkedRow) SetActive(no, true);
-    const shop::Param* row = Record(*gm, i);
+    const shop::Param* row = CatalogueRow(gm->ShopData, i);
     if (!row) return;
-    const std::string where = "shop.json row " + std::to_string(i);
-    SetText(names, Texts::Column(row->name, row->name_en, where + " name"));
-    SetText(count, Texts::Format("yen", {{"n", GamePlay::N0(row->buy_money)}}));
-    SetText(text, Texts::Column(row->text, row->text_en, where + " text"));
-    hook_.Listen([this] { Change(number); });
+    Words(*row, "shop.json");
     if (Image* picture = img.Get(); picture && i < static_cast<int>(gm->pictures.shop.size()))
         picture->sprite = gm->pictures.shop[static_cast<std::size_t>(i)];
 }
@@ -73,7 +62,7 @@ void ShopNode::Select() {
         CMPlay(*at);
         return;
     }
-    const shop::Param* row = number > kBasicSoil && number < kItems ? Record(*gm, number) : nullptr;
+    const shop::Param* row = number > kBasicSoil && number < kItems ? CatalogueRow(gm->ShopData, number) : nullptr;
     if (!row || gm->state.Item[number] == 1 || gm->state.money < row->buy_money) {
         at->SE(kRefuse);
         if (row) Refused(*at, Texts::Get(gm->state.Item[number] == 1 ? "refuse.owned" : "refuse.money"));
@@ -103,12 +92,10 @@ void ShopNode::Select() {
 void ShopNode::NewSoil(Shop& at, std::string body) {
     at.SE(kConfirm);
     at.Toziru();
-    at.Later([ref = Ref<Shop>(at), body = std::move(body)] {
-        Shop* s = ref.Get();
-        if (!s) return;
-        s->SE(kUpgrade);
-        s->Notice(Texts::Get("notice.upgrade.title"), body);
-        if (GameManager* gm = s->gm.Get()) gm->SoilSet();
+    at.Later([body = std::move(body)](Shop& s) {
+        s.SE(kUpgrade);
+        s.Notice(Texts::Get("notice.upgrade.title"), body);
+        if (GameManager* gm = s.gm.Get()) gm->SoilSet();
     });
 }
 
@@ -119,14 +106,12 @@ void ShopNode::RareSoil(Shop& at) { NewSoil(at, Texts::Get("notice.rare_soil.tex
 void ShopNode::Anple(Shop& at) {
     at.SE(kConfirm);
     at.Toziru();
-    at.Later([ref = Ref<Shop>(at)] {
-        Shop* s = ref.Get();
-        if (!s) return;
-        s->SE(kUpgrade);
-        const GameManager* gm = s->gm.Get();
+    at.Later([](Shop& s) {
+        s.SE(kUpgrade);
+        const GameManager* gm = s.gm.Get();
         int n = 1;
         for (int slot = kAmpoule1; gm && slot <= kAmpoule3; ++slot) n += gm->state.Item[slot];
-        s->Notice(Texts::Get("notice.upgrade.title"), Texts::Format("notice.ampoule.text", {{"n", std::to_string(n)}}));
+        s.Notice(Texts::Get("notice.upgrade.title"), Texts::Format("notice.ampoule.text", {{"n", std::to_string(n)}}));
     });
 }
 
@@ -139,36 +124,23 @@ void ShopNode::SakusakuFlower(Shop& at) {
 // The rival item is given up with the purchase and saved with it: whenever the game is
 // closed, exactly one of the two cat items is owned, and a second purchase within the
 // notice's delay keeps what it paid for.
-void ShopNode::Cat1(Shop& at) {
-    at.SE(kConfirm);
-    at.Toziru();
-    at.ToggleMenu();
-    if (GameManager* gm = at.gm.Get()) {
-        gm->state.Item[kBarrier] = 0;
-        gm->saves.AllSave();
-    }
-    at.Later([ref = Ref<Shop>(at)] {
-        Shop* s = ref.Get();
-        if (!s) return;
-        s->SE(kUpgrade);
-        s->Notice(Texts::Get("notice.cat_food.title"), Texts::Get("notice.cat_food.text"));
-        s->Cat(true);
-    });
-}
+void ShopNode::Cat1(Shop& at) { CatItem(at, true); }
 
-void ShopNode::Cat2(Shop& at) {
+void ShopNode::Cat2(Shop& at) { CatItem(at, false); }
+
+void ShopNode::CatItem(Shop& at, bool food) {
+    if (food) at.SE(kConfirm);
     at.Toziru();
     at.ToggleMenu();
     if (GameManager* gm = at.gm.Get()) {
-        gm->state.Item[kCatFood] = 0;
+        gm->state.Item[food ? kBarrier : kCatFood] = 0;
         gm->saves.AllSave();
     }
-    at.Later([ref = Ref<Shop>(at)] {
-        Shop* s = ref.Get();
-        if (!s) return;
-        s->SE(kLoss);
-        s->Notice(Texts::Get("notice.barrier.title"), Texts::Get("notice.barrier.text"));
-        s->Cat(false);
+    at.Later([food](Shop& s) {
+        s.SE(food ? kUpgrade : kLoss);
+        s.Notice(Texts::Get(food ? "notice.cat_food.title" : "notice.barrier.title"),
+                 Texts::Get(food ? "notice.cat_food.text" : "notice.barrier.text"));
+        s.Cat(food);
     });
 }
 
@@ -180,12 +152,10 @@ void ShopNode::Sand(Shop& at) {
     gm->state.Item[number] = 1;
     gm->saves.AllSave();
     const bool off = number == kPlainSoil;
-    at.Later([ref = Ref<Shop>(at), off] {
-        Shop* s = ref.Get();
-        if (!s) return;
-        s->SE(off ? kLoss : kUpgrade);
-        s->Notice(Texts::Get(off ? "notice.sand_off.title" : "notice.sand_on.title"),
-                  Texts::Get(off ? "notice.sand_off.text" : "notice.sand_on.text"));
+    at.Later([off](Shop& s) {
+        s.SE(off ? kLoss : kUpgrade);
+        s.Notice(Texts::Get(off ? "notice.sand_off.title" : "notice.sand_on.title"),
+                 Texts::Get(off ? "notice.sand_off.text" : "notice.sand_on.text"));
     });
     gm->SoilSet();
     gm->saves.AllSave();

@@ -2,12 +2,8 @@
 
 #include <string>
 
-#include "core/Texts.hpp"
-#include "platform/object/Component.hpp"
-#include "platform/object/GameObject.hpp"
 #include "platform/object/Ref.hpp"
-#include "platform/ui/Image.hpp"
-#include "platform/ui/Text.hpp"
+#include "shop/ListNode.hpp"
 
 namespace madobe {
 
@@ -17,32 +13,26 @@ class Shop;
 // One row of the shop: a listed item (number = its catalogue row and item slot, 1-20) or one
 // of the two fixed daily rows (100 the advert, 101 the job), with the row's picture, name,
 // price, description and the stamp that says it cannot be had now.
-class ShopNode : public Component {
+class ShopNode : public ListNode {
 public:
     static constexpr int kAdvertRow = 100;
     static constexpr int kJobRow = 101;
 
-    int number = 0;  // set by Change, or by the scene on the fixed rows
-
     // set by the row template
     Ref<Shop> shop;  // the shop the row belongs to; what the row uses comes through it
-    Ref<Image> img;
-    Ref<Text> names;
-    Ref<Text> count;
-    Ref<Text> text;
-    Ref<GameObject> no;  // the stamp: owned, or today's advert or job used up
 
-    void Change(int i);
-    // bound to the row's button: buys the item or asks the fixed row's question
-    void Select();
+    void Change(int i) override;
+    // buys the item or asks the fixed row's question
+    void Select() override;
 
 protected:
     // the fixed rows take their stamp as soon as their daily flag is cleared
     void Update() override;
 
 private:
-    Texts::Hook hook_;
     GameManager* Manager() const;
+    void CatItem(Shop& at, bool food);  // Cat1 and Cat2: the one cat item given up for the other
+
     void Refused(Shop& at, const std::string& line);
     void NewSoil(Shop& at, std::string body);
     void Soil(Shop& at);
