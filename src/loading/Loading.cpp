@@ -4,6 +4,7 @@
 
 #include "core/SceneNames.hpp"
 #include "loading/Waiting.hpp"
+#include "platform/audio/AudioBackend.hpp"
 #include "platform/object/World.hpp"
 #include "platform/ui/Fade.hpp"
 
@@ -23,7 +24,10 @@ void Loading::Start() {
     if (Waiting* w = wait.Get()) w->wait = true;
 }
 
-bool Loading::Ready() const { return async && (async->isDone || async->progress >= kReady); }
+// the sill's sounds too, so its first frame has them
+bool Loading::Ready() const {
+    return async && (async->isDone || async->progress >= kReady) && Audio::Backend().decoding() == 0;
+}
 
 void Loading::HandOver() {
     phase_ = Phase::Handed;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -23,7 +24,8 @@ namespace {
 
 // The real sill of a returning player with ten full-grown cacti, drawn on a half-size headless
 // screen with its real pictures. Each frame is drawn as the game draws it (only the rectangles
-// that changed), then drawn again in full; the two must match to the last pixel.
+// that changed, over the retained layer of its settled draws), then drawn again in full with
+// every draw drawn; the two must match to the last pixel.
 class DrawnSillTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -75,7 +77,9 @@ protected:
             const std::string drawn = Pixels();
             parts += renderer.lastFramePartial() ? 1 : 0;
             renderer.Invalidate();
+            renderer.SetLayers(false);
             renderer.Draw();
+            renderer.SetLayers(true);
             const std::string full = Pixels();
             if (drawn != full) {
                 std::size_t at = 0;
@@ -102,6 +106,33 @@ TEST_F(DrawnSillTest, TheSillADialogAndACoinShowerLookTheSameDrawnInPartsAsInFul
     game->Wait(1.0);
     game->gm().wallet.Earn(112000);
     EXPECT_GT(Compare(50, "a big sale's coin shower"), 20);
+}
+
+// The settled sill is kept in one layer and copied from there while the can crosses it, while
+// a dialog pops in over it and stands (its shade joins the layer once it has faded in) and while
+// coins rain over it; a layer whose draws change is made again, and every frame still looks as
+// drawn in full.
+TEST_F(DrawnSillTest, ASillCopiedFromItsRetainedLayerLooksTheSameAsDrawnInFull) {
+    Renderer& renderer = game->world->System<Renderer>();
+    struct Phase {
+        const char* what;
+        std::function<void()> start;
+        int frames;
+    };
+    const Phase phases[] = {
+        {"watering the full sill", [&] { game->world->FindFirst<Watering>()->Water(); }, 90},
+        {"the dialog popping in and standing",
+         [&] { game->message().MessagePrint("サボテンを売った", "112,000円で売れました！"); }, 60},
+        {"the dialog closing", [&] { game->message().Toziru(); }, 40},
+        {"a big sale's coin shower", [&] { game->gm().wallet.Earn(112000); }, 60},
+    };
+    for (const Phase& phase : phases) {
+        const std::size_t layered = renderer.framesOverLayer();
+        phase.start();
+        Compare(phase.frames, phase.what);
+        EXPECT_GT(renderer.framesOverLayer() - layered, static_cast<std::size_t>(phase.frames / 4)) << phase.what;
+    }
+    EXPECT_GT(renderer.layersMade(), 1u) << "a layer whose draws changed is made again";
 }
 
 // The dialog pops in over a busy sill: its pictures were made while it was hidden, so the

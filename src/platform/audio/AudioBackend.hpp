@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -20,6 +21,8 @@ public:
     virtual bool IsPlaying(int voice) const = 0;
     // called once per frame so voices that ended can be recycled
     virtual void Update() {}
+    // clips loaded and still being decoded (a scene that must be complete waits for none)
+    virtual std::size_t decoding() const { return 0; }
 };
 
 // Which back end the game uses; the silent one until the front end installs another.

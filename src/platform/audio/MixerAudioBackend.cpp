@@ -26,6 +26,7 @@ int MixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f,
 
 MixerAudioBackend::~MixerAudioBackend() {
     if (!open_) return;
+    decoder_.reset();  // its worker uses the mixer
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
     Mix_CloseAudio();
@@ -49,6 +50,7 @@ bool MixerAudioBackend::Open(std::string& error) {
     int channels = 2;
     Mix_QuerySpec(&frequency_, &format, &channels);
     bytesPerFrame_ = std::max(1, (SDL_AUDIO_BITSIZE(format) / 8) * channels);
+    decoder_ = std::make_unique<SoundDecoder>();
     open_ = true;
     return true;
 }
@@ -68,15 +70,28 @@ std::shared_ptr<AudioClip> MixerAudioBackend::Load(const std::string& assetPath)
         clip->data = std::shared_ptr<void>(music, [](void* m) { Mix_FreeMusic(static_cast<Mix_Music*>(m)); });
         return clip;
     }
-    Mix_Chunk* chunk = Mix_LoadWAV(Assets::Path(assetPath).string().c_str());
-    if (!chunk) {
-        Log::Error("cannot load sound " + Assets::Path(assetPath).string() + ": " + Mix_GetError());
-        return clip;
-    }
-    clip->length = static_cast<float>(chunk->alen) / static_cast<float>(bytesPerFrame_ * frequency_);
-    clip->data = std::shared_ptr<void>(chunk, [](void* c) { Mix_FreeChunk(static_cast<Mix_Chunk*>(c)); });
+    std::shared_ptr<SoundDecoder::Sound> sound = decoder_->Decode(Assets::Path(assetPath).string(), !decodedOne_);
+    decodedOne_ = true;
+    clip->data = sound;
+    unmeasured_.push_back(clip);
+    Update();
     return clip;
 }
+
+void MixerAudioBackend::Update() {
+    std::erase_if(unmeasured_, [&](const std::weak_ptr<AudioClip>& weak) {
+        const std::shared_ptr<AudioClip> clip = weak.lock();
+        if (!clip) return true;
+        auto* sound = static_cast<SoundDecoder::Sound*>(clip->data.get());
+        if (!sound->done()) return false;
+        if (const Mix_Chunk* chunk = sound->Get()) {
+            clip->length = static_cast<float>(chunk->alen) / static_cast<float>(bytesPerFrame_ * frequency_);
+        }
+        return true;
+    });
+}
+
+std::size_t MixerAudioBackend::decoding() const { return decoder_ ? decoder_->pending() : 0; }
 
 int MixerAudioBackend::Play(const AudioClip& clip, float volume, bool loop) {
     if (!open_ || !clip.data || (paused_ && !loop)) return 0;
@@ -87,7 +102,8 @@ int MixerAudioBackend::Play(const AudioClip& clip, float volume, bool loop) {
         ++musicPlays_;
         return ((musicPlays_ & 0xffffff) << kChannelBits) | kMusicVoice;
     }
-    auto* chunk = static_cast<Mix_Chunk*>(clip.data.get());
+    Mix_Chunk* chunk = static_cast<SoundDecoder::Sound*>(clip.data.get())->Get();  // waits if still decoding
+    if (!chunk) return 0;
     const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
     if (channel < 0 || channel >= kChannels) return 0;
     if (paused_) Mix_Pause(channel);

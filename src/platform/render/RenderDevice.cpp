@@ -107,6 +107,11 @@ bool RenderDevice::retainsFrame() const {
     return renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
+std::uint32_t RenderDevice::pixelFormat() const {
+    if (surface_) return surface_->format->format;
+    return window_ ? SDL_GetWindowPixelFormat(window_) : SDL_PIXELFORMAT_UNKNOWN;
+}
+
 void RenderDevice::OutputSize(int& width, int& height) const {
     if (surface_) {
         width = surface_->w;

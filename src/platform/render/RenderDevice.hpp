@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -34,6 +35,8 @@ public:
     bool retainsFrame() const;
     // the drawable size in pixels
     void OutputSize(int& width, int& height) const;
+    // the pixel layout of what frames are drawn on
+    std::uint32_t pixelFormat() const;
 
     void Present();
 

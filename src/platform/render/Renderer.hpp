@@ -3,11 +3,9 @@
 #include <SDL2/SDL.h>
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -15,7 +13,10 @@
 #include "platform/object/Vec.hpp"
 #include "platform/object/WorldSystem.hpp"
 #include "platform/render/DirtyRegions.hpp"
+#include "platform/render/DrawList.hpp"
 #include "platform/render/FontCache.hpp"
+#include "platform/render/RetainedLayer.hpp"
+#include "platform/render/TextureCache.hpp"
 
 namespace madobe {
 
@@ -28,10 +29,10 @@ class Sprite;
 class TweenService;
 
 // Draws every active Image and Text of the loaded scenes in draw order (depth first, sibling
-// order) from the canvas onto the device, letterboxed. SVG sprites are rasterised
-// at the size they are drawn at, when they are first drawn; the pictures a frame needs for the
-// first time are rasterised together on the spare cores. Labels are rasterised once until they
-// change.
+// order) from the canvas onto the device, letterboxed. Each frame the scenes are walked into a
+// DrawList, whose pictures and labels come from the TextureCache (SVG sprites rasterised at the
+// size they are drawn at, the new ones of a frame together on the spare cores); then only the
+// parts of the screen that changed are drawn again, over the retained layer where it serves.
 class Renderer : public WorldSystem {
 public:
     explicit Renderer(World& world) : world_(world) {}
@@ -53,6 +54,12 @@ public:
     // On a device that keeps its pixels between frames, a frame redraws only the rectangles
     // that changed (on by default); off, every changed frame is drawn in full.
     void SetDirtyRegions(bool on) { dirtyRegions_ = on; }
+    // On such a device the settled first draws of a frame are kept in a retained layer and
+    // copied from there (on by default); off, they are drawn each time (the layer is kept).
+    void SetLayers(bool on) { layers_ = on; }
+    // how many frames so far were drawn over a retained layer, and how many layers were made
+    std::size_t framesOverLayer() const { return framesOverLayer_; }
+    std::size_t layersMade() const { return layer_.made(); }
     // a hidden window draws nothing; shown again, it draws its next frame in full
     void SetSuspended(bool suspended);
     // The keyboard's focus ring, drawn over everything around a canvas rect (x right and y down
@@ -64,45 +71,14 @@ public:
     void SetFocusRing(std::optional<FocusRing> ring);
     const std::optional<FocusRing>& focusRing() const { return focusRing_; }
     // counters for tests and the per-frame debug line
-    std::size_t texturesRasterised() const { return texturesRasterised_; }
-    std::size_t labelsRasterised() const { return labelsRasterised_; }
+    std::size_t texturesRasterised() const { return textures_.texturesRasterised(); }
+    std::size_t labelsRasterised() const { return textures_.labelsRasterised(); }
 
     static constexpr Color kLetterbox{0.18f, 0.15f, 0.13f, 1};
     static constexpr Color kCanvas{0.965f, 0.918f, 0.824f, 1};
 
 private:
     void DrawFocusRing(SDL_Renderer* r, Vec2 origin, Vec2 size) const;
-    struct Texture {
-        SDL_Texture* texture = nullptr;
-        int width = 0;
-        int height = 0;
-        std::uint64_t lastUsed = 0;
-        bool opaque = false;
-        bool uniform = false;  // every pixel the same
-        SDL_Rect painted{0, 0, 1 << 20, 1 << 20};  // the part with any visible pixel
-    };
-    // a picture to make this frame, on any thread
-    struct Job {
-        std::uint64_t key = 0;
-        std::shared_ptr<const Sprite> sprite;
-        std::string file;
-        int width = 0;
-        int height = 0;
-        SDL_Surface* surface = nullptr;  // the result, in the target's format
-        bool opaque = false;
-        bool uniform = false;
-        SDL_Rect painted{0, 0, 0, 0};
-    };
-    // one draw of the frame, in draw order: quads of a texture (or plain fills) in a clip
-    struct Command {
-        SDL_Rect clip;
-        Texture* texture = nullptr;
-        std::uint64_t key = 0;  // the sprite texture still being made, when texture is null
-        bool fill = false;
-        std::uint32_t first = 0;
-        std::uint32_t count = 0;
-    };
-    static constexpr int kRasterisePerFrame = 3;
     static constexpr float kMaxWindows = 4;  // a picture larger than this many windows is not drawn
     bool TooLarge(const GameObject& obj, Vec2 a, Vec2 b, Vec2 c);
     std::unordered_set<std::uint32_t> tooLarge_;  // objects already logged
@@ -120,40 +96,33 @@ private:
     void CollectImage(const Image& image, GameObject& obj, const SDL_Rect& clip, Reach reach);
     void CollectText(const Text& text, GameObject& obj, const SDL_Rect& clip, Reach reach);
     void NoteFirstGraphic(const Image* image, GameObject& obj);
-    void MakeTextures();
-    void DrawQuads(SDL_Texture* texture, const SDL_Vertex* vertices, std::size_t count, const SDL_Rect& painted);
-    Texture* SpriteTexture(const std::shared_ptr<Sprite>& sprite, float pixelsPerTexel, Reach reach,
-                           std::uint64_t& key);
-    void Evict();
-    void Survey(const Command& c, SDL_Rect& bounds);
-    void DrawAll(const SDL_Rect& clip, bool covered);
-    void DrawPart(const SDL_Rect& part, bool covered);
+    void DrawBackground(bool covered);
+    void DrawAll(const SDL_Rect& clip, bool covered, bool layered);
+    void DrawPart(const SDL_Rect& part, bool covered, bool layered);
+    bool LayerReady(const SDL_Rect& clip);
     void TrackVisibility(GameObject& obj, Vec2 lo, Vec2 hi);
 
     World& world_;
     RenderDevice* device_ = nullptr;
     const TweenService* tweens_ = nullptr;  // this frame's, when the world has one
     FontCache fonts_;
-    std::map<std::uint64_t, Texture> spriteTextures_;  // by picture number, then size
-    std::unordered_map<std::string, Texture> labelTextures_;
-    std::vector<Job> jobs_;
+    TextureCache textures_;
     std::vector<ObjectId> ahead_;  // hidden subtrees met this frame whose pictures are made ahead
-    std::vector<Command> commands_;
-    std::vector<SDL_Vertex> vertices_;
-    std::vector<SDL_Rect> bounds_;  // by command: the pixels it may touch
+    DrawList draws_;
     DirtyRegions regions_;          // what this frame changes from the one on screen
+    RetainedLayer layer_;
     bool dirtyRegions_ = true;
+    bool layers_ = true;
+    std::vector<std::uint32_t> rest_;  // the draws over the layer in a part
+    std::size_t framesOverLayer_ = 0;
+    std::size_t partsOverLayer_ = 0;
     bool redraw_ = true;
     std::optional<FocusRing> focusRing_;
     bool drew_ = false;
     bool partial_ = false;
     bool suspended_ = false;
-    std::vector<int> indices_;
     bool seenGraphic_ = false;  // the first Image or Text of the frame has been met
     int backdrop_ = -1;         // the command of an opaque-looking picture over the whole canvas
-    std::uint64_t frame_ = 0;
-    std::size_t texturesRasterised_ = 0;
-    std::size_t labelsRasterised_ = 0;
 };
 
 }  // namespace madobe
