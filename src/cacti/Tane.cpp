@@ -40,7 +40,7 @@ void Tane::Start() {
     if (GameObject* s = saboten.Get()) sabo_rect = Ref<Transform>(s->transform());
 
     lastDateTime = Clock::UtcNow();
-    if (GameManager* gm = GameManager::Instance()) {
+    if (GameManager* gm = game.Get()) {
         const std::string& saved = gm->state.slots[static_cast<std::size_t>(number)].Times;
         if (!saved.empty()) {
             if (auto moment = DateTime::ParseBinaryText(saved)) {
@@ -55,8 +55,8 @@ void Tane::Start() {
 }
 
 void Tane::Update() {
-    const TaneAction* action = TaneAction::Instance();
-    if ((action && action->sell) || kareta || withering || kind >= Stage::kWithered || stop || saisakusei)
+    const TaneAction* panel = action.Get();
+    if ((panel && panel->sell) || kareta || withering || kind >= Stage::kWithered || stop || saisakusei)
         return;
     if (!OnSill()) return;
     Log::Debug("時間経過で成長");
@@ -83,7 +83,7 @@ CactusSlot Tane::Live(const GameManager& gm) const {
 
 GrowthStep Tane::Grow() {
     lastDateTime = Clock::UtcNow();
-    GameManager* gm = GameManager::Instance();
+    GameManager* gm = game.Get();
     if (!gm || number < 0 || number >= kSlots) return {};
     const GrowthStep step = GrowthRule{}.Step(Live(*gm), gm->Kind(TanePict), gm->state.Item, gm->state.water, sand);
     // no step: a step now would write a live stage over the withering already saved
@@ -119,7 +119,7 @@ void Tane::Flower() {
 }
 
 void Tane::Child() {
-    Tanemaki* tanemaki = Tanemaki::Instance();
+    Tanemaki* tanemaki = sowing.Get();
     if (!tanemaki || tanemaki->PlantList.size() >= kSlots) return;
     const Vec3 here = transform().localPosition;
     const float x =
@@ -132,7 +132,7 @@ void Tane::Child() {
 }
 
 void Tane::SpOff() {
-    if (GameManager* gm = GameManager::Instance()) {
+    if (const GameManager* gm = game.Get()) {
         if (const saboten::Param* row = gm->Kind(TanePict)) RESPAWN_TIME = GrowthRule::Seconds(Stage::kCactus, row);
     }
     PlantPictures::SproutOff(sprawt, saboten, circle_line);
@@ -145,14 +145,14 @@ void Tane::Kareta() {
     withering = false;
     // watering may wither a plant whose images are not cached yet
     if (Image* img = saboten_img.Get() ? saboten_img.Get() : ImageOf(saboten)) img->color = kWithered;
-    if (GameManager* gm = GameManager::Instance()) {
+    if (GameManager* gm = game.Get()) {
         gm->state.slots[static_cast<std::size_t>(number)].TaneKind = Stage::kWithered;
         gm->saves.AllSave();
     }
 }
 
 void Tane::ShowSaved() {
-    const GameManager* gm = GameManager::Instance();
+    const GameManager* gm = game.Get();
     if (!gm || number < 0 || number >= kSlots) return;
     if (kind >= Stage::kCactus) {
         SpOff();
@@ -171,7 +171,7 @@ void Tane::ShowSaved() {
 
 void Tane::Restore() {
     if (GameObject* s = saboten.Get()) sabo_rect = Ref<Transform>(s->transform());
-    GameManager* gm = GameManager::Instance();
+    const GameManager* gm = game.Get();
     if (!gm) return;
     const float drawn = DrawnScale(gm->state.slots[static_cast<std::size_t>(number)].TaneSizeNow);
     auto showSize = [this, drawn] {
@@ -212,19 +212,19 @@ void Tane::OnTouch(const PointerEventData& data) {
     const Vec3 at = t->localPosition;
     t->localPosition = {std::clamp(at.x, -GameLayout::kPlantHalfWidth, GameLayout::kPlantHalfWidth),
                         std::clamp(at.y, GameLayout::kPlantBottom, GameLayout::kPlantTop), at.z};
-    if (GameManager* gm = GameManager::Instance()) gm->saves.XYSave(gameObject());
+    if (GameManager* gm = game.Get()) gm->saves.XYSave(gameObject());
 }
 
 void Tane::SabTap() {
     // a plant on its way out must not be sold a second time, nor one already lost to the water
     if (!OnSill() || withering) return;
-    if (TaneAction* action = TaneAction::Instance()) action->Sabotap(gameObject());
+    if (TaneAction* panel = action.Get()) panel->Sabotap(gameObject());
 }
 
 void Tane::SabTap(const PointerEventData& data) {
-    TaneAction* action = TaneAction::Instance();
-    if (!action) return;
-    GameObject& picked = action->PickUnder(gameObject(), data.position, data.worldPosition);
+    TaneAction* panel = action.Get();
+    if (!panel) return;
+    GameObject& picked = panel->PickUnder(gameObject(), data.position, data.worldPosition);
     if (Tane* tane = picked.GetComponent<Tane>()) tane->SabTap();
 }
 
@@ -241,7 +241,7 @@ void Tane::OnTriggerExit2D(Collider2D& other) {
 }
 
 bool Tane::OnSill() const {
-    const Tanemaki* tanemaki = Tanemaki::Instance();
+    const Tanemaki* tanemaki = sowing.Get();
     if (!tanemaki) return false;
     const ObjectId self = gameObject().id();
     return std::any_of(tanemaki->PlantList.begin(), tanemaki->PlantList.end(),

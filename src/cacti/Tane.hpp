@@ -15,6 +15,8 @@
 namespace madobe {
 
 class GameManager;
+class TaneAction;
+class Tanemaki;
 
 // Tane (種, seed): one planted cactus on the sill, from seed to sprout to cactus. It mirrors
 // its cactus slot of the saved state, grows on real UTC time (catching up on every step it is
@@ -40,6 +42,10 @@ public:
     std::vector<std::shared_ptr<Sprite>> sabotens_;  // by kind, the rare one
     std::vector<std::shared_ptr<Sprite>> flowers;    // by kind
     Ref<GameObject> circle_line;  // the ring that marks a seed or sprout as draggable
+    // set by Tanemaki as it makes the plant
+    Ref<GameManager> game;
+    Ref<Tanemaki> sowing;
+    Ref<TaneAction> action;
 
     int RESPAWN_TIME = 1;  // seconds per step; the kind's speed once a cactus
     DateTime lastDateTime;

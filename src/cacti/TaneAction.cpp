@@ -25,8 +25,8 @@ constexpr float kOthersAlpha = 0.3f; // the other plants fade while one is in th
 
 // tells the screens above through the sill's events
 template <class... Args, class... Given>
-void Raise(Event<Args...> SillEvents::*which, const Given&... args) {
-    if (GameManager* gm = GameManager::Instance()) (gm->events.*which).Invoke(args...);
+void Raise(const Ref<GameManager>& game, Event<Args...> SillEvents::*which, const Given&... args) {
+    if (GameManager* gm = game.Get()) (gm->events.*which).Invoke(args...);
 }
 
 // size times the kind's price, truncated toward zero; rare cacti fetch ten times that
@@ -60,15 +60,15 @@ void TaneAction::Sabotap(GameObject& plant) {
     SetActive(sakusaku, false);
     SetActive(uru, true);
     Tane* tane = plant.GetComponent<Tane>();
-    GameManager* gm = GameManager::Instance();
-    Tanemaki* tanemaki = Tanemaki::Instance();
+    GameManager* gm = game.Get();
+    Tanemaki* tanemaki = sowing.Get();
     if (!tane || !gm || !tanemaki) return;
     if (tane->withering) return;  // already lost to the water, only not shown yet
     if (tane->kareta) {
         Dell(plant);
         return;
     }
-    Raise(&SillEvents::actionTapped);
+    Raise(game, &SillEvents::actionTapped);
     SetActive(menu, true);
 
     int grown = 0;
@@ -125,11 +125,11 @@ GameObject& TaneAction::PickUnder(GameObject& tapped, Vec2 screen, Vec2 canvas) 
 }
 
 void TaneAction::Next(int i) {
-    Raise(&SillEvents::actionTapped);
+    Raise(game, &SillEvents::actionTapped);
     GameObject* current = sellObj.Get();
     Tane* tane = current ? current->GetComponent<Tane>() : nullptr;
-    GameManager* gm = GameManager::Instance();
-    Tanemaki* tanemaki = Tanemaki::Instance();
+    GameManager* gm = game.Get();
+    Tanemaki* tanemaki = sowing.Get();
     if (!tane || !gm || !tanemaki) return;
 
     // once every slot has been looked at there is nothing to browse to: the panel stays
@@ -154,7 +154,7 @@ void TaneAction::Next(int i) {
 void TaneAction::Sell() {
     GameObject* plant = sellObj.Get();
     Tane* tane = plant ? plant->GetComponent<Tane>() : nullptr;
-    Tanemaki* tanemaki = Tanemaki::Instance();
+    Tanemaki* tanemaki = sowing.Get();
     // a cactus already on its way out is not sold twice
     if (!tane || !tanemaki || !Listed(*tanemaki, *plant)) return;
     const int slot = tane->number;
@@ -163,11 +163,11 @@ void TaneAction::Sell() {
 
     sell = true;
     SetActive(menu, false);
-    Raise(&SillEvents::plantLeaving);
+    Raise(game, &SillEvents::plantLeaving);
     number = slot;
     Vanish(*plant, 300, kCompletion);
     // the counter follows the sill at once; the money follows when the cactus is gone
-    Raise(&SillEvents::sillChanged);
+    Raise(game, &SillEvents::sillChanged);
 
     Ref<TaneAction> self(this);
     TweenService::Get().DelayedCall(
@@ -176,7 +176,7 @@ void TaneAction::Sell() {
             TaneAction* action = self.Get();
             if (!action) return;
             action->ClearSlot(slot);
-            GameManager* gm = GameManager::Instance();
+            GameManager* gm = action->game.Get();
             if (gm) gm->wallet.Earn(price);  // committed with the emptied slot
             if (gm) gm->saves.AllSave();
             action->sell = false;
@@ -189,7 +189,7 @@ void TaneAction::Sell() {
 
 void TaneAction::Dell(GameObject& plant) {
     Tane* tane = plant.GetComponent<Tane>();
-    Tanemaki* tanemaki = Tanemaki::Instance();
+    Tanemaki* tanemaki = sowing.Get();
     if (!tane || !tanemaki || !Listed(*tanemaki, plant)) return;
     const int slot = tane->number;
 
@@ -197,12 +197,12 @@ void TaneAction::Dell(GameObject& plant) {
     const bool dimmed = menu && menu->activeSelf();
     sell = true;
     SetActive(menu, false);
-    Raise(&SillEvents::plantLeaving);
+    Raise(game, &SillEvents::plantLeaving);
     number = slot;
     Vanish(plant, 100, 0.8f);
     if (dimmed) AlphaAll(*tanemaki, nullptr, 1.0f);
     // the counter follows the sill at once
-    Raise(&SillEvents::sillChanged);
+    Raise(game, &SillEvents::sillChanged);
 
     Ref<TaneAction> self(this);
     TweenService::Get().DelayedCall(
@@ -211,17 +211,17 @@ void TaneAction::Dell(GameObject& plant) {
             TaneAction* action = self.Get();
             if (!action) return;
             action->ClearSlot(slot);
-            if (GameManager* gm = GameManager::Instance()) gm->saves.AllSave();
+            if (GameManager* gm = action->game.Get()) gm->saves.AllSave();
             action->sell = false;
         },
         objectId());
 }
 
 void TaneAction::SakusakuFlower() {
-    Raise(&SillEvents::actionTapped);
+    Raise(game, &SillEvents::actionTapped);
     GameObject* plant = sellObj.Get();
     Tane* tane = plant ? plant->GetComponent<Tane>() : nullptr;
-    GameManager* gm = GameManager::Instance();
+    GameManager* gm = game.Get();
     if (!tane || !gm) return;
     tane->love = kFlowerLove;
     gm->state.slots[static_cast<std::size_t>(tane->number)].Love = kFlowerLove;
@@ -235,7 +235,7 @@ void TaneAction::SakusakuFlower() {
 void TaneAction::Words() {
     GameObject* plant = sellObj.Get();
     const Tane* tane = plant ? plant->GetComponent<Tane>() : nullptr;
-    const GameManager* gm = GameManager::Instance();
+    const GameManager* gm = game.Get();
     if (!tane || !gm || tane->number < 0 || tane->number >= kSlots) return;
     const saboten::Param* row = gm->Kind(tane->TanePict);
     const std::string where = "saboten.json row " + std::to_string(tane->TanePict);
@@ -251,13 +251,13 @@ void TaneAction::Words() {
 
 void TaneAction::Toziru() {
     SetActive(menu, false);
-    Raise(&SillEvents::actionTapped);
-    if (Tanemaki* tanemaki = Tanemaki::Instance()) AlphaAll(*tanemaki, nullptr, 1.0f);
+    Raise(game, &SillEvents::actionTapped);
+    if (Tanemaki* tanemaki = sowing.Get()) AlphaAll(*tanemaki, nullptr, 1.0f);
 }
 
 void TaneAction::ClearSlot(int slot) const {
-    GameManager* gm = GameManager::Instance();
-    Tanemaki* tanemaki = Tanemaki::Instance();
+    GameManager* gm = game.Get();
+    Tanemaki* tanemaki = sowing.Get();
     if (!gm) return;
     // a plant placed in the slot since the sale keeps its entries
     if (tanemaki) {
@@ -286,7 +286,7 @@ void TaneAction::Vanish(GameObject& plant, float rise, float destroyAfter) {
         seq.Append(tweens.MoveLocal(*image, {p.x, p.y + rise, p.z}, 0.3f));
         seq.Join(tweens.Scale(*image, {0, 0, s.z}, 0.3f));
     }
-    if (Tanemaki* tanemaki = Tanemaki::Instance()) {
+    if (Tanemaki* tanemaki = sowing.Get()) {
         auto& list = tanemaki->PlantList;
         list.erase(std::remove_if(list.begin(), list.end(),
                                   [&](const Ref<GameObject>& p) { return p.objectId() == plant.id(); }),

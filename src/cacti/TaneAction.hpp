@@ -14,6 +14,9 @@
 
 namespace madobe {
 
+class GameManager;
+class Tanemaki;
+
 // TaneAction: the panel of a tapped cactus: its picture, name, size and price; browse, sell,
 // or use the flower item. A withered plant is removed instead. While a sale or removal plays
 // out, sell pauses the growth of every plant.
@@ -32,6 +35,8 @@ public:
     Ref<Text> namesJa;  // the Japanese name, small, under an English one
     Ref<Text> miri;   // the size line
     Ref<Text> sells;  // the price line
+    Ref<GameManager> game;   // the save and the catalogue
+    Ref<Tanemaki> sowing;    // the plants on the sill
 
 private:
     int number = 0;

@@ -24,7 +24,8 @@ std::string Grouped(int value) {
 }  // namespace
 
 void TaneNode::Change(int i) {
-    const GameManager* gm = GameManager::Instance();
+    const Tanemaki* tanemaki = sowing.Get();
+    const GameManager* gm = tanemaki ? tanemaki->game.Get() : nullptr;
     if (!gm || !gm->SabotenData || gm->SabotenData->sheets.empty()) return;
     const auto& list = gm->SabotenData->sheets[0].list;
     if (i < 0 || i >= static_cast<int>(list.size())) return;
@@ -43,7 +44,7 @@ void TaneNode::Change(int i) {
 }
 
 void TaneNode::Select() {
-    if (Tanemaki* tanemaki = Tanemaki::Instance()) tanemaki->Maki(number);
+    if (Tanemaki* tanemaki = sowing.Get()) tanemaki->Maki(number);
 }
 
 }  // namespace madobe

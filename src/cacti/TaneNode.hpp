@@ -13,6 +13,8 @@
 
 namespace madobe {
 
+class Tanemaki;
+
 // TaneNode: one row of the sowing list: a cactus kind with its picture, name, price and
 // description.
 class TaneNode : public Component {
@@ -27,6 +29,7 @@ public:
     Ref<Text> namesJa;  // the Japanese name, small, under an English one
     Ref<Text> count;
     Ref<Text> text;
+    Ref<Tanemaki> sowing;  // sows the row's kind; its game holds the catalogue
 
     std::string tex;
 

@@ -23,8 +23,8 @@ namespace {
 
 // tells the screens above through the sill's events
 template <class... Args, class... Given>
-void Raise(Event<Args...> SillEvents::*which, const Given&... args) {
-    if (GameManager* gm = GameManager::Instance()) (gm->events.*which).Invoke(args...);
+void Raise(const Ref<GameManager>& game, Event<Args...> SillEvents::*which, const Given&... args) {
+    if (GameManager* gm = game.Get()) (gm->events.*which).Invoke(args...);
 }
 
 
@@ -40,35 +40,35 @@ Tane* TaneOf(const Ref<GameObject>& plant) {
 }  // namespace
 
 void Tanemaki::NodeCriate() {
-    const GameManager* gm = GameManager::Instance();
+    const GameManager* gm = game.Get();
     if (!gm) return;
     list.Build<TaneNode>(0, kKinds, [gm](int kind) { return gm->seed_get[kind] == 1; });
 }
 
 void Tanemaki::Toziru() {
-    Raise(&SillEvents::sowingClosed);
+    Raise(game, &SillEvents::sowingClosed);
     list.Close();
 }
 
 void Tanemaki::Maki(int number) {
-    GameManager* gm = GameManager::Instance();
+    GameManager* gm = game.Get();
     const saboten::Param* row = gm ? gm->Kind(number) : nullptr;
     if (!row || PlantList.size() >= kSlots || gm->state.money < row->buy_money) {
         // said on the row as well, for a player without sound
         GameObject* tapped = row ? list.RowOf<TaneNode>(number) : nullptr;
         const std::string why =
             tapped ? Texts::Get(PlantList.size() >= kSlots ? "refuse.sill_full" : "refuse.money") : std::string();
-        Raise(&SillEvents::seedRefused, tapped, why);
+        Raise(game, &SillEvents::seedRefused, tapped, why);
         return;
     }
-    Raise(&SillEvents::seedBought);
+    Raise(game, &SillEvents::seedBought);
     SabotenCriate(number);
     gm->wallet.Spend(row->buy_money);  // committed with the seed it bought
     list.Close();
 }
 
 void Tanemaki::SabotenCriate(int number) {
-    GameManager* gm = GameManager::Instance();
+    GameManager* gm = game.Get();
     if (!gm) return;
     const int slot = FreeSlot();
     if (slot < 0) {
@@ -98,11 +98,11 @@ void Tanemaki::SabotenCriate(int number) {
     }
     gm->saves.Plant(slot, sown);
     gm->saves.AllSave();
-    Raise(&SillEvents::sillChanged);
+    Raise(game, &SillEvents::sillChanged);
 }
 
 void Tanemaki::SabotenRestore(int number) {
-    GameManager* gm = GameManager::Instance();
+    GameManager* gm = game.Get();
     if (!gm || number < 0 || number >= kSlots) return;
     GameObject* plant = MakePlant();
     if (!plant) return;
@@ -127,11 +127,11 @@ void Tanemaki::SabotenRestore(int number) {
             if (Tane* t = restored.Get()) t->Restore();
         },
         plant->id());
-    Raise(&SillEvents::sillChanged);
+    Raise(game, &SillEvents::sillChanged);
 }
 
 void Tanemaki::SabotenChild(int number, float x, float y) {
-    GameManager* gm = GameManager::Instance();
+    GameManager* gm = game.Get();
     if (!gm) return;
     const int slot = FreeSlot();
     if (slot < 0) return;
@@ -162,7 +162,7 @@ void Tanemaki::SabotenChild(int number, float x, float y) {
     gm->saves.Plant(slot, offshoot);
     gm->saves.AllSave();
     gm->saves.XYSave(*plant);
-    Raise(&SillEvents::sillChanged);
+    Raise(game, &SillEvents::sillChanged);
 }
 
 int Tanemaki::FreeSlot() const {
@@ -186,6 +186,11 @@ GameObject* Tanemaki::MakePlant() {
         World::Current().Destroy(plant);
         return nullptr;
     }
+    // the plant reaches the save, the sowing and the panel through these
+    Tane& grown = *plant.GetComponent<Tane>();
+    grown.game = game;
+    grown.sowing = Ref<Tanemaki>(*this);
+    grown.action = action;
     return &plant;
 }
 

@@ -10,6 +10,9 @@
 
 namespace madobe {
 
+class GameManager;
+class TaneAction;
+
 // Tanemaki (種まき, sowing): puts plants on the sill (sown, restored from a saved slot, or as
 // an offshoot) and keeps the list of the live ones; also runs the sowing list, one row per kind
 // that may be sown.
@@ -19,6 +22,8 @@ public:
     ListPanel list;                // the sowing panel and its rows (with TaneNode)
     Prefab tane;                   // the plant template
     Ref<GameObject> SabotenPlice;  // the cactus place, the sill: parent of every plant
+    Ref<GameManager> game;         // the save and the catalogue
+    Ref<TaneAction> action;        // the cactus panel, handed on to every plant
 
     // every live plant, one per slot; sorted by height for drawing
     std::vector<Ref<GameObject>> PlantList;

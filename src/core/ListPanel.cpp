@@ -5,16 +5,18 @@
 
 namespace madobe {
 
+// The rows live in the world of the list they stand in.
 GameObject& ListPanel::Add() {
     GameObject* parent = space.Get();
-    GameObject& row = World::Current().Instantiate(node, parent ? &parent->transform() : nullptr);
+    World& world = parent ? parent->world() : World::Current();
+    GameObject& row = world.Instantiate(node, parent ? &parent->transform() : nullptr);
     rows_.emplace_back(row);
     return row;
 }
 
 void ListPanel::Clear() {
     for (const Ref<GameObject>& row : rows_) {
-        if (GameObject* obj = row.Get()) World::Current().Destroy(*obj);
+        if (GameObject* obj = row.Get()) obj->world().Destroy(*obj);
     }
     rows_.clear();
 }

@@ -45,6 +45,7 @@
 #include "scenes/HowtoPanel.hpp"
 #include "scenes/RefusalRibbon.hpp"
 #include "scenes/SharePanel.hpp"
+#include "scenes/SillWiring.hpp"
 #include "share/ShareController.hpp"
 #include "share/ShareSheet.hpp"
 #include "loading/Waiting.hpp"
@@ -517,6 +518,7 @@ void GameScene::Build(World&) {
     AdController& ads = SceneKit::Node("AdController", b.root, {0, 0}, {10, 10}).AddComponent<AdController>();
     BuildControllers(b, std::move(tables));
     BindButtons(b);
+    SillWiring::Wire(*b.howtoPanel);
     ShopPanel::Build(*b.shopPanel, canvas, ads);
     PotPanel::Build(*b.potPanel, canvas);
 }

@@ -23,9 +23,9 @@ namespace {
 const Color kDescription = Color::Hex("#6b5848");
 
 // one row of the sowing list: the kind's picture, name, seed price and description
-Prefab SowRow() {
+Prefab SowRow(Ref<Tanemaki> sowing) {
     auto pict = std::make_shared<std::vector<std::shared_ptr<Sprite>>>(SceneKit::Kinds(""));
-    return Prefab{"node", [pict](GameObject& root) {
+    return Prefab{"node", [pict, sowing](GameObject& root) {
                       Image& img = ListRow::Card(root, {{ListRow::kWidth, 200}, {-318, 4}, 160, {-318, 6}, {112, 140},
                                                         "sprites/cacti/kind00.svg"});
                       Transform* t = &root.transform();
@@ -49,6 +49,7 @@ Prefab SowRow() {
                       node.namesJa = namesJa;
                       node.count = count;
                       node.text = text;
+                      node.sowing = sowing;
                       Ref<TaneNode> nodeRef(node);
                       root.AddComponent<Button>().onClick.AddListener([nodeRef] {
                           if (TaneNode* n = nodeRef.Get()) n->Select();
@@ -64,7 +65,7 @@ Tanemaki& SowPanel::Build(GameObject& panel, Transform* root, GameObject& sill) 
     sowing.list.menu = panel;
     sowing.tane = PlantTemplate::Make();
     sowing.SabotenPlice = sill;
-    sowing.list.node = SowRow();
+    sowing.list.node = SowRow(Ref<Tanemaki>(sowing));
     sowing.list.space = panel.Find("board/inset/view/list");
     const Ref<Tanemaki> ref(sowing);
     SceneKit::Rebind(*panel.Find("board/close"), [ref] {

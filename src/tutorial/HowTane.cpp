@@ -59,7 +59,7 @@ GrowthStep HowTane::Grow() {
 }
 
 void HowTane::SpOff() {
-    if (GameManager* gm = GameManager::Instance()) {
+    if (const GameManager* gm = game.Get()) {
         if (const saboten::Param* row = gm->Kind(number)) RESPAWN_TIME = GrowthRule::Seconds(Stage::kCactus, row);
     }
     PlantPictures::SproutOff(sprawt, saboten, circle_line);

@@ -14,6 +14,8 @@
 
 namespace madobe {
 
+class GameManager;
+
 // The practice plant of the how-to page about sowing. It sprouts and grows by the sill's
 // stage rules, but belongs to no slot and saves nothing: no items, no water level, no
 // flowers or offshoots, and a sale on the sill does not pause it. While its page is hidden
@@ -33,6 +35,7 @@ public:
     // dropped on the page's picture must not count as planted there.
     Ref<GameObject> soil;
     Ref<GameObject> hint;  // "drag the seed onto the soil": shown until it is there
+    Ref<GameManager> game;  // the catalogue, for the speed of the cactus
 
     Ref<Transform> sabo_rect;
     DateTime lastDateTime;

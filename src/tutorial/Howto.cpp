@@ -9,13 +9,9 @@
 
 namespace madobe {
 
-namespace {
-
-void PlaySound() {
-    if (GamePlay* play = GamePlay::Instance()) play->SE(SoundEffect::kTap);
+void Howto::PlaySound() const {
+    if (GamePlay* screen = play.Get()) screen->SE(SoundEffect::kTap);
 }
-
-}  // namespace
 
 void Howto::Start() {
     Print();

@@ -13,6 +13,8 @@
 
 namespace madobe {
 
+class GamePlay;
+
 // The how-to panel: nine pages of a title, a text and a picture, stepped through with the
 // page buttons. The page survives closing, so reopening shows where the player left off.
 class Howto : public SingletonComponent<Howto> {
@@ -25,6 +27,7 @@ public:
     Ref<GameObject> menu;              // the panel the close button hides
     std::vector<Ref<GameObject>> Pic;  // one picture object per page
     std::shared_ptr<const HowTo> how;
+    Ref<GamePlay> play;  // plays the page sound
 
     // bound to the page buttons with the step each button carries (+1 next, -1 back)
     void Page(int i);
@@ -36,6 +39,7 @@ protected:
     void Start() override;
 
 private:
+    void PlaySound() const;
     void Print();
     void Words();  // the page's title and text in the language in use
 
