@@ -35,8 +35,11 @@ void ShareSheet::Show(const ShareReceipt& receipt, const std::string& text) {
     SetText(date, Clock::UtcNow().ToLocalText("%Y.%m.%d"));  // the player's own day
     SetText(message, text);
     // the folder and the file on lines of their own, so a long folder never splits the name
-    SetText(saved, Texts::Get(receipt.pictureSaved ? "share.saved" : "share.here") + "\n" +
-                       Readable(receipt.picture.parent_path()) + "/\n" + receipt.picture.filename().string());
+    const bool away = receipt.place == PicturePlace::SharedAway;
+    std::string where = Texts::Get(away ? "share.shared" : receipt.pictureSaved ? "share.saved" : "share.here") + "\n";
+    if (receipt.place == PicturePlace::Downloads) where += Texts::Get("share.downloads") + "/\n";
+    if (receipt.place == PicturePlace::Folder) where += Readable(receipt.picture.parent_path()) + "/\n";
+    SetText(saved, where + receipt.picture.filename().string());
     // the same name as the picture: where the clipboard will not outlive the game
     SetText(copied, Texts::Get(!receipt.textCopied ? "share.not_copied"
                                : receipt.textFile.empty() ? "share.copied" : "share.copied_file"));

@@ -147,6 +147,9 @@ test('a share falls back to a download without Web Share', async () => {
       () => readdirSync(folder).find((f) => /^madobe-.*\.png$/.test(f)), 15);
     assert.deepEqual([...readFileSync(join(folder, file)).subarray(0, 8)], [0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]);
     await waitFor(page, 'the share sheet', async () => /ほぞんしました/.test((await shown(page, 'share/board/saved')) || ''), 10);
+    // the sheet names the browser's downloads in the player's words, not a path of the page's
+    assert.ok((await shown(page, 'share/board/saved')).startsWith('がぞうを ほぞんしました\\nダウンロード/\\nmadobe-'),
+      await shown(page, 'share/board/saved'));
     assert.equal(await find(page, 'open_folder'), null, 'a page cannot open the downloads folder');
   } finally {
     rmSync(folder, { recursive: true, force: true });

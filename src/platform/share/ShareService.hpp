@@ -8,6 +8,9 @@ namespace madobe {
 
 // What a share did with the picture and the text, so the game can tell the player where
 // they went.
+// Where a browser put the picture: it has no folder of the player's to name.
+enum class PicturePlace { Folder, Downloads, SharedAway };
+
 struct ShareReceipt {
     std::filesystem::path picture;  // where the picture is now
     std::filesystem::path folder;   // the folder that holds it, for the player to open
@@ -15,6 +18,7 @@ struct ShareReceipt {
     bool textCopied = false;        // the text is on the clipboard
     std::filesystem::path textFile;  // the text, also written beside the picture when nothing keeps the clipboard after quitting
     bool folderOpens = true;        // OpenFolder can show the folder (a browser cannot)
+    PicturePlace place = PicturePlace::Folder;
     std::string problem;            // what went wrong, for the log; empty when nothing did
 };
 

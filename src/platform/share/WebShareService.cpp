@@ -51,6 +51,7 @@ ShareReceipt WebShareService::Share(const std::string& text, const std::string& 
     const int mode = page_share(message.c_str(), png.data(), static_cast<int>(png.size()),
                                   receipt.picture.filename().c_str(), &copied);
     receipt.pictureSaved = mode != 0;
+    receipt.place = mode == 1 ? PicturePlace::SharedAway : PicturePlace::Downloads;
     receipt.textCopied = copied != 0;
     if (mode == 0) receipt.problem = "the browser took neither a share nor a download";
     return receipt;

@@ -16,8 +16,9 @@ public:
     // appName names the downloaded pictures
     explicit WebShareService(std::string appName) : name_(std::move(appName)) {}
 
-    // where the browser's downloads go, as the share sheet names it
-    static constexpr const char* kDownloads = "/ダウンロード";
+    // the page's own copy of the picture, for the sheet to show; the player sees it in the
+    // browser's downloads, which the sheet names in the player's language
+    static constexpr const char* kDownloads = "/downloads";
 
     ShareReceipt Share(const std::string& text, const std::string& link, const std::filesystem::path& image) override;
     // a page cannot open the player's folders
