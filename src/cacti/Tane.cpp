@@ -51,7 +51,7 @@ void Tane::Start() {
             }
         }
     }
-    Show(saboten_img.Get(), rea ? sabotens_ : sabotens, TanePict);
+    Show(saboten_img.Get(), rea ? reaSabotens : sabotens, TanePict);
 }
 
 void Tane::Update() {
@@ -158,7 +158,7 @@ void Tane::ShowSaved() {
         SpOff();
         const float drawn = DrawnScale(gm->state.slots[static_cast<std::size_t>(number)].TaneSizeNow);
         if (GameObject* s = saboten.Get()) s->transform().localScale = {drawn, drawn, 0};
-        Show(ImageOf(saboten), rea ? sabotens_ : sabotens, TanePict);
+        Show(ImageOf(saboten), rea ? reaSabotens : sabotens, TanePict);
         if (kind >= Stage::kWithered) {
             if (Image* img = ImageOf(saboten)) img->color = kWithered;
             return;

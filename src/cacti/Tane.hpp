@@ -39,7 +39,7 @@ public:
     // set by the plant template
     std::vector<std::shared_ptr<Sprite>> sprawts;    // by stage 0-5
     std::vector<std::shared_ptr<Sprite>> sabotens;   // by kind, the plain cactus
-    std::vector<std::shared_ptr<Sprite>> sabotens_;  // by kind, the rare one
+    std::vector<std::shared_ptr<Sprite>> reaSabotens;  // by kind, the rare one
     std::vector<std::shared_ptr<Sprite>> flowers;    // by kind
     Ref<GameObject> circle_line;  // the ring that marks a seed or sprout as draggable
     // set by Tanemaki as it makes the plant

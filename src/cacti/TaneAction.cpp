@@ -76,7 +76,7 @@ void TaneAction::Sabotap(GameObject& plant) {
     SetActive(next, grown != 1);
     SetActive(forward, grown != 1);
 
-    const auto& pictures = tane->rea ? sabo_ : sabo;
+    const auto& pictures = tane->rea ? reaSabo : sabo;
     if (Image* picture = img.Get();
         picture && tane->TanePict >= 0 && tane->TanePict < static_cast<int>(pictures.size()))
         picture->sprite = pictures[static_cast<std::size_t>(tane->TanePict)];

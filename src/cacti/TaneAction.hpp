@@ -30,7 +30,7 @@ public:
     Ref<GameObject> uru;       // 売る: the sell button
     Ref<Image> img;
     std::vector<std::shared_ptr<Sprite>> sabo;   // by kind, the plain cactus
-    std::vector<std::shared_ptr<Sprite>> sabo_;  // by kind, the rare one
+    std::vector<std::shared_ptr<Sprite>> reaSabo;  // by kind, the rare one
     Ref<Text> names;
     Ref<Text> namesJa;  // the Japanese name, small, under an English one
     Ref<Text> miri;   // the size line

@@ -54,7 +54,7 @@ void ActionPanel::Build(Transform* root) {
     action.uru = uru;
     action.img = img;
     action.sabo = SceneKit::Kinds("");
-    action.sabo_ = SceneKit::Kinds("_rare");
+    action.reaSabo = SceneKit::Kinds("_rare");
     action.names = names;
     action.namesJa = namesJa;
     action.miri = miri;

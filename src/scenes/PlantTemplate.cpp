@@ -34,7 +34,7 @@ constexpr Vec2 kMarkerSize{160, 160};
 constexpr float kMarkerHeight = 112 - 90;  // the ring's centre on the sprout's middle
 
 struct Art {
-    std::vector<std::shared_ptr<Sprite>> sprawts, sabotens, sabotens_, flowers;
+    std::vector<std::shared_ptr<Sprite>> sprawts, sabotens, reaSabotens, flowers;
     std::shared_ptr<Sprite> marker;
 };
 
@@ -50,7 +50,7 @@ std::shared_ptr<const Art> LoadArt() {
         art->sprawts.push_back(Sprites::Load(Numbered("sprites/cacti/sprout%d.svg", i)));
     for (int k = 0; k < kKinds; ++k) {
         art->sabotens.push_back(Sprites::Load(Numbered("sprites/cacti/kind%02d.svg", k)));
-        art->sabotens_.push_back(Sprites::Load(Numbered("sprites/cacti/kind%02d_rare.svg", k)));
+        art->reaSabotens.push_back(Sprites::Load(Numbered("sprites/cacti/kind%02d_rare.svg", k)));
         art->flowers.push_back(Sprites::Load(Numbered("sprites/cacti/flower%02d.svg", k)));
     }
     art->marker = Sprites::Load("sprites/cacti/circle_line.svg");
@@ -115,7 +115,7 @@ Prefab PlantTemplate::Make() {
         tane.circle_line = Ref<GameObject>(marker.gameObject());
         tane.sprawts = art->sprawts;
         tane.sabotens = art->sabotens;
-        tane.sabotens_ = art->sabotens_;
+        tane.reaSabotens = art->reaSabotens;
         tane.flowers = art->flowers;
         tane.RESPAWN_TIME = 1;
 
