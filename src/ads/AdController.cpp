@@ -195,8 +195,8 @@ void AdController::HandleRewardedAdFailedToShow(const AdError& error) {
 void AdController::Unavailable() {
     if (reward_.over) return;
     reward_.over = true;
-    if (Message* message = Message::Instance())
-        message->MessagePrint(Texts::Get("notice.no_advert.title"), Texts::Get("notice.no_advert.text"));
+    if (Message* notice = message.Get())
+        notice->MessagePrint(Texts::Get("notice.no_advert.title"), Texts::Get("notice.no_advert.text"));
 }
 
 void AdController::HandleUserEarnedReward(const Reward&) {
@@ -204,9 +204,9 @@ void AdController::HandleUserEarnedReward(const Reward&) {
     if (reward_.over) return;
     reward_.over = true;
     // the money and the day's stamp go into one commit: a kill keeps both or neither
-    GameManager* gm = GameManager::Instance();
+    GameManager* gm = game.Get();
     if (gm) gm->wallet.Earn(kReward);
-    if (Message* message = Message::Instance()) message->MessagePrint(Texts::Get("notice.reward.title"), Texts::Get("notice.reward.text"));
+    if (Message* notice = message.Get()) notice->MessagePrint(Texts::Get("notice.reward.title"), Texts::Get("notice.reward.text"));
     HideOverlay();
     if (gm) {
         gm->Arubaito = false;
@@ -217,7 +217,7 @@ void AdController::HandleUserEarnedReward(const Reward&) {
 void AdController::HandleRewardedAdClosed() { HideOverlay(); }
 
 void AdController::HideOverlay() {
-    if (Waiting* overlay = Waiting::Instance()) overlay->Waitings_();
+    if (Waiting* overlay = waiting.Get()) overlay->Waitings_();
 }
 
 }  // namespace madobe

@@ -5,9 +5,14 @@
 
 #include "platform/ads/AdService.hpp"
 #include "platform/object/Component.hpp"
+#include "platform/object/Ref.hpp"
 #include "platform/tween/DelayedCall.hpp"
 
 namespace madobe {
+
+class GameManager;
+class Message;
+class Waiting;
 
 // The game's side of the advertising SDK, one per scene: the banner while the job runs, an
 // interstitial at each crossing between the sill and the job, and the shop's rewarded advert.
@@ -18,6 +23,11 @@ class AdController : public Component {
 public:
     static constexpr float kAnswerSeconds = 10;
     static constexpr int kReward = 500;  // yen, whatever the advert reports
+
+    // set by the scene; a scene without one of them has no such notice or pay
+    Ref<GameManager> game;  // whose wallet the reward goes into
+    Ref<Message> message;
+    Ref<Waiting> waiting;   // the overlay over a rewarded advert's load
 
     void RequestBanner();
     void BannerClear();

@@ -165,6 +165,7 @@ void Arubaito::Criate(int num, bool rea) {
     if (ArubaitoSabo* sabo = cactus.GetComponent<ArubaitoSabo>()) {
         sabo->num = num;
         sabo->rea = rea;
+        sabo->job = *this;
     }
     SaboList.emplace_back(cactus);
 }

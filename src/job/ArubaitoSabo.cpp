@@ -15,10 +15,10 @@
 namespace madobe {
 
 void ArubaitoSabo::Start() {
-    Arubaito* job = Arubaito::Instance();
+    Arubaito* round = job.Get();
     Image* image = gameObject().GetComponent<Image>();
-    if (!job || !image) return;
-    const auto& sprites = rea ? job->rea : job->normal;
+    if (!round || !image) return;
+    const auto& sprites = rea ? round->rea : round->normal;
     if (num < 0 || num >= static_cast<int>(sprites.size())) {
         Log::Error("ArubaitoSabo: no picture for kind " + std::to_string(num));
         return;
@@ -39,14 +39,14 @@ void ArubaitoSabo::Tap() {
 
     TapFly(transform());
 
-    Arubaito* job = Arubaito::Instance();
-    if (job) {
+    Arubaito* round = job.Get();
+    if (round) {
         const Ref<GameObject> self(gameObject());
-        auto& list = job->SaboList;
+        auto& list = round->SaboList;
         list.erase(std::remove(list.begin(), list.end(), self), list.end());
     }
     World::Current().Destroy(gameObject(), 0.5f);
-    if (rea && job) job->Cria();
+    if (rea && round) round->Cria();
 }
 
 void ArubaitoSabo::Deth() {

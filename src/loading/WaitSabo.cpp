@@ -21,8 +21,8 @@ void WaitSabo::Tap() {
 
     TapFly(transform());
 
-    if (Waiting* overlay = Waiting::Instance()) {
-        auto& list = overlay->SaboList;
+    if (Waiting* owner = overlay.Get()) {
+        auto& list = owner->SaboList;
         const Ref<GameObject> me(self);
         list.erase(std::remove(list.begin(), list.end(), me), list.end());
     }

@@ -1,5 +1,7 @@
 #include "loading/Waiting.hpp"
 
+#include "loading/WaitSabo.hpp"
+
 #include "platform/object/Transform.hpp"
 #include "platform/random/Random.hpp"
 
@@ -42,6 +44,7 @@ void Waiting::Criate() {
     sabo.transform().localPosition = {x, y, 0};
     const float s = Random::Range(0.1f, 0.5f);
     sabo.transform().localScale = {s, s, 0};
+    if (WaitSabo* cactus = sabo.GetComponent<WaitSabo>()) cactus->overlay = *this;
     SaboList.emplace_back(sabo);
 }
 

@@ -13,7 +13,7 @@ void Show(const Ref<Text>& label, const std::string& text) {
 }  // namespace
 
 void DailyStatus::Update() {
-    const GameManager* gm = GameManager::Instance();
+    const GameManager* gm = game.Get();
     if (!gm) return;
     // read every frame, so a switch of language shows at once
     Show(job, Texts::Get(gm->hori ? "today.job.open" : "today.job.done"));

@@ -17,12 +17,10 @@ namespace madobe {
 
 namespace {
 
-using GameLayout::kMenuClosedY;
-using GameLayout::kMenuOpenY;
 using GameLayout::kTableClosedX;
 using GameLayout::kTableOpenX;
 
-constexpr float kSlide = 1.0f;  // the board and the side panels slide for a second
+constexpr float kSlide = 1.0f;  // the side panels slide for a second
 
 std::string WaterName(int water) {
     if (water < Water::kTooDry || water > Water::kSoaked) return "";
@@ -51,12 +49,6 @@ void GamePlay::Start() {
     hook_.Listen([this] { PrintText(); });
 }
 
-void GamePlay::Language() {
-    SE(SoundEffect::kTap);
-    Texts::Choose(Texts::Current() == madobe::Language::Japanese ? madobe::Language::English
-                                                                   : madobe::Language::Japanese);
-}
-
 AudioSource* GamePlay::Player() {
     // start-up may ask for a sound before this component's own Start has run
     if (!SE_audioSource) SE_audioSource = Ref<AudioSource>(gameObject().GetComponent<AudioSource>());
@@ -69,15 +61,6 @@ void GamePlay::SE(int num) {
         return;
     }
     if (AudioSource* player = Player()) player->PlayOneShot(se[num]);
-}
-
-void GamePlay::MenuOpen() {
-    SE(SoundEffect::kConfirm);
-    GameObject* board = menuboad.Get();
-    if (!board) return;
-    Transform& t = board->transform();
-    const float to = t.localPosition.y != kMenuClosedY ? kMenuClosedY : kMenuOpenY;
-    TweenService::Get().MoveLocalY(t, to, kSlide);
 }
 
 void GamePlay::StateTable(int i) {
@@ -94,54 +77,6 @@ void GamePlay::StateTable(int i) {
         if (Transform* arrow = tableArrow[static_cast<std::size_t>(i)].Get())
             TweenService::Get().Rotate(*arrow, to == kTableOpenX ? 180 : 0, kSlide);
     }
-}
-
-void GamePlay::TanemakiSelect() {
-    SE(SoundEffect::kConfirm);
-    SetActive(tanemaki, true);
-    if (Tanemaki* list = sow.Get()) list->NodeCriate();
-}
-
-void GamePlay::PottedSelect() {
-    SE(SoundEffect::kConfirm);
-    SetActive(potted, true);
-    pottedOpened.Invoke();
-}
-
-void GamePlay::ShopSelect() {
-    SE(SoundEffect::kConfirm);
-    SetActive(shop, true);
-    shopOpened.Invoke();
-}
-
-void GamePlay::SodatekataSelect() {
-    SE(SoundEffect::kConfirm);
-    SetActive(howto, true);
-}
-
-void GamePlay::Share() {
-    // the board leaves the picture before the capture
-    if (GameObject* board = menuboad.Get())
-        TweenService::Get().MoveLocalY(board->transform(), kMenuClosedY, 0.01f);
-    SE(SoundEffect::kConfirm);
-    shareAsked.Invoke();
-}
-
-void GamePlay::Vol() {
-    SE(SoundEffect::kConfirm);
-    GameManager* gm = game.Get();
-    if (!gm) return;
-    gm->state.sound = gm->state.sound != 0 ? 0 : 1;
-    if (AudioSource* player = gm->audioSource.Get()) player->SetVolume(gm->state.sound != 0 ? 1.0f : 0.0f);
-    gm->saves.VolSave();
-}
-
-void GamePlay::OnMaus(GameObject& obj) {
-    TweenService::Get().Scale(obj.transform(), {1.08f, 1.08f, 0}, 0.5f).SetEase(Ease::OutElastic);
-}
-
-void GamePlay::OutMaus(GameObject& obj) {
-    TweenService::Get().Scale(obj.transform(), {1, 1, 0}, 0.5f).SetEase(Ease::OutElastic);
 }
 
 void GamePlay::PrintText() {

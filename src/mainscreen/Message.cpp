@@ -13,11 +13,11 @@ namespace {
 
 constexpr float kPopSeconds = 0.3f;
 
-void PlaySE(int num) {
-    if (GamePlay* play = GamePlay::Instance()) play->SE(num);
-}
-
 }  // namespace
+
+void Message::PlaySE(int num) {
+    if (GamePlay* sounds = play.Get()) sounds->SE(num);
+}
 
 void Message::Start() {
     // Controllers start in no fixed order: a notice that start-up showed before this Start

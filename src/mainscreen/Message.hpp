@@ -14,6 +14,8 @@
 
 namespace madobe {
 
+class GamePlay;
+
 // The one dialog of the main screen: notices, and the shop's two yes/no questions. A notice
 // that arrives while another message is up waits its turn, so none vanishes unread; a
 // question (asked by the player's own tap) replaces a notice at once.
@@ -28,6 +30,7 @@ public:
     Ref<GameObject> selectB;
     Ref<Text> txtA;
     Ref<Text> txtB;
+    Ref<GamePlay> play;  // the sound effects
     // the player said yes to the shop's advert or to its digging job (the shop lives above
     // this screen and listens)
     Event<> advertAccepted;
@@ -46,6 +49,7 @@ protected:
     void Start() override;
 
 private:
+    void PlaySE(int num);
     struct Notice {
         std::string tit, tex;
     };

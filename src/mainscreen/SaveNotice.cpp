@@ -78,9 +78,9 @@ void SaveNotice::Start() {
 }
 
 bool SaveNotice::DialogFree() const {
-    const Message* message = Message::Instance();
-    if (!message) return false;
-    const GameObject* shown = message->all.Get();
+    const Message* dialog = message.Get();
+    if (!dialog) return false;
+    const GameObject* shown = dialog->all.Get();
     return !shown || !shown->activeSelf();
 }
 
@@ -99,21 +99,21 @@ void SaveNotice::Update() {
         told_ = SaveTrouble::None;
     }
     if (sinceStart_ < kQuietStart || !DialogFree()) return;
-    Message* message = Message::Instance();
+    Message* dialog = message.Get();
     if (startedOverPending_) {
         startedOverPending_ = false;
-        message->MessagePrint(StartedOverTitle(), StartedOverText());
+        dialog->MessagePrint(StartedOverTitle(), StartedOverText());
     } else if (restoredPending_) {
         restoredPending_ = false;
         const double age = Clock::UtcNow().SecondsSince(*store.restoredBackup());
-        message->MessagePrint(RestoredTitle(), RestoredText(age));
+        dialog->MessagePrint(RestoredTitle(), RestoredText(age));
     } else if (troublePending_) {
         troublePending_ = false;
-        message->MessagePrint(TroubleTitle(), TroubleText(store.trouble() == SaveTrouble::None ? told_ : store.trouble(),
+        dialog->MessagePrint(TroubleTitle(), TroubleText(store.trouble() == SaveTrouble::None ? told_ : store.trouble(),
                                                           store.unread()));
     } else if (againPending_) {
         againPending_ = false;
-        message->MessagePrint(SavedAgainTitle(), SavedAgainText());
+        dialog->MessagePrint(SavedAgainTitle(), SavedAgainText());
     }
 }
 

@@ -3,15 +3,20 @@
 #include <string>
 
 #include "platform/object/Component.hpp"
+#include "platform/object/Ref.hpp"
 #include "platform/store/SaveTrouble.hpp"
 
 namespace madobe {
+
+class Message;
 
 // Tells the player, in the message dialog, what happened to their save: that progress cannot
 // be saved and why (once per outage), that saving works again, or that the sill came back from
 // the backup (or could not, and a new one began). It waits for the dialog to be free so that no other notice covers its own.
 class SaveNotice : public Component {
 public:
+    Ref<Message> message;  // set by the scene: the dialog it speaks through
+
     // the texts, for the dialog and for tests
     static std::string TroubleTitle();
     static std::string TroubleText(SaveTrouble trouble, bool unread);

@@ -5,7 +5,7 @@
 namespace madobe {
 
 void SoundIcon::Update() {
-    const GameManager* gm = GameManager::Instance();
+    const GameManager* gm = game.Get();
     Image* img = image.Get();
     if (!gm || !img) return;
     const std::shared_ptr<Sprite>& wanted = gm->state.sound != 0 ? on : off;

@@ -9,9 +9,12 @@
 
 namespace madobe {
 
+class GameManager;
+
 // The sound switch's picture: a speaker with waves while the sound is on, crossed out while off.
 class SoundIcon : public Component {
 public:
+    Ref<GameManager> game;  // whose sound switch is shown
     Ref<Image> image;
     std::shared_ptr<Sprite> on;
     std::shared_ptr<Sprite> off;

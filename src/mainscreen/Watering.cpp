@@ -10,6 +10,7 @@
 #include "core/SceneRefs.hpp"
 #include "core/Texts.hpp"
 #include "mainscreen/GamePlay.hpp"
+#include "mainscreen/MenuBoard.hpp"
 #include "mainscreen/Message.hpp"
 #include "platform/object/World.hpp"
 #include "platform/random/Random.hpp"
@@ -44,8 +45,7 @@ std::vector<Tane*> Watering::Plants() const {
 
 void Watering::Water() {
     if (zyouro_siyou) return;
-    GamePlay* screen = play.Get();
-    if (screen) screen->MenuOpen();
+    if (MenuBoard* board = menu.Get()) board->MenuOpen();
     zyouro_siyou = true;
 
     TweenService& tweens = TweenService::Get();

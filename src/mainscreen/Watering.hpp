@@ -11,6 +11,7 @@ namespace madobe {
 
 class GameManager;
 class GamePlay;
+class MenuBoard;
 class Message;
 class Tane;
 class Tanemaki;
@@ -21,7 +22,8 @@ class Watering : public Component {
 public:
     // set by the scene
     Ref<GameManager> game;
-    Ref<GamePlay> play;  // the menu board, the sounds and the plates
+    Ref<MenuBoard> menu;  // goes back as the can comes
+    Ref<GamePlay> play;   // the sounds and the plates
     Ref<Tanemaki> sow;   // whose plants are watered
     Ref<Message> message;
     Ref<GameObject> space;   // where the water drops fall

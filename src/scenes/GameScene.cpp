@@ -15,6 +15,7 @@
 #include "cacti/Tanemaki.hpp"
 #include "mainscreen/DailyStatus.hpp"
 #include "mainscreen/GamePlay.hpp"
+#include "mainscreen/MenuBoard.hpp"
 #include "mainscreen/WalletView.hpp"
 #include "mainscreen/Watering.hpp"
 #include "mainscreen/HangingSign.hpp"
@@ -46,6 +47,8 @@
 #include "scenes/SharePanel.hpp"
 #include "scenes/SillWiring.hpp"
 #include "share/ShareController.hpp"
+#include "share/ShareSheet.hpp"
+#include "loading/Waiting.hpp"
 #include "scenes/SceneKit.hpp"
 #include "scenes/SignalWiring.hpp"
 #include "scenes/WaitingOverlay.hpp"
@@ -65,17 +68,17 @@ struct MenuIcon {
     const char* name;
     const char* sprite;
     const char* label;
-    void (GamePlay::*action)();  // none for the watering can, which is the Watering's
+    void (MenuBoard::*action)();  // none for the watering can, which is the Watering's
 };
 constexpr MenuIcon kMenuIcons[] = {
-    {"sow", "icon_sow", "menu.sow", &GamePlay::TanemakiSelect},
+    {"sow", "icon_sow", "menu.sow", &MenuBoard::TanemakiSelect},
     {"water", "icon_water", "menu.water", nullptr},
-    {"pot", "icon_pot", "menu.pot", &GamePlay::PottedSelect},
-    {"shop", "icon_shop", "menu.shop", &GamePlay::ShopSelect},
-    {"howto", "icon_howto", "menu.howto", &GamePlay::SodatekataSelect},
-    {"share", "icon_share", "menu.share", &GamePlay::Share},
-    {"sound", "icon_sound_on", "menu.sound", &GamePlay::Vol},
-    {"close", "icon_menu", "menu.close", &GamePlay::MenuOpen},
+    {"pot", "icon_pot", "menu.pot", &MenuBoard::PottedSelect},
+    {"shop", "icon_shop", "menu.shop", &MenuBoard::ShopSelect},
+    {"howto", "icon_howto", "menu.howto", &MenuBoard::SodatekataSelect},
+    {"share", "icon_share", "menu.share", &MenuBoard::Share},
+    {"sound", "icon_sound_on", "menu.sound", &MenuBoard::Vol},
+    {"close", "icon_menu", "menu.close", &MenuBoard::MenuOpen},
 };
 
 struct Built {
@@ -99,6 +102,7 @@ struct Built {
     GameObject* potPanel = nullptr;
     GameObject* shopPanel = nullptr;
     GameObject* howtoPanel = nullptr;
+    ShareSheet* shareSheet = nullptr;  // hidden, so not to be found
 };
 
 std::string SpritePath(const char* group, const char* name, int index) {
@@ -119,24 +123,24 @@ CatalogueLoader::Tables LoadTables() {
 }
 
 // pointer enter and exit grow and shrink a button, as every button of the main screen does
-void Hover(GameObject& button) {
+void Hover(GameObject& button, Ref<MenuBoard> menu) {
     Ref<GameObject> ref(button);
     auto& trigger = button.AddComponent<EventTrigger>();
-    trigger.Add(EventTriggerType::PointerEnter, [ref](const PointerEventData&) {
-        GamePlay* play = GamePlay::Instance();
-        if (play && ref) play->OnMaus(*ref.Get());
+    trigger.Add(EventTriggerType::PointerEnter, [ref, menu](const PointerEventData&) {
+        if (MenuBoard* board = menu.Get(); board && ref) board->OnMaus(*ref.Get());
     });
-    trigger.Add(EventTriggerType::PointerExit, [ref](const PointerEventData&) {
-        GamePlay* play = GamePlay::Instance();
-        if (play && ref) play->OutMaus(*ref.Get());
+    trigger.Add(EventTriggerType::PointerExit, [ref, menu](const PointerEventData&) {
+        if (MenuBoard* board = menu.Get(); board && ref) board->OutMaus(*ref.Get());
     });
 }
 
-void OnClick(GameObject& obj, std::function<void(GamePlay&)> action) {
+// a tap on obj runs the action on its controller while that lives
+template <class T>
+void OnClick(GameObject& obj, Ref<T> controller, std::function<void(T&)> action) {
     Button* b = obj.GetComponent<Button>();
     if (!b) b = &obj.AddComponent<Button>();
-    b->onClick.AddListener([action] {
-        if (GamePlay* play = GamePlay::Instance()) action(*play);
+    b->onClick.AddListener([controller, action] {
+        if (T* c = controller.Get()) action(*c);
     });
 }
 
@@ -379,7 +383,8 @@ void BuildControllers(Built& b, CatalogueLoader::Tables tables) {
     bgm.loop = true;
     bgm.playOnAwake = true;
     GameManager& manager = managerObj.AddComponent<GameManager>();
-    managerObj.AddComponent<SaveNotice>();
+    Message* message = World::Current().FindFirst<Message>();
+    managerObj.AddComponent<SaveNotice>().message = message;
     SignalWiring::Wire(manager);
     manager.pictures.pot = b.pot->GetComponent<Image>();
     for (int i = 0; i < kPots; ++i) manager.pictures.pots.push_back(Sprites::Load(SpritePath("pots", "pot", i)));
@@ -400,18 +405,35 @@ void BuildControllers(Built& b, CatalogueLoader::Tables tables) {
     link.source = bgm;
     link.follower = effects;
     GamePlay& play = playObj.AddComponent<GamePlay>();
+    MenuBoard& menu = playObj.AddComponent<MenuBoard>();
     WalletView& wallet = playObj.AddComponent<WalletView>();
     Watering& watering = playObj.AddComponent<Watering>();
     Tanemaki* sow = World::Current().FindFirst<Tanemaki>();
-    Message* message = World::Current().FindFirst<Message>();
     play.game = manager;
     play.sow = sow;
     play.wallet = wallet;
     play.message = message;
-    play.tanemaki = *b.sowPanel;
-    play.potted = *b.potPanel;
-    play.shop = *b.shopPanel;
-    play.howto = *b.howtoPanel;
+    if (message) message->play = play;
+    if (DailyStatus* status = World::Current().FindFirst<DailyStatus>()) status->game = manager;
+    if (SoundIcon* icon = World::Current().FindFirst<SoundIcon>()) icon->game = manager;
+    if (ShareController* share = World::Current().FindFirst<ShareController>()) {
+        share->game = manager;
+        share->message = message;
+    }
+    if (b.shareSheet) b.shareSheet->play = play;
+    if (AdController* ads = World::Current().FindFirst<AdController>()) {
+        ads->game = manager;
+        ads->message = message;
+        ads->waiting = World::Current().FindFirst<Waiting>();
+    }
+    menu.game = manager;
+    menu.play = play;
+    menu.sow = sow;
+    menu.menuboad = *b.menu;
+    menu.tanemaki = *b.sowPanel;
+    menu.potted = *b.potPanel;
+    menu.shop = *b.shopPanel;
+    menu.howto = *b.howtoPanel;
     for (GameObject* t : b.tables) {
         play.table.emplace_back(&SceneKit::Rect(*t));
         play.tableArrow.emplace_back(&t->Find("tab/arrow")->transform());
@@ -421,8 +443,8 @@ void BuildControllers(Built& b, CatalogueLoader::Tables tables) {
         std::snprintf(clip, sizeof clip, "sounds/se%02d.ogg", i);
         play.se.push_back(Audio::Load(clip));
     }
-    play.menuboad = *b.menu;
     watering.game = manager;
+    watering.menu = menu;
     watering.play = play;
     watering.sow = sow;
     watering.message = message;
@@ -443,33 +465,32 @@ void BuildControllers(Built& b, CatalogueLoader::Tables tables) {
     manager.wallet.changed.AddListener([shown](int amount) {
         if (WalletView* view = shown.Get()) view->ShowChange(amount);
     });
-    play.shareAsked.AddListener([] {
+    menu.shareAsked.AddListener([] {
         if (ShareController* s = ShareController::Instance()) s->Share();
     });
 }
 
 void BindButtons(Built& b) {
+    World& world = World::Current();
+    const Ref<MenuBoard> menu(world.FindFirst<MenuBoard>());
+    const Ref<GamePlay> play(world.FindFirst<GamePlay>());
     for (std::size_t i = 0; i < b.menuButtons.size(); ++i) {
         if (const auto action = kMenuIcons[i].action) {
-            OnClick(*b.menuButtons[i], [action](GamePlay& p) { (p.*action)(); });
+            OnClick<MenuBoard>(*b.menuButtons[i], menu, [action](MenuBoard& m) { (m.*action)(); });
         } else {
-            const Ref<Watering> can(World::Current().FindFirst<Watering>());
-            Button* button = b.menuButtons[i]->GetComponent<Button>();
-            if (!button) button = &b.menuButtons[i]->AddComponent<Button>();
-            button->onClick.AddListener([can] {
-                if (Watering* w = can.Get()) w->Water();
-            });
+            OnClick<Watering>(*b.menuButtons[i], Ref<Watering>(world.FindFirst<Watering>()),
+                              [](Watering& w) { w.Water(); });
         }
-        Hover(*b.menuButtons[i]);
+        Hover(*b.menuButtons[i], menu);
     }
-    OnClick(*b.menuToggle, [](GamePlay& p) { p.MenuOpen(); });
-    OnClick(*b.languageSign, [](GamePlay& p) { p.Language(); });
-    Hover(*b.languageSign);
-    Hover(*b.menuToggle);
+    OnClick<MenuBoard>(*b.menuToggle, menu, [](MenuBoard& m) { m.MenuOpen(); });
+    OnClick<MenuBoard>(*b.languageSign, menu, [](MenuBoard& m) { m.Language(); });
+    Hover(*b.languageSign, menu);
+    Hover(*b.menuToggle, menu);
     for (std::size_t i = 0; i < b.tables.size(); ++i) {
         GameObject* tab = b.tables[i]->Find("tab");
         const int index = static_cast<int>(i);
-        OnClick(*tab, [index](GamePlay& p) { p.StateTable(index); });
+        OnClick<GamePlay>(*tab, play, [index](GamePlay& p) { p.StateTable(index); });
     }
 }
 
@@ -490,7 +511,7 @@ void GameScene::Build(World&) {
     SowPanel::Build(*b.sowPanel, b.root, *b.sill);
     ActionPanel::Build(b.root);
     b.coins = &SceneKit::Node("coin_space", b.root, {0, 0}, {10, 10});
-    SharePanel::Build(b.root);
+    b.shareSheet = SharePanel::Build(b.root).GetComponent<ShareSheet>();
     RefusalRibbon::Build(b.root);
     BuildDialog(b);
     WaitingOverlay::Build(b.root);

@@ -2,6 +2,7 @@
 
 #include "core/GameManager.hpp"
 #include "mainscreen/GamePlay.hpp"
+#include "mainscreen/MenuBoard.hpp"
 #include "mainscreen/RefusalCue.hpp"
 #include "platform/object/GameObject.hpp"
 #include "platform/object/Ref.hpp"
@@ -13,13 +14,13 @@ namespace madobe {
 
 // How the shop's and the pot panel's controllers are wired alike: on a holder of their own
 // under the canvas, handed the game, the screen and the refusal cue, their list on the
-// panel's board, filled when GamePlay says the panel opened and closed by the board's close
+// panel's board, filled when the menu board says the panel opened and closed by the board's close
 // button. The row template, which needs the controller, is the caller's.
 class ListController {
 public:
     template <class Panel>
     static Panel& Build(const char* name, GameObject& panel, GameObject& canvas,
-                        Event<> GamePlay::*opens) {
+                        Event<> MenuBoard::*opens) {
         GameObject& holder = SceneKit::Node(name, &canvas.transform(), {0, 0}, {10, 10});
         Panel& controller = holder.AddComponent<Panel>();
         const Ref<Panel> ref(controller);
@@ -32,8 +33,8 @@ public:
         SceneKit::Rebind(*panel.Find("board/close"), [ref] {
             if (Panel* p = ref.Get()) p->Toziru();
         });
-        if (GamePlay* play = controller.play.Get()) {
-            (play->*opens).AddListener([ref] {
+        if (MenuBoard* menu = world.FindFirst<MenuBoard>()) {
+            (menu->*opens).AddListener([ref] {
                 if (Panel* p = ref.Get()) p->NodeCriate();
             });
         }

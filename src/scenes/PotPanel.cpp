@@ -1,6 +1,7 @@
 #include "scenes/PotPanel.hpp"
 
 #include "mainscreen/GamePlay.hpp"
+#include "mainscreen/MenuBoard.hpp"
 #include "platform/object/AutoName.hpp"
 #include "platform/object/Prefab.hpp"
 #include "platform/object/World.hpp"
@@ -14,7 +15,7 @@
 namespace madobe {
 
 void PotPanel::Build(GameObject& panel, GameObject& canvas) {
-    Potted& potted = ListController::Build<Potted>("Potted", panel, canvas, &GamePlay::pottedOpened);
+    Potted& potted = ListController::Build<Potted>("Potted", panel, canvas, &MenuBoard::pottedOpened);
     potted.list.node = Prefab{"node", [pottedRef = Ref<Potted>(potted)](GameObject& root) {
                                   ListRow::Parts parts = ListRow::Build(root, "stamp.in_use");
                                   // the pots are wide: as wide as the well's rounded frame lets

@@ -5,6 +5,7 @@
 
 #include "loading/Waiting.hpp"
 #include "mainscreen/GamePlay.hpp"
+#include "mainscreen/MenuBoard.hpp"
 #include "mainscreen/Message.hpp"
 #include "platform/object/AutoName.hpp"
 #include "platform/object/Prefab.hpp"
@@ -40,8 +41,9 @@ void FixedRow(const Ref<Shop>& shop, Transform* list, const char* objectName, in
 }  // namespace
 
 void ShopPanel::Build(GameObject& panel, GameObject& canvas, AdController& ads) {
-    Shop& shop = ListController::Build<Shop>("Shop", panel, canvas, &GamePlay::shopOpened);
+    Shop& shop = ListController::Build<Shop>("Shop", panel, canvas, &MenuBoard::shopOpened);
     const Ref<Shop> shopRef(shop);
+    shop.menu = World::Current().FindFirst<MenuBoard>();
     shop.message = World::Current().FindFirst<Message>();
     shop.waiting = World::Current().FindFirst<Waiting>();
     shop.Ads = ads;

@@ -7,6 +7,8 @@
 #include "core/GameManager.hpp"
 #include "core/Texts.hpp"
 #include "mainscreen/GamePlay.hpp"
+#include "mainscreen/MenuBoard.hpp"
+#include "platform/object/World.hpp"
 #include "mainscreen/Message.hpp"
 #include "mainscreen/RefusalCue.hpp"
 
@@ -38,7 +40,7 @@ void SignalWiring::Wire(GameManager& manager) {
         Notice(Texts::Get("notice.withered.title"), Texts::Get("notice.too_dry.text"));
     });
     on.firstLaunch.AddListener([] {
-        if (GamePlay* play = GamePlay::Instance()) play->SodatekataSelect();
+        if (MenuBoard* menu = World::Current().FindFirst<MenuBoard>()) menu->SodatekataSelect();
     });
     on.bonusCounted.AddListener([] { Sound(SoundEffect::kConfirm); });
     on.bonusPaid.AddListener([](int n) {

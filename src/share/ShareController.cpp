@@ -68,11 +68,11 @@ void ShareController::Update() {
 }
 
 void ShareController::Finish() {
-    const std::string text = ShareText(GameManager::Instance());
+    const std::string text = ShareText(game.Get());
     const std::shared_ptr<ShareService> service = ShareService::Installed();
     if (!service) {
         Log::Error("share: no share service is installed");
-        if (Message* m = Message::Instance()) m->MessagePrint(Texts::Get("share.failed.title"), Texts::Get("share.no_service"));
+        if (Message* m = message.Get()) m->MessagePrint(Texts::Get("share.failed.title"), Texts::Get("share.no_service"));
         return;
     }
     const ShareReceipt receipt = service->Share(text, "", ImagePath());
@@ -82,7 +82,7 @@ void ShareController::Finish() {
 void ShareController::GiveUp() {
     Log::Error("share: the screen capture did not write " + ImagePath().string() + " within " +
                std::to_string(static_cast<int>(kGiveUpSeconds)) + " s");
-    if (Message* m = Message::Instance()) m->MessagePrint(Texts::Get("share.failed.title"), Texts::Get("share.no_picture"));
+    if (Message* m = message.Get()) m->MessagePrint(Texts::Get("share.failed.title"), Texts::Get("share.no_picture"));
 }
 
 }  // namespace madobe

@@ -10,6 +10,7 @@
 namespace madobe {
 
 class GameManager;
+class Message;
 
 // Shares the sill: captures the screen into image.png in the data folder, waits for the file,
 // then hands it with a text naming the sill's cacti to the platform's share service, and shows
@@ -21,6 +22,8 @@ public:
 
     // set by the scene
     Ref<ShareSheet> sheet;
+    Ref<GameManager> game;  // whose sill the text tells of
+    Ref<Message> message;   // for a share that fails
 
     // Starts a share and returns at once; while one waits for its picture a second is not started.
     void Share();

@@ -13,13 +13,9 @@
 
 namespace madobe {
 
-namespace {
-
-void SE(int n) {
-    if (GamePlay* play = GamePlay::Instance()) play->SE(n);
+void ShareSheet::SE(int n) {
+    if (GamePlay* sounds = play.Get()) sounds->SE(n);
 }
-
-}  // namespace
 
 std::string ShareSheet::Readable(const std::filesystem::path& path) {
     const std::string home = PicturesFolder::Home().string();

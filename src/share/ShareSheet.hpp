@@ -11,6 +11,8 @@
 
 namespace madobe {
 
+class GamePlay;
+
 // The sheet a share leaves on the screen: the picture on a paper card, the text, where the
 // picture was saved and that the text is on the clipboard, and a button that opens the
 // picture's folder. It sits on the sheet's own object, which is hidden until a share.
@@ -24,6 +26,7 @@ public:
     Ref<Text> saved;
     Ref<Text> copied;
     Ref<Image> openFolder;  // hidden where the platform cannot open folders
+    Ref<GamePlay> play;     // the sound effects
 
     void Show(const ShareReceipt& receipt, const std::string& text);
     void OpenFolder();
@@ -35,6 +38,7 @@ public:
     static std::string Readable(const std::filesystem::path& path);
 
 private:
+    void SE(int n);
     ShareReceipt receipt_;
 };
 

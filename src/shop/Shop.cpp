@@ -47,7 +47,7 @@ void Shop::Ask(const std::string& text, const std::string& yes, const std::strin
 }
 
 void Shop::ToggleMenu() {
-    if (GamePlay* p = play.Get()) p->MenuOpen();
+    if (MenuBoard* m = menu.Get()) m->MenuOpen();
 }
 
 void Shop::Later(std::function<void(Shop&)> step) {

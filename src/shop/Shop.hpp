@@ -10,6 +10,7 @@
 #include "core/SingletonComponent.hpp"
 #include "loading/Waiting.hpp"
 #include "mainscreen/GamePlay.hpp"
+#include "mainscreen/MenuBoard.hpp"
 #include "mainscreen/Message.hpp"
 #include "mainscreen/RefusalCue.hpp"
 #include "platform/object/GameObject.hpp"
@@ -26,7 +27,8 @@ public:
     // set by the scene
     ListPanel list;              // the shop panel and its listed rows
     Ref<GameManager> gm;         // the save, the catalogue and the item pictures
-    Ref<GamePlay> play;          // the sounds and the menu board
+    Ref<GamePlay> play;          // the sounds
+    Ref<MenuBoard> menu;
     Ref<Message> message;        // the notices and the fixed rows' questions
     Ref<RefusalCue> refusal;     // a refused row shakes and says why
     Ref<Waiting> waiting;        // the overlay over the wait for an advert

@@ -6,6 +6,7 @@
 #include "mainscreen/Message.hpp"
 #include "platform/ads/AdCard.hpp"
 #include "platform/ui/Text.hpp"
+#include "mainscreen/MenuBoard.hpp"
 
 namespace madobe {
 namespace {
@@ -14,7 +15,7 @@ namespace {
 class ShopRowsTest : public AdvertTest {
 protected:
     void Ask(const char* row) {
-        play().ShopSelect();
+        menu().ShopSelect();
         Wait(0.3);
         ASSERT_TRUE(Tap(std::string("Canvas/shop/board/inset/view/list/") + row)) << row;
         Wait(0.5);

@@ -11,6 +11,7 @@
 #include "platform/ui/EventSystem.hpp"
 #include "platform/ui/Text.hpp"
 #include "support/GameTest.hpp"
+#include "mainscreen/MenuBoard.hpp"
 
 namespace madobe {
 namespace {
@@ -54,7 +55,7 @@ TEST_F(GameFlowTest, SowDragGrowAndSellThroughTheGameScene) {
     GameManager& gm = *GameManager::Instance();
     const saboten::Param kind0 = gm.SabotenData->sheets[0].list[0];  // a copy: it outlives the world
 
-    GamePlay::Instance()->TanemakiSelect();
+    menu().TanemakiSelect();
     Step();
     ASSERT_FALSE(Tanemaki::Instance()->list.Rows().empty());
     TapAt(Where(*Tanemaki::Instance()->list.Rows()[0]));

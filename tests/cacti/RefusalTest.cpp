@@ -7,6 +7,7 @@
 #include "mainscreen/GamePlay.hpp"
 #include "mainscreen/RefusalCue.hpp"
 #include "platform/ui/Text.hpp"
+#include "mainscreen/MenuBoard.hpp"
 
 namespace madobe {
 namespace {
@@ -48,7 +49,7 @@ TEST_F(RefusalTest, ARefusedRowShakesAndSaysWhyOnARibbonThatFades) {
             SaveSlot(i, {.stage = 7, .size = 0.5f, .x = -300.0f + 60 * i, .time = Now()});
         Load();
         Settle();
-        play().TanemakiSelect();
+        menu().TanemakiSelect();
         Step();
         ASSERT_FALSE(sow().list.Rows().empty());
         GameObject& row = *sow().list.Rows()[2].Get();
@@ -79,7 +80,7 @@ TEST_F(RefusalTest, ASowingThatGoesThroughShowsNoRibbon) {
     store().SetInt("MONEY", 100);
     Load();
     Settle();
-    play().TanemakiSelect();
+    menu().TanemakiSelect();
     Step();
     GameTest::Tap(*sow().list.Rows()[0].Get());
     EXPECT_EQ(sow().PlantList.size(), 1u);

@@ -14,6 +14,7 @@
 #include "store/PrefsReader.hpp"
 #include "support/FaultyDisk.hpp"
 #include "support/GameTest.hpp"
+#include "mainscreen/MenuBoard.hpp"
 
 namespace madobe {
 namespace {
@@ -123,7 +124,7 @@ TEST_F(SaveNoticeTest, ASaveThatOpensButHoldsNoSillComesBackFromTheBackup) {
         ASSERT_TRUE(Spoil(File(), c.sql, ""));
         StartOnDisk();
         EXPECT_EQ(gm().state.money, 777) << "a new game over the player's sill";
-        EXPECT_FALSE(play().howto->activeInHierarchy()) << "the first launch's how-to page";
+        EXPECT_FALSE(menu().howto->activeInHierarchy()) << "the first launch's how-to page";
         AwaitNotice();
         ASSERT_TRUE(Shown());
         EXPECT_EQ(Title(), SaveNotice::RestoredTitle());

@@ -5,6 +5,7 @@
 
 #include "gamestate/SillFixture.hpp"
 #include "core/SaveKeys.hpp"
+#include "mainscreen/MenuBoard.hpp"
 
 namespace madobe {
 namespace {
@@ -284,7 +285,7 @@ TEST_F(StartUp, TheFirstLaunchStartsANewGameOnce) {
     EXPECT_EQ(store().GetInt("ITEM20", 0), 1);
     EXPECT_EQ(store().GetInt("WATER", -99), 1) << "the new game's water is stored";
     EXPECT_EQ(store().GetString("WATER_TIME", ""), "") << "but it was never watered";
-    EXPECT_TRUE(play().howto->activeInHierarchy()) << "the how-to panel opens";
+    EXPECT_TRUE(menu().howto->activeInHierarchy()) << "the how-to panel opens";
     EXPECT_EQ(Effects(), (std::vector<int>{1, 2})) << "the how-to button's confirmation, then its first page's tap";
     EXPECT_EQ(Label("MoneyText"), "100<size=30> 円</size>");
     EXPECT_EQ(Label("WaterText"), "ふつう");
@@ -299,7 +300,7 @@ TEST_F(StartUp, TheFirstLaunchStartsANewGameOnce) {
     EXPECT_EQ(again.state.money, 250);
     EXPECT_EQ(again.state.water, 1);
     EXPECT_EQ(Label("WaterText"), "ふつう");
-    EXPECT_FALSE(play().howto->activeInHierarchy());
+    EXPECT_FALSE(menu().howto->activeInHierarchy());
     EXPECT_TRUE(Effects().empty());
 }
 

@@ -8,6 +8,7 @@
 #include "core/SaveKeys.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/object/RectTransform.hpp"
+#include "mainscreen/MenuBoard.hpp"
 
 namespace madobe {
 namespace {
@@ -56,20 +57,20 @@ TEST_F(GamePlayTest, LabelsShowCountMoneyAndWaterState) {
 TEST_F(GamePlayTest, MenuBoardOpensClosesAndASecondQuickPressClosesIt) {
     Open();
     Transform& board = menuboad->transform();
-    play().MenuOpen();
+    menu().MenuOpen();
     Wait(1.1);
     EXPECT_EQ(board.localPosition.y, GameLayout::kMenuOpenY);
-    play().MenuOpen();
+    menu().MenuOpen();
     Wait(1.1);
     EXPECT_EQ(board.localPosition.y, 1178);
     EXPECT_EQ(Played(1), 2);
 
     // pressed again while it is on its way in, it heads back out
-    play().MenuOpen();
+    menu().MenuOpen();
     Wait(0.3);
     EXPECT_LT(board.localPosition.y, 1178);
     EXPECT_GT(board.localPosition.y, GameLayout::kMenuOpenY);
-    play().MenuOpen();
+    menu().MenuOpen();
     Wait(1.1);
     EXPECT_EQ(board.localPosition.y, 1178);
 }
@@ -103,10 +104,10 @@ TEST_F(GamePlayTest, PanelButtonsPlayTheConfirmationAndOpenTheirPanel) {
         std::function<void()> press;
         Ref<GameObject> panel;
     } cases[] = {
-        {"sow", [this] { play().TanemakiSelect(); }, tanemakiPanel},
-        {"pot", [this] { play().PottedSelect(); }, pottedPanel},
-        {"shop", [this] { play().ShopSelect(); }, shopPanel},
-        {"howto", [this] { play().SodatekataSelect(); }, howtoPanel},
+        {"sow", [this] { menu().TanemakiSelect(); }, tanemakiPanel},
+        {"pot", [this] { menu().PottedSelect(); }, pottedPanel},
+        {"shop", [this] { menu().ShopSelect(); }, shopPanel},
+        {"howto", [this] { menu().SodatekataSelect(); }, howtoPanel},
     };
     for (const auto& c : cases) {
         audio->ClearPlays();
@@ -122,7 +123,7 @@ TEST_F(GamePlayTest, SowButtonFillsTheListWithTheSowableKinds) {
     int sowable = 0;
     for (int k = 0; k < GameManager::SABOTEN_MAX; ++k) sowable += gm().seed_get[k] == 1;
     ASSERT_GT(sowable, 0);
-    play().TanemakiSelect();
+    menu().TanemakiSelect();
     Step();
     EXPECT_EQ(static_cast<int>(Children(rows).size()), sowable);
 }
@@ -130,7 +131,7 @@ TEST_F(GamePlayTest, SowButtonFillsTheListWithTheSowableKinds) {
 TEST_F(GamePlayTest, ShareTakesTheBoardOutAtOnce) {
     Open();
     menuboad->transform().localPosition.y = GameLayout::kMenuOpenY;
-    play().Share();
+    menu().Share();
     Step();
     Step();
     EXPECT_EQ(menuboad->transform().localPosition.y, 1178);
@@ -150,7 +151,7 @@ TEST_F(GamePlayTest, SoundSwitchFlipsTheManagersPlayerAndStoresIt) {
         Open();
         audio->ClearPlays();
         const float effects = play().SE_audioSource->volume();
-        play().Vol();
+        menu().Vol();
         EXPECT_EQ(Effects(), std::vector<int>{1}) << c.stored;
         EXPECT_EQ(gm().state.sound, c.after);
         EXPECT_EQ(gm().audioSource->volume(), c.volume);
@@ -163,10 +164,10 @@ TEST_F(GamePlayTest, SoundSwitchFlipsTheManagersPlayerAndStoresIt) {
 TEST_F(GamePlayTest, HoverScalesAButtonUpAndBack) {
     Open();
     GameObject& button = *menuboad;
-    play().OnMaus(button);
+    menu().OnMaus(button);
     Wait(0.6);
     EXPECT_EQ(button.transform().localScale, (Vec3{1.08f, 1.08f, 0}));
-    play().OutMaus(button);
+    menu().OutMaus(button);
     Wait(0.6);
     EXPECT_EQ(button.transform().localScale, (Vec3{1, 1, 0}));
 }

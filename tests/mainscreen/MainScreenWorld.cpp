@@ -1,6 +1,7 @@
 #include "MainScreenWorld.hpp"
 
 #include "cacti/Tanemaki.hpp"
+#include "mainscreen/MenuBoard.hpp"
 #include "mainscreen/WalletView.hpp"
 #include "mainscreen/Watering.hpp"
 
@@ -12,15 +13,16 @@ void MainScreenTest::Open() {
     ASSERT_NE(GamePlay::Instance(), nullptr);
     GamePlay& p = play();
     play_ = Ref<GamePlay>(p);
-    menuboad = p.menuboad;
+    MenuBoard& board = menu();
+    menuboad = board.menuboad;
     Watering& can = watering();
     zyouro = can.zyouro;
     space = can.space;
     coin_space = walletView().coin_space;
-    tanemakiPanel = p.tanemaki;
-    pottedPanel = p.potted;
-    shopPanel = p.shop;
-    howtoPanel = p.howto;
+    tanemakiPanel = board.tanemaki;
+    pottedPanel = board.potted;
+    shopPanel = board.shop;
+    howtoPanel = board.howto;
     tables = p.table;
     Message& m = message();
     all = m.all;

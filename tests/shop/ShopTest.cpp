@@ -22,6 +22,7 @@
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Text.hpp"
 #include "support/GameTest.hpp"
+#include "mainscreen/MenuBoard.hpp"
 
 namespace madobe {
 namespace {
@@ -41,12 +42,12 @@ protected:
         store().SetInt("WATER", 1);
     }
     void OpenShop() {
-        play().ShopSelect();
+        menu().ShopSelect();
         Step();
         audio->ClearPlays();
     }
     void OpenPots() {
-        play().PottedSelect();
+        menu().PottedSelect();
         Step();
         audio->ClearPlays();
     }
@@ -132,8 +133,8 @@ protected:
 TEST_F(ShopTest, ListsRowsOneToTwentyUnderTheTwoDailyRowsAndNeverTwice) {
     Save(0);
     StartGame();
-    play().ShopSelect();
-    play().ShopSelect();  // a second press while the list is shown builds it anew
+    menu().ShopSelect();
+    menu().ShopSelect();  // a second press while the list is shown builds it anew
     Step();
     const std::vector<Ref<GameObject>>& rows = Shop::Instance()->Rows();
     ASSERT_EQ(rows.size(), 20u);
@@ -240,7 +241,7 @@ TEST_F(ShopTest, ASoilAddsItsKindsToTheSowingListTwoSecondsAfterTheShopCloses) {
     }
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(Sowable(), expected);
-    play().TanemakiSelect();
+    menu().TanemakiSelect();
     EXPECT_EQ(sow().list.Rows().size(), expected.size());
 }
 
@@ -415,8 +416,8 @@ TEST_F(ShopTest, TheDailyRowsAskTheirQuestionsAndAreStampedOnceUsed) {
 TEST_F(ShopTest, ThirtyNinePotsTheOneInUseStamped) {
     Save(0, {20});
     StartGame();
-    play().PottedSelect();
-    play().PottedSelect();
+    menu().PottedSelect();
+    menu().PottedSelect();
     Step();
     const std::vector<Ref<GameObject>>& rows = Potted::Instance()->Rows();
     ASSERT_EQ(rows.size(), 39u);
@@ -534,7 +535,7 @@ TEST_F(ShopTest, ASoilASandAndAPotBoughtByTapsAreStillThereAfterARestart) {
     EXPECT_EQ(gm().pictures.pot->sprite, gm().pictures.pots[2]);
     std::size_t sowable = 0;  // the basic soil's kinds and the green soil's
     for (const saboten::Param& kind : gm().SabotenData->sheets[0].list) sowable += kind.soil <= 1;
-    play().TanemakiSelect();
+    menu().TanemakiSelect();
     EXPECT_EQ(sow().list.Rows().size(), sowable);
 }
 

@@ -24,6 +24,7 @@
 #include "platform/render/FontCache.hpp"
 #include "platform/render/TextLayout.hpp"
 #include "support/GameTest.hpp"
+#include "mainscreen/MenuBoard.hpp"
 
 namespace madobe {
 namespace {
@@ -77,7 +78,7 @@ TEST_F(ListTextFitTest, EveryShopAndPotRowFitsItsCard) {
     PlayedBefore();
     store().SetInt("ITEM20", 1);
     StartGame();
-    play().ShopSelect();
+    menu().ShopSelect();
     Step();
     GameObject* shop = Find("Canvas/shop/board/inset/view/list");
     ASSERT_EQ(shop->transform().childCount(), 22u);
@@ -85,7 +86,7 @@ TEST_F(ListTextFitTest, EveryShopAndPotRowFitsItsCard) {
         GameObject& row = shop->transform().GetChild(i)->gameObject();
         Check(row, "shop " + row.name);
     }
-    play().PottedSelect();
+    menu().PottedSelect();
     Step();
     GameObject* pots = Find("Canvas/potted/board/inset/view/list");
     ASSERT_EQ(pots->transform().childCount(), 39u);
@@ -134,18 +135,18 @@ TEST_F(ListTextFitTest, EveryRefusalRibbonLineFitsItsPaper) {
         Wait(RefusalCue::kRibbonSeconds + 0.1);
     };
     gm().state.money = 0;
-    play().ShopSelect();
+    menu().ShopSelect();
     Step();
     const std::string list = "Canvas/shop/board/inset/view/list/";
     refuse(list + "advert", "the advert, watched today");
     refuse(list + "job", "the job, done today");
     refuse(list + "row4", "an owned item");
     refuse(list + "row6", "too little money");
-    play().PottedSelect();
+    menu().PottedSelect();
     Step();
     refuse("Canvas/potted/board/inset/view/list/row0", "the pot in use");
     refuse("Canvas/potted/board/inset/view/list/row1", "a pot too dear");
-    play().TanemakiSelect();
+    menu().TanemakiSelect();
     Step();
     refuse("row0", "a full sill");
     EXPECT_EQ(seen.size(), 7u);
@@ -198,13 +199,13 @@ protected:
         StartGame();
         gm().state.money = 98765432;
         play().PrintText();
-        play().MenuOpen();
+        menu().MenuOpen();
         play().StateTable(0);
         play().StateTable(1);
         Wait(1.5);
         CheckScreen("the sill");
 
-        play().TanemakiSelect();
+        menu().TanemakiSelect();
         Step();
         CheckScreen("sowing");
         sow().Toziru();
@@ -223,16 +224,16 @@ protected:
         }
         Step();
 
-        play().ShopSelect();
+        menu().ShopSelect();
         Step();
         CheckScreen("shop");
-        play().PottedSelect();
+        menu().PottedSelect();
         Step();
         CheckScreen("pots");
         Find("Canvas/potted")->SetActive(false);
         Find("Canvas/shop")->SetActive(false);
 
-        play().SodatekataSelect();
+        menu().SodatekataSelect();
         Step();
         for (int page = 0; page < kPages; ++page) {
             CheckScreen("how-to page " + std::to_string(page + 1));

@@ -10,6 +10,7 @@
 #include "core/JobValues.hpp"
 #include "core/Texts.hpp"
 #include "mainscreen/GamePlay.hpp"
+#include "mainscreen/MenuBoard.hpp"
 #include "mainscreen/Message.hpp"
 #include "platform/ads/AdService.hpp"
 #include "platform/audio/AudioBackend.hpp"
@@ -192,6 +193,7 @@ std::vector<std::string> GameWorld::LinesWith(std::string_view fragment) const {
 
 GameManager& GameWorld::gm() const { return *GameManager::Instance(); }
 GamePlay& GameWorld::play() const { return *GamePlay::Instance(); }
+MenuBoard& GameWorld::menu() const { return *world->FindFirst<MenuBoard>(); }
 Message& GameWorld::message() const { return *Message::Instance(); }
 Tanemaki& GameWorld::sow() const { return *Tanemaki::Instance(); }
 TaneAction& GameWorld::action() const { return *TaneAction::Instance(); }

@@ -21,6 +21,7 @@ namespace madobe {
 
 class GameManager;
 class GamePlay;
+class MenuBoard;
 class Message;
 class Tanemaki;
 class TaneAction;
@@ -94,6 +95,7 @@ public:
     // --- the live controllers (null before the scene is loaded)
     GameManager& gm() const;
     GamePlay& play() const;
+    MenuBoard& menu() const;
     Message& message() const;
     Tanemaki& sow() const;
     TaneAction& action() const;

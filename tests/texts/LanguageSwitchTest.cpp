@@ -9,6 +9,7 @@
 #include "mainscreen/GamePlay.hpp"
 #include "platform/ui/Text.hpp"
 #include "support/GameTest.hpp"
+#include "mainscreen/MenuBoard.hpp"
 
 namespace madobe {
 namespace {
@@ -32,7 +33,7 @@ protected:
         return all;
     }
     void OpenMenu() {
-        play().MenuOpen();
+        menu().MenuOpen();
         Wait(1.5);
     }
 
@@ -93,7 +94,7 @@ TEST_F(LanguageSwitchTest, AnOpenPanelRelabelsAtOnce) {
     EXPECT_EQ(Label("Canvas/action/sells"), price);
     action().Toziru();
 
-    play().SodatekataSelect();
+    menu().SodatekataSelect();
     Step();
     ASSERT_EQ(Label("Canvas/howto/board/tit"), "種まき");
     Texts::Use(Language::English);

@@ -10,6 +10,7 @@
 #include "tutorial/HowTane.hpp"
 #include "tutorial/Howto.hpp"
 #include "support/GameTest.hpp"
+#include "mainscreen/MenuBoard.hpp"
 
 namespace madobe {
 namespace {
@@ -164,7 +165,7 @@ TEST_F(HowTaneTest, HiddenItMakesNoStepsAndShownAgainItCatchesUp) {
     Tap("Canvas/howto/board/close");
     Pass(2);
     EXPECT_EQ(tane().kind, 3);
-    GamePlay::Instance()->SodatekataSelect();
+    menu().SodatekataSelect();
     Step();
     EXPECT_EQ(tane().kind, 5) << "closing and reopening the panel catches up too";
 }

@@ -8,7 +8,7 @@
 #include "app/frontend/KeyboardPlay.hpp"
 #include "app/script/SceneDump.hpp"
 #include "app/script/ScriptRunner.hpp"
-#include "mainscreen/GamePlay.hpp"
+#include "mainscreen/MenuBoard.hpp"
 #include "platform/input/SdlInput.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/object/World.hpp"
@@ -100,7 +100,7 @@ int PlaySession::Begin() {
     input_ = std::make_unique<SdlInput>(world);
     // M switches the sound as the menu's switch does, where the sill has one
     keyboard_ = std::make_unique<KeyboardPlay>(world, [&world] {
-        if (GamePlay* play = world.FindFirst<GamePlay>()) play->Vol();
+        if (MenuBoard* menu = world.FindFirst<MenuBoard>()) menu->Vol();
     });
     input_->SetKeyHandler([this](const SDL_KeyboardEvent& key) { keyboard_->Key(key); });
     if (script_) {
