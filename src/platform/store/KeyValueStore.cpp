@@ -22,8 +22,8 @@
 
 #include "platform/log/Log.hpp"
 #include "platform/store/NumberText.hpp"
+#include "platform/store/SaveFiles.hpp"
 #include "platform/store/SqliteDatabase.hpp"
-#include "platform/store/WalCheck.hpp"
 #include "platform/time/Clock.hpp"
 
 namespace madobe {
@@ -33,14 +33,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* SaveFileName = "save.sqlite3";
-// SQLite keeps state beside the file under these suffixes; a stale one next to a new save
-// would be replayed into it.
-constexpr const char* Companions[] = {"-wal", "-shm", "-journal"};
-
-bool Exists(const std::string& path) {
-    std::error_code ec;
-    return fs::exists(fs::symlink_status(path, ec));
-}
 
 std::function<void()>& CommitHook() {
     static std::function<void()> hook;
@@ -49,81 +41,6 @@ std::function<void()>& CommitHook() {
 
 void Committed() {
     if (CommitHook()) CommitHook()();
-}
-
-// 0 or an errno. Never replaces an existing file.
-int RenameNoReplace(const std::string& from, const std::string& to) {
-#ifdef RENAME_NOREPLACE
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
-    const int error = errno;
-    if (error != EINVAL && error != ENOSYS) return error;
-#endif
-    // A file system without RENAME_NOREPLACE: the caller checked the name is free.
-    return std::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
-}
-
-// Renames the save (unless only its companions are asked for) and its companions to
-// save.sqlite3.broken-<stamp>[-n][suffix]; nothing is deleted. Returns the new base name.
-std::optional<std::string> MoveAside(const fs::path& file, std::string& why, bool companionsOnly = false) {
-    const std::string from = file.string();
-    const std::string base = from + ".broken-" + Clock::UtcNow().ToFileStamp();
-    for (int n = 0; n < 1000; ++n) {
-        const std::string target = n == 0 ? base : base + "-" + std::to_string(n);
-        const bool taken = Exists(target) || std::any_of(std::begin(Companions), std::end(Companions),
-                                                         [&](const char* c) { return Exists(target + c); });
-        if (taken) continue;
-        if (!companionsOnly) {
-            const int error = RenameNoReplace(from, target);
-            if (error == EEXIST) continue;
-            if (error != 0) {
-                why = std::strerror(error);
-                return std::nullopt;
-            }
-        }
-        for (const char* companion : Companions) {
-            if (!Exists(from + companion)) continue;
-            const int companionError = RenameNoReplace(from + companion, target + companion);
-            if (companionError != 0) {
-                why = std::string(std::strerror(companionError)) + " for " + from + companion;
-                return std::nullopt;
-            }
-        }
-        return target;
-    }
-    why = "no free name beside it";
-    return std::nullopt;
-}
-
-// Bytes 18 and 19 of an SQLite file: 1 for a rollback journal, 2 for WAL. The store leaves its
-// save in rollback mode when it closes cleanly.
-bool ClosedCleanly(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    char header[20] = {};
-    if (!in.read(header, sizeof header)) return false;
-    return std::memcmp(header, "SQLite format 3", 16) == 0 && header[18] == 1 && header[19] == 1;
-}
-
-// A -wal with no save, beside a save that was closed cleanly, or carrying another save's mark
-// belongs to some other save: replaying it would write that save's pages into this one.
-void SetAsideStrayLog(const fs::path& file) {
-    const std::string wal = file.string() + "-wal";
-    std::error_code ec;
-    if (!fs::is_regular_file(wal, ec)) return;
-    const bool orphan = !Exists(file.string());
-    const bool written = !orphan && fs::file_size(wal, ec) > 0 && !ec;
-    const bool cleanlyClosed = written && ClosedCleanly(file);
-    const std::string notOurs = written && !cleanlyClosed ? WalCheck::Foreign(file) : std::string();
-    if (!orphan && !cleanlyClosed && notOurs.empty()) return;
-    std::string why;
-    const std::optional<std::string> moved = MoveAside(file, why, true);
-    const std::string what = orphan          ? "with no save beside it"
-                             : cleanlyClosed ? "that does not belong to the save (it was closed cleanly)"
-                                             : "that does not belong to the save (" + notOurs + ")";
-    if (moved) {
-        Log::Error("Found " + wal + " " + what + "; moved it to " + *moved + "-wal");
-    } else {
-        Log::Error("Found " + wal + " " + what + " and cannot move it aside (" + why + ")");
-    }
 }
 
 SaveTrouble FromErrno(int error) {
@@ -168,29 +85,6 @@ void MakeFloatReadable(StoredValue& value) {
     double shortest = 0;
     if (NumberText::ReadDouble(text, shortest) == text.size() && static_cast<float>(shortest) == single)
         *number = shortest;
-}
-
-DateTime ModifiedAt(const fs::path& file) {
-    std::error_code ec;
-    const auto written = fs::last_write_time(file, ec);
-    if (ec) return Clock::UtcNow();
-#if defined(_LIBCPP_VERSION) && _LIBCPP_VERSION < 14000
-    // an older libc++ has no file_clock::to_sys; its file clock counts from the Unix epoch
-    return DateTime::FromUnixMicros(
-        std::chrono::duration_cast<std::chrono::microseconds>(written.time_since_epoch()).count());
-#else
-    const auto sys = std::chrono::file_clock::to_sys(written);
-    return DateTime::FromUnixMicros(
-        std::chrono::duration_cast<std::chrono::microseconds>(sys.time_since_epoch()).count());
-#endif
-}
-
-// The directory entry of a renamed file reaches the disk too.
-void SyncFolder(const fs::path& dir) {
-    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
 }
 
 double SteadySeconds() {
@@ -242,7 +136,7 @@ std::unique_ptr<KeyValueStore> KeyValueStore::Open(const fs::path& dataDir) {
         store->fromNothing_ = true;
         return store;
     }
-    SetAsideStrayLog(file);
+    SaveFiles::SetAsideStrayLog(file);
     const fs::path backup = BackupPath(file);
 
     // A save that opens but holds no sill (emptied, its table dropped, cut to nothing) beside a
@@ -269,7 +163,7 @@ std::unique_ptr<KeyValueStore> KeyValueStore::Open(const fs::path& dataDir) {
     // The game must go on: keep the damaged save for a later look and bring back the backup,
     // or start a new save.
     std::string why;
-    const std::optional<std::string> moved = MoveAside(file, why);
+    const std::optional<std::string> moved = SaveFiles::MoveAside(file, why);
     if (!moved) {
         Log::Error("The save " + file.string() + " is damaged (" + problem + ") and cannot be moved aside (" +
                    why + "); this session will not be saved");
@@ -281,7 +175,7 @@ std::unique_ptr<KeyValueStore> KeyValueStore::Open(const fs::path& dataDir) {
     // only a backup that holds a sill is brought back
     const bool backupThere = fs::exists(fs::symlink_status(backup, ec));
     if (fs::is_regular_file(backup, ec) && SqliteDatabase::Check(backup).ok() && SqliteDatabase::CountKeys(backup) > 0) {
-        const DateTime made = ModifiedAt(backup);
+        const DateTime made = SaveFiles::ModifiedAt(backup);
         const fs::path incoming = file.string() + ".restore-new";
         fs::remove(incoming, ec);
         fs::copy_file(backup, incoming, ec);
@@ -296,7 +190,7 @@ std::unique_ptr<KeyValueStore> KeyValueStore::Open(const fs::path& dataDir) {
             }
             // the copy failed to open after all: set it aside too and start afresh
             std::string ignored;
-            MoveAside(file, ignored);
+            SaveFiles::MoveAside(file, ignored);
         }
     }
     // Neither can be used: the backup goes aside as well, so that the new sill's first backup
@@ -304,7 +198,7 @@ std::unique_ptr<KeyValueStore> KeyValueStore::Open(const fs::path& dataDir) {
     std::string backupNote;
     if (backupThere) {
         std::string backupWhy;
-        const std::optional<std::string> backupMoved = MoveAside(backup, backupWhy);
+        const std::optional<std::string> backupMoved = SaveFiles::MoveAside(backup, backupWhy);
         backupNote = backupMoved ? "; the backup could not be used either and was moved to " + *backupMoved
                                  : "; the backup could not be used either and cannot be moved aside (" + backupWhy + ")";
     }
@@ -389,7 +283,7 @@ bool KeyValueStore::Reopen(bool inFrame) {
         trouble_ = FromErrno(ec.value());
         return false;
     }
-    SetAsideStrayLog(file_);
+    SaveFiles::SetAsideStrayLog(file_);
     Loaded loaded = Load(file_, inFrame ? 0 : SqliteDatabase::kOpenWaitMs);
     if (!loaded.store) {
         if (loaded.status.fault == SqliteDatabase::Fault::Unavailable) trouble_ = FromStatus(loaded.status);
@@ -598,7 +492,7 @@ bool KeyValueStore::Backup() {
     if (status.ok()) {
         fs::rename(incoming, target, ec);  // the old backup stays whole until this moment
         if (!ec) {
-            SyncFolder(file_.parent_path());
+            SaveFiles::SyncFolder(file_.parent_path());
             Log::Debug("Backed up the save to " + target.string());
             Committed();
             return true;
